@@ -1,0 +1,22 @@
+// Showing, enabling, repainting and destroying the current field's control, whatever its kind.
+#pragma once
+
+#include <string_view>
+
+namespace wyn {
+
+enum class ControlState { editable = 0, disabled = 1, read_only = 2, hidden = 3 };
+
+// `value` is the field's display value, which a hosted control may want.
+void set_control_state(ControlState state, std::string_view value = {});
+// At once, frame included.
+void redraw_field_control();
+// With its spin partner.
+void destroy_field_control();
+
+void update_current_window();
+
+// 0 for the flat look, 2 for the 3-D one.
+int three_d_mode();
+
+} // namespace wyn

@@ -1,0 +1,47 @@
+// What the Windows controls of all kinds of field have in common: their ids, where their handles are kept
+// and how they are made.
+#pragma once
+
+#include "controls/field_controls/control_state.h"
+#include "core/panels/current.h"
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace wyn {
+
+// A control's id is one of these plus its field's id, so only fields 1 to 5000 can have controls.
+namespace control_id {
+inline constexpr int plain = 1000;
+inline constexpr int coloured = 6000; // the panel window answers its colour and drawing requests
+inline constexpr int spin_partner = 11000;
+} // namespace control_id
+
+constexpr bool is_field_control_id(int id) { return id > control_id::plain && id <= control_id::spin_partner; }
+constexpr int field_id_of_control(int id) {
+    return id - (id > control_id::coloured ? control_id::coloured : control_id::plain);
+}
+
+// Null when the field has no control.
+HWND field_control_handle(const Field& field = current.field);
+void store_field_control_handle(const Field& field, HWND control);
+
+struct ControlPlace {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+// The field's rectangle in the client area. A HEIGHT of 0 stands for `default_height` pixels.
+ControlPlace field_control_place(const Field& field, int default_height = 0);
+// For the kinds that count as coloured from colour 2 on.
+int field_control_id();
+
+// Creates the current field's control in the current font and stores its handle.
+HWND create_field_control(const char* class_name, std::string_view text, DWORD style, ControlPlace place, int id);
+
+// Whether the control lies in the part of the window that is being painted, or no painting is under way.
+bool control_in_paint_area(HWND control);
+
+} // namespace wyn

@@ -1,0 +1,36 @@
+// Selecting items of the current list field's control, and reading them back.
+#pragma once
+
+#include "controls/field_controls/list_control.h"
+
+#include <string>
+
+namespace wyn {
+
+// Item n of the value, from 1; -1 is the first too, and 0 clears the selection.
+void select_list_item(std::string_view value, int n);
+// By its place in the control, from 0.
+void select_list_index(int index);
+// The first item that begins with the text.
+void select_list_string(std::string_view text);
+// For a list with multiple selection.
+void select_list_items(std::string_view value);
+// "c:" as the list shows it: "[-c-]". Any other text stays as it is.
+std::string format_drive_item(std::string_view text);
+
+struct ListItem {
+    std::string text; // at most ITEM-LEN bytes; empty when there is no such item
+    bool is_drive = false;
+};
+// Entries of directory and drive lists come without their brackets: "..", "temp", "c:".
+ListItem read_list_item(int index, ListKind kind);
+ListItem read_list_selection(ListKind kind);
+ListItem read_list_item_at_cursor(ListKind kind);
+// The selected items from the `first` on (counted from 1), each padded to ITEM-LEN, as many as fit.
+std::string read_list_multi_selection(size_t capacity, ListKind kind, int first);
+int last_list_item_index();
+
+// Every item of the current list or combo box, laid out as in its value. Answers the bytes filled.
+size_t read_list_items(Bytes destination);
+
+} // namespace wyn
