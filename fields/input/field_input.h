@@ -1,0 +1,17 @@
+// The input of one field: from the moment the cursor enters it until a key ends it.
+#pragma once
+
+#include "fields/keys/key_action.h"
+
+namespace wyn {
+
+// Runs the input routine of the current field's kind.
+KeyAction input_current_field();
+
+// Tells the program of a change, and adds program_exit to the action for a field whose exits the program controls.
+KeyAction finish_field_exit(KeyAction action, bool changed);
+
+// Forgets all that the field input keeps between calls, and the message texts.
+void reset_field_input();
+
+} // namespace wyn
