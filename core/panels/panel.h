@@ -13,6 +13,7 @@
 namespace wyn {
 
 class Field;
+struct EntryPlace;
 template <Area area>
 class AreaEntry;
 using Static = AreaEntry<Area::statics>;
@@ -35,11 +36,17 @@ public:
     Bytes image() const;
     Bytes area(Area which) const;
     Bytes part(Part which) const;
+    // Of the panel definition.
+    EntryPlace place() const;
+    IdList field_order() const { return IdList{area(Area::field_order)}; }
+    IdList tab_order() const { return IdList{area(Area::tab_order)}; }
     // Of a panel that is gone: an empty one that nobody else sees.
     PanelRuntimeArea& runtime() const;
 
     // These look an item up, or list the items in the order of their area, without making any current.
     Field field(int id) const;
+    Group group(int id) const;
+    Repeat repeat(int id) const;
     std::vector<Field> fields() const;
     std::vector<Static> statics() const;
     std::vector<Group> groups() const;
@@ -47,6 +54,16 @@ public:
 
 private:
     HeapObject block_;
+};
+
+// Where a stored entry stands, or is to stand.
+struct EntryPlace {
+    Panel panel;
+    Area area = Area::definition;
+    size_t offset = 0;
+
+    Bytes bytes() const { return entry_at(panel.area(area), offset); }
+    RecordView view() const { return RecordView::within(bytes()); }
 };
 
 // A field by its id. An occurrence has its own first 20 numeric bytes; all else is its base field's.
@@ -63,6 +80,13 @@ public:
     // The base field's parts, for an occurrence.
     Bytes part(Part which) const;
     Bytes part_at(Part which, size_t offset) const;
+    // Of the field's own entry.
+    EntryPlace place() const;
+
+    // OCCURRENCE 2 or more.
+    bool is_occurrence() const;
+    // The field itself, unless it is an occurrence.
+    Field base() const;
 
     // The field_state bits.
     uint8_t state() const;
@@ -86,12 +110,24 @@ public:
 
     const Panel& panel() const { return panel_; }
     size_t offset() const { return offset_; }
+    EntryPlace place() const { return {panel_, area, offset_}; }
     Bytes entry() const { return entry_at(panel_.area(area), offset_); }
     Bytes part(Part which) const { return RecordView::within(entry()).part(which); }
 
 private:
     Panel panel_;
     size_t offset_ = 0;
+};
+
+// A record of its own with an item's definition. It may be kept, changed and given to a SET- function.
+class DefinitionCopy {
+public:
+    explicit DefinitionCopy(const EntryPlace& entry);
+
+    RecordView view() { return RecordView::within(bytes_); }
+
+private:
+    std::vector<uint8_t> bytes_;
 };
 
 } // namespace wyn

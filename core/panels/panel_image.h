@@ -1,13 +1,68 @@
 // A PanelImage is a panel exactly as its panel-file record stores it: a header of lengths, then eight areas.
 #pragma once
 
-#include "wyn/bytes.h"
+#include "wyn/record_view.h"
+
+#include <vector>
 
 namespace wyn {
 
 enum class Area : uint8_t { definition, statics, fields, field_directory, field_order, tab_order, repeats, groups };
+inline constexpr size_t area_count = 8;
+
+namespace image_header {
+inline constexpr Word short_length{Part::fixed, 0}; // the older form's; 0 in the current form
+inline constexpr Word word_count{Part::fixed, 2};   // of the header words that follow; -1 in a menu's record
+inline constexpr Long length{Part::fixed, 20};
+inline constexpr Long long_fields_length{Part::fixed, 24}; // counts when the fields area's own word is 0
+inline constexpr int older_word_count = 8;
+inline constexpr int current_word_count = 12;
+
+constexpr UnsignedWord area_length(Area area) {
+    return {Part::fixed, static_cast<uint16_t>(4 + 2 * static_cast<int>(area))};
+}
+constexpr size_t size(int words) { return 4 + 2 * as_size(words); }
+} // namespace image_header
+
+// An entry, like a list or the directory, has a signed 16-bit length.
+inline constexpr size_t max_entry_length = INT16_MAX - 1;
+
+// Where an area begins, counted from the start of the image, and how long the header says it is.
+struct AreaExtent {
+    size_t offset = 0;
+    size_t length = 0;
+};
+AreaExtent area_extent(ConstBytes image, Area which);
+Bytes area_of(Bytes image, Area which);
+
+// The image's length by its header, and at least the given one. The stored length words are not to be
+// trusted for this: a panel made by SET-PANEL-DEF states a length without its header.
+size_t record_image_size(ConstBytes image, size_t length);
+// The same for an image in a caller's memory, whose header is all we know of its size.
+size_t record_image_size(const uint8_t* image);
 
 // The entry (its length word included) that begins at the offset; empty when there is none.
 Bytes entry_at(Bytes area, size_t offset);
+// Where the entries of a definition area begin.
+std::vector<size_t> entry_offsets(Bytes area);
+
+// The field order list or the tab order: field ids by 1-based position. Like a span, it points into the image.
+class IdList {
+public:
+    explicit IdList(Bytes words) : words_{words} {}
+
+    int size() const { return static_cast<int>(words_.size() / sizeof(int16_t)); }
+    // 0 outside the list.
+    int at(int position) const { return position < 1 ? 0 : load<int16_t>(words_, offset_of(position)); }
+    void set(int position, int id) const { store<int16_t>(words_, offset_of(position), static_cast<int16_t>(id)); }
+    // 0 when the id is absent.
+    int position_of(int id) const;
+    std::vector<int> ids() const;
+
+    static constexpr size_t offset_of(int position) { return static_cast<size_t>(position - 1) * sizeof(int16_t); }
+
+private:
+    Bytes words_;
+};
 
 } // namespace wyn

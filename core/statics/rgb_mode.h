@@ -1,0 +1,17 @@
+// The colour mode "?RGB". From 2 on, text runs are painted filled and clipped.
+#pragma once
+
+namespace wyn {
+
+struct RgbModeState {
+    int configured = 0; // 0: not read yet
+    bool drawing_static = false;
+
+    void reset() { *this = {}; }
+};
+inline RgbModeState rgb_mode_cache;
+
+// The key's first digit, -1 without the key; one more while a static is being drawn.
+int rgb_mode();
+
+} // namespace wyn
