@@ -1,0 +1,23 @@
+// The menu functions. Each works on the menu that serves the current window, and keeps the Windows menu in step.
+#pragma once
+
+#include "wyn/record_view.h"
+#include "wyn/return_codes.h"
+
+namespace wyn {
+
+// A menu definition, whose VAR-LEN may be above 32767.
+RecordView menu_def_view(void* record);
+
+ReturnCode set_menu_def(RecordView record);
+ReturnCode get_menu_def(RecordView record);
+ReturnCode read_menu(const Name& name);
+ReturnCode write_menu();
+void clear_menu();
+
+ReturnCode set_menu_option(RecordView record);
+ReturnCode get_menu_option(RecordView record);
+ReturnCode insert_menu_option(RecordView record);
+ReturnCode delete_menu_option(RecordView record);
+
+} // namespace wyn
