@@ -1,0 +1,54 @@
+// The device context that all drawing goes to, and the guards that provide one.
+#pragma once
+
+#include "core/memory/restore.h"
+#include "windows/owners.h"
+
+#include <optional>
+
+namespace wyn {
+
+struct DrawingContext {
+    HDC current_dc = nullptr;
+    int print_mode = 0; // 0 on the screen
+    // The edit text is being put back after a paint, so transparent text must not ask for another.
+    bool redrawing_edit_text = false;
+
+    // Controls of this window were hidden so that it could paint beneath them; its next paint shows them.
+    HWND hidden_controls_owner = nullptr;
+    // A hosted control that another process paints.
+    HWND foreign_control_window = nullptr;
+
+    bool printing() const { return print_mode != 0; }
+    void reset() { *this = {}; }
+};
+
+inline DrawingContext drawing;
+
+// Makes a context the current one. Its font, colours and modes come back with the previous context.
+class [[nodiscard]] DrawingInto : Pinned {
+public:
+    explicit DrawingInto(HDC dc);
+    ~DrawingInto();
+
+private:
+    SavedDc saved_;
+    Restore<HDC> previous_;
+};
+
+// Drawing on the current window: hides the caret, and takes the window's context unless one is current.
+class [[nodiscard]] WindowDrawing : Pinned {
+public:
+    WindowDrawing();
+    ~WindowDrawing();
+
+    HDC dc() const { return drawing.current_dc; }
+    bool took_dc() const { return dc_.has_value(); }
+
+private:
+    bool hid_caret_;
+    std::optional<WindowDc> dc_;
+    std::optional<DrawingInto> into_;
+};
+
+} // namespace wyn

@@ -1,0 +1,30 @@
+// Mouse buttons in a panel window, turned into a clicked field, a key or a window switch.
+#pragma once
+
+#include <windows.h>
+
+namespace wyn {
+
+struct ClickState {
+    bool left_button_down = false;
+    // A double click is reported by the release that follows it.
+    bool left_double_pending = false;
+    bool right_double_pending = false;
+
+    void reset() { *this = {}; }
+};
+
+inline ClickState clicks;
+
+// A point of the current window's client area becomes last_mouse_x and last_mouse_y.
+void store_mouse_position(int x, int y);
+
+enum class LeftClick { press, release, double_click };
+void on_left_button_down(HWND window, POINT point);
+void on_left_click(HWND window, POINT point, LeftClick kind);
+
+enum class RightClick { release, double_click, press_in_control };
+// Answers whether the click was taken.
+bool on_right_click(HWND window, POINT point, RightClick kind);
+
+} // namespace wyn
