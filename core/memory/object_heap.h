@@ -46,5 +46,7 @@ void move_in_object(const HeapObject& object, size_t position, ptrdiff_t count);
 void free_object(const HeapObject& object);
 // The first object (given none) or the one after the given one; false at the end.
 HeapObject next_object(const HeapObject& previous = {});
+// END-SESSION's part: frees every heap object and the object chain.
+void free_all_objects();
 
 } // namespace wyn
