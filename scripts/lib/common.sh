@@ -1,0 +1,17 @@
+# Sourced first by every script: goes to the project's root, and sees to it that no process is left behind.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+
+. scripts/lib/packages.sh
+. scripts/lib/wine.sh
+trap stop_wine EXIT
+trap 'exit 130' INT TERM
+
+# Configures a preset of CMakePresets.json and builds the given targets, or all.
+build_preset() {
+    local preset=$1
+    shift
+    echo "== Building $preset${*:+: $*}"
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build --preset "$preset" ${*:+--target "$@"} -- --quiet
+}
