@@ -25,7 +25,6 @@ struct EventState {
     int16_t last_mouse_y = 0;
 
     CaptureState capture_state = CaptureState::none;
-    int capture_window_id = 0; // the window whose CAPTURE-SW asked for the capture
 
     bool scroll_click_pending = false; // a control's field was left by scrolling, not by a click
     bool suppress_radio_click = false; // the next BN_CLICKED comes from a change of focus

@@ -26,8 +26,4 @@ inline int row_to_y(int cells) { return unit_converters.row_to_y(cells); }
 inline int width_to_cx(int tenths) { return unit_converters.width_to_cx(tenths); }
 inline int height_to_cy(int tenths) { return unit_converters.height_to_cy(tenths); }
 
-// Pixels to the unit of the current window's ROW and COL.
-int window_x_unit();
-int window_y_unit();
-
 } // namespace wyn

@@ -21,8 +21,6 @@ void set_menu_handle(const Window& window, HMENU menu);
 // The calling program's module, which our windows and controls belong to.
 HINSTANCE host_instance();
 
-inline constexpr int status_bar_id = 16000;
-
 // Makes current the field that a control shows: that of the current panel or, when allowed, of another panel
 // of the current window, which then becomes current too.
 bool select_field_of_control(HWND control, bool search_other_panels = true);
