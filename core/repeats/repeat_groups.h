@@ -1,0 +1,44 @@
+// The repeat groups of the current panel, and the fields that belong to them.
+#pragma once
+
+#include "core/panels/current.h"
+#include "wyn/return_codes.h"
+
+namespace wyn {
+
+// These two look a group up without making it current.
+Repeat find_repeat(const Panel& panel, int id);
+Repeat repeat_of(const Field& field);
+// Without such a group, none is current.
+bool select_repeat(int id);
+
+// 0 when none is free.
+int lowest_free_repeat_id();
+
+std::vector<int> repeat_base_ids(const Repeat& repeat);
+// Base fields, occurrences and scroll bars, in the order of the fields area.
+std::vector<Field> fields_of_repeat(const Repeat& repeat);
+// The largest VERT-DISP, at which the last rows show; never below 0.
+int last_displacement(const Repeat& repeat);
+// HOR-SHIFT is neither 0 nor "down columns".
+bool scrolls_horizontally(const Repeat& repeat);
+
+enum class OccurrenceMatch {
+    exact,
+    first_input_from, // the first at or behind that occurrence that is not output-only
+};
+// Makes current the current group's field in the column of either id, at a visible occurrence.
+bool select_repeat_field(int id, int base_id, int occurrence, OccurrenceMatch match);
+// Of the current group, which in a window that scrolls it must be in view; else the first base field. Made current.
+int first_input_field_of_repeat();
+
+// Leaves the group current. Pass a copy, never the stored entry itself.
+void set_repeat_def(RecordView record);
+ReturnCode get_repeat_def(RecordView record);
+// False when there is no such group.
+bool delete_repeat(int id);
+
+// "?NCS": the cursor stays where it is when the window scrolls.
+bool no_cursor_scroll();
+
+} // namespace wyn

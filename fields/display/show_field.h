@@ -1,0 +1,19 @@
+// Putting the value of the current field on the screen, by the routine of its control type.
+#pragma once
+
+#include "core/panels/item_store.h"
+#include "fields/records/display_hooks.h"
+
+#include <string_view>
+
+namespace wyn {
+
+// `shift` is the index of the first character shown.
+void show_field_by_type(std::string_view text, int shift, uint8_t colour);
+// The same, with a line border drawn again in that colour too.
+void redisplay_with_cursor_colour(std::string_view text, int shift, uint8_t colour);
+
+// What a custom field shows of a text: asterisks when it is secure, and no mnemonic marker.
+std::string custom_field_text(std::string_view text);
+
+} // namespace wyn
