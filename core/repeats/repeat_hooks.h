@@ -2,7 +2,7 @@
 // current field and group as they were.
 #pragma once
 
-#include <cstdint>
+#include "core/window_table/window_scrolling.h"
 
 namespace wyn {
 
@@ -20,20 +20,7 @@ void scroll_repeat();
 void sync_repeat_scroll_bar();
 void set_repeat_scroll_bars();
 
-namespace scroll_code {
-inline constexpr int left = 1;
-inline constexpr int right = 2;
-inline constexpr int up = 3;
-inline constexpr int down = 4;
-inline constexpr int page_up = 15;
-inline constexpr int page_down = 16;
-inline constexpr int page_left = 17;
-inline constexpr int page_right = 18;
-inline constexpr int vertical_thumb = 104;
-inline constexpr int horizontal_thumb = 105;
-} // namespace scroll_code
-
 // `percent` is the thumb's position, for the two thumb codes. Unless `keep_input`, an edit in progress is saved.
-void scroll_repeat_by_key(int code, int percent, bool keep_input);
+void scroll_repeat_by_key(ScrollCode code, int percent, bool keep_input);
 
 } // namespace wyn

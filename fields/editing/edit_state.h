@@ -61,4 +61,8 @@ inline FieldEdit* current_text_edit() {
     return edit != nullptr && !edit->text.empty() ? edit : nullptr;
 }
 
+inline void set_edit_changed_flag() {
+    if (edit_state.current_edit != nullptr) edit_state.current_edit->changed = true;
+}
+
 } // namespace wyn

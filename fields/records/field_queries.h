@@ -8,8 +8,6 @@
 
 namespace wyn {
 
-// An entry or custom field whose CURS-SKIP is 'm', 's' or 'h'.
-bool is_multiline_field(const Field& field = current.field);
 bool is_scroll_bar_field(const Field& field = current.field);
 bool is_hosted_control(const Field& field = current.field);
 // OCCURRENCE, with 0 counted as 1.
