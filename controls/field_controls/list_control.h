@@ -2,11 +2,9 @@
 // of ITEM-LEN bytes.
 #pragma once
 
-#include "wyn/bytes.h"
+#include "fields/records/field_kinds.h"
 
 namespace wyn {
-
-enum class ListKind;
 
 void create_list_box(std::string_view value);
 void add_list_item(std::string_view item);

@@ -13,11 +13,11 @@ int text_width_pixels(std::string_view text);
 // `column`, is `width` tenths of a cell wide and shows the text from index `first` on.
 int find_char_at_x(int column, std::string_view text, int first, int width);
 
-struct TextExtent {
+struct PixelExtent {
     int width = 0;
     int height = 0;
 };
-TextExtent text_extent(std::wstring_view text);
+PixelExtent text_extent(std::wstring_view text);
 
 // The advance of each character, for fonts whose character extra has a fraction and for full
 // justification; empty when there is no need, or the text is too long. `carry` (-1 at the start of a line)
