@@ -53,11 +53,41 @@ struct Text {
     uint16_t length;
 };
 
+// The length of a Text that takes the rest of its part.
+inline constexpr uint16_t rest_of_part = UINT16_MAX;
+
+// A letter whose high bit is a mark of its own. It is read without the mark, and writing it keeps the mark.
+template <class Letters>
+struct MarkedLetter {
+    Byte byte;
+
+    constexpr Flag mark() const { return {byte, 0x80}; }
+};
+
+// A 64-bit Windows handle, kept as two halves because the records were laid out for shorter handles.
+struct SplitHandle {
+    UnsignedLong low;
+    UnsignedLong high;
+};
+
+// A length in the long form: the 32-bit word counts when its 16-bit twin is 0.
+struct LongLength {
+    Word word;
+    Long long_word;
+};
+
+// One word of a variable item that is a list of words.
+struct VarWord {
+    uint8_t item;
+    size_t position;
+};
+
 // An item of the variable part. Its length is a lens word; it lies behind the items before it.
 struct VarItem {
     uint8_t index;
 
     constexpr Word length() const { return {Part::lens, static_cast<uint16_t>(8 + 2 * index)}; }
+    constexpr VarWord word(size_t position) const { return {index, position}; }
 };
 
 // What every record begins with.
@@ -83,6 +113,16 @@ public:
     // Texts come with their padding, and point into the record.
     std::string_view operator[](Text item) const { return as_text(bytes(item)); }
     std::string_view operator[](VarItem item) const { return as_text(bytes(item)); }
+    int16_t operator[](VarWord word) const { return load<int16_t>(bytes(VarItem{word.item}), 2 * word.position); }
+    template <class Letters>
+    Letters operator[](MarkedLetter<Letters> item) const {
+        return static_cast<Letters>((*this)[item.byte] & ~item.mark().mask);
+    }
+    uint64_t operator[](SplitHandle item) const { return uint64_t{(*this)[item.high]} << 32 | (*this)[item.low]; }
+    int32_t operator[](LongLength item) const {
+        const int16_t length = (*this)[item.word];
+        return length != 0 ? length : (*this)[item.long_word];
+    }
 
     template <class T>
     void set(Value<T> item, const std::type_identity_t<T>& value) const {
@@ -98,6 +138,17 @@ public:
     // Cut or blank padded to the item's present length.
     void set(Text item, std::string_view text) const { copy_padded(bytes(item), text); }
     void set(VarItem item, std::string_view text) const { copy_padded(bytes(item), text); }
+    void set(VarWord word, int64_t value) const {
+        store<int16_t>(bytes(VarItem{word.item}), 2 * word.position, static_cast<int16_t>(value));
+    }
+    template <class Letters>
+    void set(MarkedLetter<Letters> item, Letters letter) const {
+        set(item.byte, static_cast<uint8_t>(letter) | ((*this)[item.byte] & item.mark().mask));
+    }
+    void set(SplitHandle item, uint64_t handle) const {
+        set(item.low, static_cast<uint32_t>(handle));
+        set(item.high, static_cast<uint32_t>(handle >> 32));
+    }
 
     void add(Word item, int64_t change) const { set(item, (*this)[item] + change); }
 
@@ -178,6 +229,16 @@ public:
 private:
     static constexpr size_t unknown_size = INT32_MAX;
     std::array<Bytes, part_count> parts_{};
+};
+
+// A record as the copy file declares it.
+struct Layout {
+    // The words behind RET-CODE. A 32-bit length takes two, the low one first.
+    std::array<int16_t, 25> lens{};
+    uint8_t var_item_count = 0;
+    RecordView (*view)(void* record) = RecordView::of;
+    // Bytes behind the last part.
+    size_t tail = 0;
 };
 
 // Copies one part as far as both records have it, and answers how many bytes that was.
