@@ -1,0 +1,16 @@
+// Moving the current field's value into and out of its hosted control, and making the control read-only.
+#pragma once
+
+#include <span>
+
+namespace wyn {
+
+// `data` is the display text, ITEM-LEN long or more. A blank check-box value becomes the second discrete value.
+void move_data_to_control(std::span<char> data);
+void move_control_to_data(std::span<char> data);
+
+void set_hosted_read_only(bool read_only);
+// The control has no ReadOnly property, so we keep input away from it ourselves.
+bool is_control_read_only();
+
+} // namespace wyn
