@@ -9,9 +9,3 @@ namespace wyn {
 ReturnCode dispatch_call(int16_t code, void* record);
 
 } // namespace wyn
-
-// The exports. exports.def gives WYN three more names.
-extern "C" {
-int32_t WYN(const void* code, void* record) noexcept;
-int32_t wynd(const void* code, void* record) noexcept;
-}

@@ -1,0 +1,110 @@
+#include "tests/support/library_test.h"
+#include "wyn/records/buffer.h"
+#include "wyn/records/name_def.h"
+
+namespace wyn::test {
+namespace {
+
+using Export = int32_t (*)(const void*, void*);
+
+Export export_of(HMODULE library, const char* name) {
+    return reinterpret_cast<Export>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+TEST(Entry, TheLibraryExportsItsFiveNamesInOrder) {
+    HMODULE library = LoadLibraryA((build_folder() + "\\WYN.dll").c_str());
+    ASSERT_NE(library, nullptr);
+    int ordinal = 0;
+    for (const std::string_view name : {"WYN", "_WYN", "_wyn", "wyn", "wynd"}) {
+        SCOPED_TRACE(name);
+        const Export entry = export_of(library, name.data());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry, export_of(library, MAKEINTRESOURCEA(++ordinal)));
+        const Function code = Function::check_old_version;
+        ReturnCode first_word = 77;
+        EXPECT_EQ(entry(&code, &first_word), name == "wynd" ? 1 : 0);
+        EXPECT_EQ(first_word, 1);
+    }
+}
+
+TEST(Entry, CodesWithoutAFunctionAnswerOneOrLeaveTheRecordAlone) {
+    const std::pair<int16_t, ReturnCode> first_word_after[] = {{-1, 1},  {153, 1}, {INT16_MIN, 1}, {87, 1},  {107, 1},
+                                                               {148, 1}, {66, 1},  {88, 0},        {72, 77}, {95, 77}};
+    for (const auto& [code, expected] : first_word_after) {
+        const Guarded record{words({77})};
+        EXPECT_EQ(call(Function{code}, record.address()), expected == 77 ? 0 : expected) << code;
+        EXPECT_EQ(load<ReturnCode>(record.bytes(), 0), expected) << code;
+    }
+}
+
+TEST(Entry, FunctionsThatNeedAWindowOrPanelSurviveHavingNone) {
+    for (const int16_t code : {3, 11, 12, 13, 22, 26, 27, 42, 43, 55, 76, 77, 78, 79, 131, 138}) {
+        const Guarded record{words({0})};
+        EXPECT_LE(call(Function{code}, record.address()), rc::cannot) << code;
+    }
+    for (const int16_t code : {7, 8, 36, 58, 67, 84, 89})
+        EXPECT_LE(call(Function{code}, RecordBuffer{field_def::layout}), 1) << code;
+    EXPECT_EQ(call(Function::get_input, RecordBuffer{converse_data::layout}), rc::not_found);
+}
+
+TEST(Entry, TheVersionIsCutToTheBufferAndLeavesItsRest) {
+    for (const auto& [before, after] : {std::pair{"xxx", "1.0"}, {"xxxxxxxx", "1.0.00xx"}}) {
+        const Guarded record{buffer_record(before).all_bytes()};
+        EXPECT_EQ(call(Function::get_version, record.address()), rc::ok);
+        EXPECT_EQ(buffer::view(record.address())[buffer::data], after);
+    }
+}
+
+TEST(Entry, SetMultipleRunsEachEntryAndStopsAtAnImpossibleLength) {
+    const std::string version = words({64, 10, 6}) + "......";
+    const std::string no_such_code = words({9000, 2});
+    const std::string backwards = words({44, -8});
+    const Guarded record{buffer_record(version + no_such_code + backwards + words({44, 2})).all_bytes()};
+    EXPECT_EQ(call(Function::set_multiple, record.address()), rc::ok);
+    EXPECT_EQ(buffer::view(record.address())[buffer::data],
+              words({64, 0, 6}) + "1.0.00" + words({9000, 1}) + backwards + words({44, 2}));
+}
+
+using Session = LibraryTest;
+
+TEST_F(Session, EndingItClosesFilesAndForgetsPanelsAndTheNextOneStartsAfresh) {
+    panel().entry("NAME");
+    ASSERT_EQ(create_file("a.pan"), rc::ok);
+    ASSERT_EQ(panel().write(), rc::ok);
+    display();
+
+    EXPECT_EQ(call(Function::end_session), rc::ok);
+    EXPECT_EQ(call(Function::end_session), rc::ok);
+    EXPECT_TRUE(MoveFileA("a.pan", "b.pan"));
+    EXPECT_EQ(call_named(Function::activate_window, "MAIN"), rc::not_found);
+
+    ASSERT_EQ(open_file("b.pan"), rc::ok);
+    data().set(converse_data::new_window, YesNo::yes);
+    user().types("again").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(value_of("NAME"), "again     ");
+}
+
+TEST_F(Session, AnsweringYesToAFailureClosesTheWindowsAndEndsTheProcess) {
+    if (process_role().empty()) {
+        const OtherProcess program{"program"};
+        program.wait();
+        EXPECT_TRUE(file_exists("windows closed"));
+        EXPECT_FALSE(file_exists("went on"));
+        return;
+    }
+    configure("DBG", "3");
+    display();
+    HWND window = window_handle();
+    user().answers_box("open-file failed - abort?", IDYES, "WYN error");
+    user().answers_box("Your application will now be closed");
+    static HWND watched = window;
+    SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (!IsWindow(watched)) write_file("windows closed", "");
+    });
+    open_file("absent.pan");
+    write_file("went on", "");
+}
+
+} // namespace
+} // namespace wyn::test
