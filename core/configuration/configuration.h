@@ -15,7 +15,7 @@ std::string config_prefix();
 void set_config_prefix(std::string_view prefix);
 void set_configuration(std::string_view text);
 
-// Never an empty text. A name that does not begin with "?" is an environment variable's.
+// A value of blanks alone comes back empty. A name that does not begin with "?" is an environment variable's.
 // Every lookup may read the file, so readers keep their answer: `static const bool on = config_switch("?DUP");`.
 std::optional<std::string> config_value(std::string_view key);
 // The value's first character; 0 when the key is absent.

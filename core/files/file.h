@@ -24,7 +24,7 @@ public:
     ~File();
 
     explicit operator bool() const { return handle_ != nullptr; }
-    // The path under which it was opened.
+    // The full path, which stays good when the working directory changes.
     const std::string& path() const { return path_; }
     // The Windows handle; null when the file is not open.
     void* handle() const { return handle_; }
@@ -45,10 +45,22 @@ public:
     void close();
 
 private:
-    File(void* handle, std::string path);
+    File(void* handle, const std::string& path);
 
     void* handle_ = nullptr;
     std::string path_;
+};
+
+// Holds a file's lock for a scope.
+class [[nodiscard]] FileLock {
+public:
+    explicit FileLock(const File& file) : file_{file} { file_.lock(); }
+    ~FileLock() { file_.unlock(); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    const File& file_;
 };
 
 bool file_exists(const std::string& path);

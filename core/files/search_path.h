@@ -16,6 +16,9 @@ std::vector<std::string> search_path_names(std::string_view list, std::string_vi
 // The full path that Windows' own search finds.
 std::optional<std::string> system_search(std::string_view name);
 
+// "?NLK" 2: a file that is only read may be written by others meanwhile.
+bool readers_allow_writers();
+
 File open_file_on_path(std::string_view name, OpenMode mode = {});
 // Replaces a file of that name.
 File create_file_on_path(std::string_view name);

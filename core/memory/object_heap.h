@@ -20,6 +20,7 @@ public:
     struct Cell {
         Bytes bytes;
         std::unique_ptr<Attachment> attachment;
+        uint64_t serial = 0; // its place in the order of objects
     };
 
     HeapObject() = default;
@@ -44,7 +45,7 @@ void shrink_object(const HeapObject& object, size_t count);
 // Opens (count > 0) zero bytes at the position, or closes bytes before it; the size stays.
 void move_in_object(const HeapObject& object, size_t position, ptrdiff_t count);
 void free_object(const HeapObject& object);
-// The first object (given none) or the one after the given one; false at the end.
+// The first object (given none) or the one after the given one, even if that was freed; false at the end.
 HeapObject next_object(const HeapObject& previous = {});
 // END-SESSION's part: frees every heap object and the object chain.
 void free_all_objects();

@@ -1,12 +1,7 @@
 // The open panel files, one of which is current, and the records in them (docs/panel-file.md).
 #pragma once
 
-#include "core/files/file.h"
-#include "wyn/name.h"
-#include "wyn/return_codes.h"
-
-#include <optional>
-#include <vector>
+#include "core/panel_file/panel_file.h"
 
 namespace wyn {
 
@@ -20,30 +15,22 @@ void reopen_file();
 // END-SESSION's part.
 void close_all_panel_files();
 
-// Places in the table of open files.
-std::optional<size_t> current_file_slot();
-std::optional<size_t> find_open_file(std::string_view name);
-void select_file_slot(std::optional<size_t> slot);
+// The file that is open under that very name, without making it current; null when there is none.
+std::shared_ptr<PanelFile> find_open_file(std::string_view name);
 // The current file's Windows handle; null when there is none.
 void* current_file_handle();
-
-enum class Search { open_files, current_file };
 
 // A lookup that misses in the current file goes on in the others, unless "?FSW" is set; the file that holds the
 // record becomes current. A shared file is locked during each call, and never after it.
 // The record's length; 0 when there is none.
-size_t find_record(Name key, Search search = Search::open_files);
+size_t find_record(Name key);
 // Finds and reads the record; empty when there is none, or it is damaged.
-std::vector<uint8_t> read_record(Name key, Search search = Search::open_files);
+std::vector<uint8_t> read_record(Name key);
 
 // These work on the current file. rc::cannot: it is not writable, or the write failed.
 ReturnCode write_record(Name key, ConstBytes data);
 ReturnCode delete_record(Name key);
 
-struct IndexedRecord {
-    Name key;
-    std::vector<uint8_t> beginning;
-};
 // The record of the current file that follows the key (an empty key: the first), with as much of its beginning as
 // is asked for; none at the end.
 std::optional<IndexedRecord> next_index_key(Name key, size_t beginning_length = 0);

@@ -1,0 +1,26 @@
+#include "core/trace/dump_file.h"
+
+#include "core/files/file.h"
+
+namespace wyn {
+namespace {
+
+const char* dump_path = ".\\wyn.dbg";
+
+File open_dump_file() {
+    File file = File::open(dump_path, {.write = true});
+    return file ? std::move(file) : File::create(dump_path);
+}
+
+} // namespace
+
+void debug_dump_write(ConstBytes bytes) {
+    File file = open_dump_file();
+    if (!file) {
+        dump_path = "c:\\temp\\wyn.dbg";
+        file = open_dump_file();
+    }
+    if (file && file.seek(file.size())) file.write(bytes);
+}
+
+} // namespace wyn
