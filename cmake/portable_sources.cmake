@@ -7,5 +7,8 @@ set(WYN_PORTABLE_SOURCES
     core/panels/panel_image.cpp
     core/text/numbers.cpp
     core/text/text.cpp
+    core/panels/image_check.cpp
+    core/panels/panel_image.cpp
+    core/panels/record_parts.cpp
 )
 list(TRANSFORM WYN_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)

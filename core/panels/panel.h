@@ -20,11 +20,20 @@ using Static = AreaEntry<Area::statics>;
 using Group = AreaEntry<Area::groups>;
 using Repeat = AreaEntry<Area::repeats>;
 
+// What a panel's block has between the head of every object and its image.
+namespace panel_block {
+inline constexpr UnsignedLong image_length{Part::fixed, 16};
+inline constexpr size_t image_offset = 24;
+} // namespace panel_block
+
 // A PanelBlock in the object heap. Its items are those of the panel definition.
 class Panel : public ItemAccess<Panel> {
 public:
     Panel() = default;
-    explicit Panel(HeapObject block) : block_{std::move(block)} {}
+    // Any other kind of object gives a false panel.
+    explicit Panel(HeapObject block);
+    // A new block for an image that is known to be sound; false when the heap is full.
+    static Panel create(int owner_window_id, Name name, ConstBytes image);
 
     explicit operator bool() const { return static_cast<bool>(block_); }
     bool operator==(const Panel& other) const { return block_ == other.block_; }
@@ -80,7 +89,7 @@ public:
     // The base field's parts, for an occurrence.
     Bytes part(Part which) const;
     Bytes part_at(Part which, size_t offset) const;
-    // Of the field's own entry.
+    // Of the field's own entry, which an occurrence has even when its base field is gone.
     EntryPlace place() const;
 
     // OCCURRENCE 2 or more.

@@ -11,7 +11,7 @@ enum class Area : uint8_t { definition, statics, fields, field_directory, field_
 inline constexpr size_t area_count = 8;
 
 namespace image_header {
-inline constexpr Word short_length{Part::fixed, 0}; // the older form's; 0 in the current form
+inline constexpr UnsignedWord short_length{Part::fixed, 0}; // the older form's; 0 in the current form
 inline constexpr Word word_count{Part::fixed, 2};   // of the header words that follow; -1 in a menu's record
 inline constexpr Long length{Part::fixed, 20};
 inline constexpr Long long_fields_length{Part::fixed, 24}; // counts when the fields area's own word is 0
@@ -24,8 +24,24 @@ constexpr UnsignedWord area_length(Area area) {
 constexpr size_t size(int words) { return 4 + 2 * as_size(words); }
 } // namespace image_header
 
-// An entry, like a list or the directory, has a signed 16-bit length.
 inline constexpr size_t max_entry_length = INT16_MAX - 1;
+constexpr size_t max_area_length(Area area) {
+    return area == Area::fields ? INT32_MAX : area == Area::statics ? UINT16_MAX : INT16_MAX;
+}
+
+// A directory slot holds the offset of its field's entry plus 1; 0 when no field has that id.
+using DirectorySlot = uint32_t;
+inline constexpr int max_field_id = max_area_length(Area::field_directory) / sizeof(DirectorySlot);
+
+// How many variable items the entries of a definition area have at most.
+constexpr int variable_item_count(Area area) {
+    switch (area) {
+    case Area::definition: return 8;
+    case Area::fields: return 9;
+    case Area::groups: return 2;
+    default: return 1;
+    }
+}
 
 // Where an area begins, counted from the start of the image, and how long the header says it is.
 struct AreaExtent {
@@ -38,8 +54,14 @@ Bytes area_of(Bytes image, Area which);
 // The image's length by its header, and at least the given one. The stored length words are not to be
 // trusted for this: a panel made by SET-PANEL-DEF states a length without its header.
 size_t record_image_size(ConstBytes image, size_t length);
-// The same for an image in a caller's memory, whose header is all we know of its size.
-size_t record_image_size(const uint8_t* image);
+// The same, and at least the length that the record states. Only the header need be there.
+size_t record_image_size(ConstBytes image);
+
+// For the paths that run once for every item read or field passed, in an image that has been checked.
+inline int trusted_word(const uint8_t* at) { return static_cast<int16_t>(at[0] | at[1] << 8); }
+inline const uint8_t* trusted_numeric_part(const uint8_t* entry) {
+    return entry + record_head::lens_offset + trusted_word(entry + record_head::lens_offset);
+}
 
 // The entry (its length word included) that begins at the offset; empty when there is none.
 Bytes entry_at(Bytes area, size_t offset);

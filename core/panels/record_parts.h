@@ -19,14 +19,31 @@ struct PartSizes {
 
 // The room that an entry needs for the record: its character and variable parts are kept even.
 PartSizes stored_sizes(RecordView record);
+// A new entry has the parts of the copy file's layout, whatever the record's are, and the record's variable part.
+PartSizes new_entry_sizes(const Layout& layout, RecordView record);
 
-// Whether the lens part holds the four part lengths and none of them is negative.
+// Panels and fields have a long form, in which NUML-LEN says where the numeric part's 32-bit items begin.
+namespace long_form {
+inline constexpr Word lenl_len{Part::lens, 26};
+inline constexpr Word numl_len{Part::lens, 28};
+inline constexpr size_t lens_size = 30;
+} // namespace long_form
+// Does nothing to a record whose lens part is too short for it.
+void mark_long_form(RecordView record, int first_long_item);
+// The room that an existing entry needs. One in the short form stays so while the record's 32-bit items are zero.
+PartSizes stored_sizes(RecordView record, RecordView entry);
+
+// Whether the record has part lengths and none of them is negative.
 bool has_sound_lengths(RecordView record);
 
 // In these, `item_count` is the number of variable items that the kind of record has.
+bool has_negative_item_length(RecordView record, int item_count);
 size_t total_item_length(RecordView record, int item_count);
 // Shortens item lengths until they fit the variable part.
 void clip_item_lengths(RecordView record, int item_count);
+
+// Lowers the count of the ids that begin the variable part to as many as that part holds.
+void clip_id_count(RecordView record, Word count);
 
 // The record's item lengths and its numeric, character and variable parts, into an entry that has been sized.
 void store_parts(RecordView entry, RecordView record);

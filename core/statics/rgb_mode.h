@@ -1,10 +1,12 @@
 // The colour mode "?RGB". From 2 on, text runs are painted filled and clipped.
 #pragma once
 
+#include <optional>
+
 namespace wyn {
 
 struct RgbModeState {
-    int configured = 0; // 0: not read yet
+    std::optional<int> configured;
     bool drawing_static = false;
 
     void reset() { *this = {}; }

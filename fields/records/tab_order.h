@@ -13,6 +13,8 @@ void add_field_to_tab_order(const Field& field = current.field);
 void remove_from_tab_order(const Field& field = current.field);
 // Takes the field out and puts it in again at the position, unless it stands there.
 void move_in_tab_order(const Field& field, int position);
+// The same, right behind another field.
+void move_behind_in_tab_order(const Field& field, const Field& previous);
 
 // The id of the next field that takes input. The current field stays as it is.
 int next_tab_field(int from_id);
