@@ -9,9 +9,9 @@ namespace wyn {
 inline constexpr int own_occurrence = -1;
 
 // A field that the type area opens for input joins the tab order here, so the panel may grow.
-Output effective_output_state(int occurrence = own_occurrence);
+Protection effective_output_state(int occurrence = own_occurrence);
 // The same, with hidden answered as greyed.
-Output field_output_mode();
+Protection field_output_mode();
 // Display only, greyed or hidden: the cursor does not enter the field.
 bool is_output_only();
 // The cursor enters the field but changes nothing.
