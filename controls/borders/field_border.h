@@ -22,17 +22,16 @@ enum class BorderStyle : char {
     sunken_frame = 'P',
     rounded = 'g',
     flat_rounded = 'h',
-    // Boxes A to E come in two forms each.
-    plain_box = 'a',
+    line_box = 'a',
     thick_box = 'A',
     raised_box = 'b',
-    raised_box_2 = 'B',
+    thick_raised_box = 'B',
     lowered_box = 'c',
-    lowered_box_2 = 'C',
-    etched_box = 'd',
-    thick_etched_box = 'D',
-    ridged_box = 'e',
-    thick_ridged_box = 'E',
+    thick_lowered_box = 'C',
+    engraved_box = 'd',
+    thick_engraved_box = 'D',
+    rimmed_box = 'e',
+    thick_rimmed_box = 'E',
 };
 
 // Row and column in cells; width and height in tenths of a cell. With no style but one to erase, the area

@@ -10,13 +10,11 @@
 
 namespace wyn {
 
-// The cache slot of a colour, from 1.
-int colour_slot(int colour, ColourSide side);
 COLORREF colour_rgb(int colour, ColourSide side);
 HBRUSH colour_brush(int colour, ColourSide side);
-// While printing, the pen is only good until one of another colour is asked for.
+// One pixel wide on the screen, and as wide as that looks on paper.
 HPEN colour_pen(int colour, ColourSide side);
-// Selects `replacement` (by default the black pen) into the current context in the printer pen's place.
+// At the end of a print. Selects `replacement`, by default the black pen, into the current context.
 void release_printer_pen(HPEN replacement = nullptr);
 
 HBRUSH null_brush();
@@ -29,9 +27,6 @@ int resolve_window_colour(int colour);
 // Whether the colour's background lets the window show through.
 bool has_transparent_background(int colour);
 bool has_gradient_background(int colour);
-ColourKind colour_entry_flags(int colour, ColourSide side);
-// Of the preview colour, the editor's colours and those of the colour table; not of the built-in ones.
-std::optional<ColourDefinition> find_colour_definition(int colour, ColourSide side);
 // Where a gradient background runs to.
 ColourDefinition gradient_end(int colour);
 

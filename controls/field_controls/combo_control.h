@@ -11,6 +11,7 @@ void load_combo_items(std::string_view value);
 void set_combo_value(std::string_view value);
 // From 0; -1 when no item is selected.
 int get_combo_selection();
+void open_combo_dropdown();
 // Does nothing unless the current field is a combo box.
 void close_combo_dropdown();
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "controls/field_controls/list_control.h"
+#include "controls/field_controls/list_items.h"
+#include "wyn/bytes.h"
 
 #include <string>
 
@@ -15,14 +17,8 @@ void select_list_index(int index);
 void select_list_string(std::string_view text);
 // For a list with multiple selection.
 void select_list_items(std::string_view value);
-// "c:" as the list shows it: "[-c-]". Any other text stays as it is.
-std::string format_drive_item(std::string_view text);
 
-struct ListItem {
-    std::string text; // at most ITEM-LEN bytes; empty when there is no such item
-    bool is_drive = false;
-};
-// Entries of directory and drive lists come without their brackets: "..", "temp", "c:".
+// At most ITEM-LEN bytes. Entries of directory and drive lists come without their brackets: "..", "temp", "c:".
 ListItem read_list_item(int index, ListKind kind);
 ListItem read_list_selection(ListKind kind);
 ListItem read_list_item_at_cursor(ListKind kind);

@@ -2,7 +2,7 @@
 // the cell that its record gives.
 #pragma once
 
-#include "wyn/record_view.h"
+#include "core/fonts/font_record.h"
 
 namespace wyn {
 
@@ -23,13 +23,16 @@ bool font_option(FontOption option);
 void select_stock_font(char pitch);
 void select_secure_entry_font();
 
+// Selects the current font into the current context, on the screen with its character extra.
+void select_panel_font();
+
 // Creates the font of the current record and stores its handle there.
 void create_record_font();
 // Of the current font, in tenths of a degree.
 int font_escapement();
 
 // Makes the record current, deletes its font and clears its handle.
-void delete_font_object(RecordView font);
+void delete_font_object(const FontRecord& font);
 void delete_all_font_objects();
 
 } // namespace wyn

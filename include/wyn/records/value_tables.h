@@ -26,7 +26,12 @@ inline constexpr uint8_t window = 1;
 inline constexpr uint8_t highlight = 2;
 inline constexpr uint8_t menu = 3;
 inline constexpr uint8_t of_window = 4; // the colour of the window it lies in; marks the panel being edited
+inline constexpr uint8_t white_on_grey = 5;
 inline constexpr uint8_t editor_preview = 6;
+inline constexpr uint8_t info = 7;
+inline constexpr uint8_t button = 8;
+inline constexpr uint8_t button_edges = 9; // highlight on shadow
+inline constexpr uint8_t greyed = 10;      // on a transparent background
 inline constexpr uint8_t last_built_in = 10;
 } // namespace colr
 
