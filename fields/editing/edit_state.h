@@ -26,14 +26,6 @@ struct TypingMode {
     bool insert = false;
 };
 
-// The bits of ROW-COL-SW.
-namespace row_col {
-inline constexpr int start_at_cell = 1;
-inline constexpr int column_given = 2; // counts only when it stands alone
-inline constexpr int no_fields = 4;
-inline constexpr int report_mouse_cell = 8;
-} // namespace row_col
-
 // Asked for by a key, and carried out before the next key is read.
 enum class PendingDelete { none, character, to_end };
 
@@ -43,7 +35,7 @@ struct EditState {
     char edit_justify = 0; // how the painters align the text in hand: 'r', 'c', 'v', 'j', or 0 for left
     int cursor_row = 0;    // in panel cells
     int cursor_col = 0;
-    int row_col_mode = 0;
+    int row_col_mode = 0; // the ROW-COL-SW in effect
     PendingDelete pending_edit_delete = PendingDelete::none;
     bool field_exit_changed = false;
     int program_exit_field = 0;        // whose exit was handed to the program with its key queued again

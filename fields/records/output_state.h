@@ -2,11 +2,10 @@
 // DISPLAY-FIELD last applied all have a say.
 #pragma once
 
+#include "fields/records/program_data.h"
 #include "wyn/records/field_def.h"
 
 namespace wyn {
-
-inline constexpr int own_occurrence = -1;
 
 // A field that the type area opens for input joins the tab order here, so the panel may grow.
 Protection effective_output_state(int occurrence = own_occurrence);
