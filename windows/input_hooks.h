@@ -12,12 +12,12 @@ namespace wyn {
 // None, to_program for one of the panel's control keys, and no_validation too for one that it stores negative.
 // The key of a greyed button is no control key, unless buttons are ignored.
 enum class GreyedButtons { consider, ignore };
-KeyFlags control_key_flags(int key, GreyedButtons buttons = GreyedButtons::consider);
+KeyFlags control_key_flags(int code, GreyedButtons buttons = GreyedButtons::consider);
 
 enum class Mnemonic { none, button, greyed_button, field };
 // Finds the target of an Alt key, or the button for Esc. The key becomes the button's key value, or a click on the
 // field.
-Mnemonic apply_mnemonic_key(int& key);
+Mnemonic apply_mnemonic_key(int& code);
 
 // Cursor and scrolling: core/converse.
 
@@ -37,6 +37,7 @@ struct ScrollResult {
 };
 // Brings a window cell into view, and places the caret where the library draws it itself.
 ScrollResult scroll_to_field(int row, int col, const Caret& caret = {});
+ScrollResult scroll_to_panel_cell(int row, int col, const Caret& caret = {});
 
 // Field input: fields/input and fields/validation.
 

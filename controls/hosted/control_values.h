@@ -1,6 +1,8 @@
 // Moving the current field's value into and out of its hosted control, and making the control read-only.
 #pragma once
 
+#include "fields/records/hosted_hooks.h"
+
 #include <span>
 
 namespace wyn {
@@ -10,7 +12,5 @@ void move_data_to_control(std::span<char> data);
 void move_control_to_data(std::span<char> data);
 
 void set_hosted_read_only(bool read_only);
-// The control has no ReadOnly property, so we keep input away from it ourselves.
-bool is_control_read_only();
 
 } // namespace wyn

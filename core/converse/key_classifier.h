@@ -1,10 +1,7 @@
 // What the key just read means on the current panel.
 #pragma once
 
-#include "fields/keys/key_action.h"
-#include "windows/input_hooks.h"
-
-#include <optional>
+#include "core/converse/control_keys.h"
 
 namespace wyn {
 
@@ -17,9 +14,7 @@ KeyAction classify_key();
 // Waits for a key, stores it in the converse record and classifies it.
 KeyAction read_key_action();
 
-// The key value of the panel's default push button, which is left as the current field.
-std::optional<int> default_button_key();
-
-bool panel_lacks_control_keys();
+// Whether CAPTURE-SW has given the mouse to the current window, which then has no field input.
+bool window_has_capture();
 
 } // namespace wyn

@@ -29,13 +29,13 @@ int translate_alt_key(int virtual_key, int fallback);
 // Up, Down, Page Up and Page Down; 0 for any other key.
 int translate_arrow_page_key(int virtual_key, bool control);
 
-bool is_alt_letter_key(int key);
+bool is_alt_letter_key(int code);
 // Alt with a letter or a digit.
-bool is_mnemonic_key(int key);
+bool is_mnemonic_key(int code);
 // The letter or digit of such a key; 0 for any other.
-char alt_key_letter(int key);
+char alt_key_letter(int code);
 
 // The virtual key that SET-KEYBOARD-BUFFER presses for a code; 0 when it presses none.
-int virtual_key_to_send(int key);
+int virtual_key_to_send(int code);
 
 } // namespace wyn

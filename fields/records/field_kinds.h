@@ -1,10 +1,16 @@
-// Kinds of field that CTRL-TYPE alone does not tell apart.
+// Kinds of field, as the input tells them apart.
 #pragma once
 
 #include "core/panels/current.h"
+#include "wyn/records/field_def.h"
 
 namespace wyn {
 
+bool is_custom_field(const Field& field = current.field);
+// A push button or image: its HELP-KEY word is the key that it returns.
+bool is_keyed_button(const Field& field = current.field);
+// A radio button or check box.
+bool is_choice_button(const Field& field = current.field);
 bool is_multiline_field(const Field& field = current.field);
 
 // A list box whose initial value begins with one of six words is filled by the library.

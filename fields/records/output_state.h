@@ -12,8 +12,12 @@ Protection effective_output_state(int occurrence = own_occurrence);
 // The same, with hidden answered as greyed.
 Protection field_output_mode();
 // Display only, greyed or hidden: the cursor does not enter the field.
-bool is_output_only();
+bool is_output_only(int occurrence = own_occurrence);
 // The cursor enters the field but changes nothing.
 bool is_protected();
+
+// For any field of the current panel, without making it current. One that does not exist takes no cursor.
+Protection output_mode_of(const Field& field);
+bool takes_cursor(const Field& field);
 
 } // namespace wyn

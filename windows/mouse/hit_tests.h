@@ -10,8 +10,9 @@ struct PanelCell {
     int col = 0;
 };
 
-// Where the mouse last was; the quotients are truncated.
-PanelCell mouse_panel_cell();
+// Where the mouse last was. The rounding matters left of the window and above it.
+enum class Rounding { toward_zero, down };
+PanelCell mouse_panel_cell(Rounding rounding = Rounding::toward_zero);
 
 enum class HitBy {
     cursor, // whole cells
@@ -20,6 +21,7 @@ enum class HitBy {
 
 // Whether the current field covers the panel cell.
 bool cell_in_field(int row, int col, HitBy by);
+bool mouse_in_field();
 // The field's id, or 0; the field found is made current. The mouse gives window cells, the cursor panel cells.
 int field_at_cell(int row, int col, HitBy by);
 
