@@ -1,0 +1,29 @@
+      * Creates a panel file, writes a panel into it, and reads the
+      * panel back in a new session.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. ROUNDTRIP.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       COPY "kx4.cpy".
+       PROCEDURE DIVISION.
+           MOVE "made.pan" TO KX4-FI-NAME
+           MOVE "w" TO KX4-FI-MODE
+           CALL "WYN" USING KX4-CREATE-FILE KX4-FILE-DEF
+           MOVE "FIRST" TO KX4-PD-NAME KX4-ND-NAME
+           MOVE "Written by COBOL" TO KX4-PD-DESCRIPTION
+           MOVE 33 TO KX4-PD-WIDTH
+           CALL "WYN" USING KX4-SET-PANEL-DEF KX4-PANEL-DEF
+           CALL "WYN" USING KX4-WRITE-PANEL KX4-NULL-PARM
+           CALL "WYN" USING KX4-CLOSE-WINDOW KX4-NULL-PARM
+           CALL "WYN" USING KX4-END-SESSION KX4-NULL-PARM
+
+           MOVE SPACES TO KX4-PD-DESCRIPTION
+           MOVE 0 TO KX4-PD-WIDTH
+           MOVE "r" TO KX4-FI-MODE
+           CALL "WYN" USING KX4-OPEN-FILE KX4-FILE-DEF
+           CALL "WYN" USING KX4-READ-PANEL KX4-NAME-DEF
+           CALL "WYN" USING KX4-GET-PANEL-DEF KX4-PANEL-DEF
+           IF KX4-PD-RET-CODE = 0 AND KX4-PD-WIDTH = 33
+               DISPLAY KX4-PD-DESCRIPTION
+           END-IF
+           STOP RUN.
