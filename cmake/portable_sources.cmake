@@ -7,6 +7,7 @@ set(WYN_PORTABLE_SOURCES
     core/panels/panel_image.cpp
     core/text/numbers.cpp
     core/text/text.cpp
+    core/layout/grid_options.cpp
     core/panels/image_check.cpp
     core/panels/panel_image.cpp
     core/panels/record_parts.cpp

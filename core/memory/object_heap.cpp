@@ -64,6 +64,13 @@ void move_in_object(const HeapObject& object, size_t position, ptrdiff_t count) 
     object_move_gap(object.bytes(), position, count);
 }
 
+void move_object_to_end(const HeapObject& object) {
+    if (!object) return;
+    const auto slot = slot_from(object.cell()->serial);
+    std::rotate(slot, slot + 1, heap.slots.end());
+    object.cell()->serial = ++heap.objects_made;
+}
+
 void free_object(const HeapObject& object) {
     if (!object) return;
     const auto slot = slot_from(object.cell()->serial);

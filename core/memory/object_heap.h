@@ -44,6 +44,8 @@ void grow_object(const HeapObject& object, size_t count);
 void shrink_object(const HeapObject& object, size_t count);
 // Opens (count > 0) zero bytes at the position, or closes bytes before it; the size stays.
 void move_in_object(const HeapObject& object, size_t position, ptrdiff_t count);
+// Puts the object behind all others, as if it had just been made.
+void move_object_to_end(const HeapObject& object);
 void free_object(const HeapObject& object);
 // The first object (given none) or the one after the given one, even if that was freed; false at the end.
 HeapObject next_object(const HeapObject& previous = {});

@@ -8,6 +8,7 @@
 #include "core/panels/image_check.h"
 #include "core/panels/image_editing.h"
 #include "core/panels/program_records.h"
+#include "core/panels/screen_hooks.h"
 #include "core/window_table/container_state.h"
 #include "wyn/records/name_def.h"
 #include "wyn/records/panel_def.h"
@@ -87,7 +88,7 @@ ReturnCode load_copy(const Panel& source, Name name) {
 }
 
 // As READ-PANEL does, which opens a window when there is none.
-ReturnCode read_panel(Name name) {
+ReturnCode call_read_panel(Name name) {
     std::array<uint8_t, name_def::name.offset + Name::size> record{};
     name_def::view(record.data()).set(name_def::name, name);
     return call_api_function(Function::read_panel, record.data());
@@ -96,7 +97,7 @@ ReturnCode read_panel(Name name) {
 ReturnCode read_next_panel_of_file(Name& name) {
     while (const std::optional<IndexedRecord> next = next_index_key(name)) {
         name = next->key;
-        const ReturnCode result = read_panel(name);
+        const ReturnCode result = call_read_panel(name);
         if (result != rc::not_found) return result;
     }
     return rc::not_found;
@@ -154,8 +155,15 @@ ReturnCode load_panel(Name name) {
 ReturnCode copy_panel(Name new_name) {
     const Panel source = current.panel;
     if (source.image().empty()) return rc::not_found;
-    const ReturnCode result = load_copy(source, new_name);
+    const Panel replaced = loaded_panel(new_name);
+    const ReturnCode result = replaced == source ? rc::ok : load_copy(source, new_name);
     if (result == rc::no_memory) return result;
+    // A window has one panel of a name: with two, it is the older that would be found, shown and written.
+    if (replaced && replaced != source) {
+        const Restore keep{current.panel};
+        clear_panel_display(new_name);
+        free_object(replaced.block());
+    }
     current.panel.set(panel_def::name, new_name);
     current.window.set(window_def::panel_name, new_name);
     return result;

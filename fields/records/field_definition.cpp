@@ -227,6 +227,16 @@ bool delete_field(int id) {
     return true;
 }
 
+void reposition_field(const Field& field, int row, int col) {
+    field.set(field_def::row, row);
+    field.set(field_def::col, col);
+    remove_from_field_order(field);
+    const auto [target, previous_id] =
+        sorted_place(field.panel(), Area::fields, field.place().view(), field_def::row, field_def::col);
+    move_entry(field.place(), target.offset);
+    insert_in_field_order(field, previous_id);
+}
+
 void store_field_prog_off(const Field& field, int32_t offset) {
     if (offset <= INT16_MAX) return field.set(field_def::prog_off, offset);
     const Field base = field.base();

@@ -14,6 +14,9 @@ ReturnCode get_next_field_def(RecordView record);
 // No field is current afterwards. False when no field has the id.
 bool delete_field(int id);
 
+// Gives the field another cell, and its entry and its id their places by row and column.
+void reposition_field(const Field& field, int row, int col);
+
 // These widen an older entry when the value needs the long word.
 void store_field_prog_off(const Field& field, int32_t offset);
 void store_field_prog_num(const Field& field, int32_t number);
