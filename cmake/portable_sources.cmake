@@ -1,15 +1,14 @@
 # The sources that need neither Windows nor the library's state. The native build runs them under the sanitizers.
 set(WYN_PORTABLE_SOURCES
     core/configuration/scanner.cpp
+    core/layout/grid_options.cpp
     core/memory/gap.cpp
     core/panel_file/panel_index.cpp
     core/panel_file/record_store.cpp
-    core/panels/panel_image.cpp
-    core/text/numbers.cpp
-    core/text/text.cpp
-    core/layout/grid_options.cpp
     core/panels/image_check.cpp
     core/panels/panel_image.cpp
     core/panels/record_parts.cpp
+    core/text/numbers.cpp
+    core/text/text.cpp
 )
 list(TRANSFORM WYN_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
