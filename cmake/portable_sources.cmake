@@ -5,7 +5,14 @@ set(WYN_PORTABLE_SOURCES
     core/memory/gap.cpp
     core/panel_file/panel_index.cpp
     core/panel_file/record_store.cpp
+    controls/field_controls/list_items.cpp
+    controls/fonts/font_fitting.cpp
+    core/panels/panel_image.cpp
+    core/text/numbers.cpp
+    core/text/text.cpp
     core/panels/image_check.cpp
+    controls/field_controls/list_items.cpp
+    controls/fonts/font_fitting.cpp
     core/panels/panel_image.cpp
     core/panels/record_parts.cpp
     core/text/numbers.cpp

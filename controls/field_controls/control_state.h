@@ -16,6 +16,9 @@ void destroy_field_control();
 
 void update_current_window();
 
+// Whether the output state last applied to the current field hides it.
+bool is_field_hidden();
+
 // 0 for the flat look, 2 for the 3-D one.
 int three_d_mode();
 

@@ -1,11 +1,16 @@
 // The control of the current entry field: an EDIT, or a windowed static that the library paints.
 #pragma once
 
-#include "wyn/bytes.h"
+#include "core/panels/panel.h"
 
 #include <string>
 
 namespace wyn {
+
+// By CURS-SKIP alone.
+bool has_multi_line_usage(const Field& field);
+// A row of a repeat group that scrolls one long text.
+bool is_in_text_column(const Field& field);
 
 void create_edit_control();
 
@@ -21,7 +26,7 @@ void set_control_text(std::string_view text, ControlText form = ControlText::tri
 // bytes, or the length of a multi-line field, as far as the buffer goes. True when an entry control was
 // modified, which it then no longer is.
 bool read_control_text(Bytes buffer);
-// At most `size` - 1 bytes, as Windows leaves room for a terminator.
+// At most `size` bytes, and `size` - 1 characters, as Windows leaves room for a terminator.
 std::string get_control_text(size_t size);
 
 // Lengths with a meaning of their own.

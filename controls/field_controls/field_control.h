@@ -4,10 +4,11 @@
 
 #include "controls/field_controls/control_state.h"
 #include "core/panels/current.h"
+#include "wyn/records/field_def.h"
 
 #include <windows.h>
 
-#include <string_view>
+#include <string>
 
 namespace wyn {
 
@@ -35,11 +36,20 @@ struct ControlPlace {
 };
 // The field's rectangle in the client area. A HEIGHT of 0 stands for `default_height` pixels.
 ControlPlace field_control_place(const Field& field, int default_height = 0);
-// For the kinds that count as coloured from colour 2 on.
-int field_control_id();
+int field_control_id(bool coloured);
+// The rule for push buttons, lists and scroll bars.
+bool wants_coloured_control();
 
-// Creates the current field's control in the current font and stores its handle.
-HWND create_field_control(const char* class_name, std::string_view text, DWORD style, ControlPlace place, int id);
+// Creates the current field's control as a child of the current window, in the current font, and stores its
+// handle. Null when Windows refuses, and while printing.
+HWND create_field_control(std::string_view class_name, std::string_view text, DWORD style, ControlPlace place, int id);
+// Null unless the current field is a spin button.
+HWND spin_partner_handle();
+
+// To the current field's control. Controls are Unicode windows, so that they can show any of the program's texts.
+LRESULT send_to_control(UINT message, WPARAM w = 0, LPARAM l = 0);
+LRESULT send_text_to_control(UINT message, WPARAM w, std::string_view text);
+std::wstring window_text(HWND control);
 
 // Whether the control lies in the part of the window that is being painted, or no painting is under way.
 bool control_in_paint_area(HWND control);

@@ -6,6 +6,10 @@ namespace wyn {
 
 // Marks and hides the current field's control, and makes the current window the hidden_controls_owner.
 void hide_control_until_repaint();
+// The same, but during a first display only when the paint under way covers the control.
+void hide_control_if_repainted();
+// Whether the current field's own colour lets the window show through.
+bool is_transparent_field();
 // For every panel of the current window.
 void reshow_hidden_controls();
 

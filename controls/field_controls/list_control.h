@@ -6,6 +6,11 @@
 
 namespace wyn {
 
+// Whether two blanks of an item stand for a tab.
+bool has_tab_columns();
+// An item as the control holds it.
+std::string list_item_text(std::string_view item);
+
 void create_list_box(std::string_view value);
 void add_list_item(std::string_view item);
 // Refills the list with the files of a path, or for a directory list with its directories and the drives.

@@ -7,6 +7,10 @@
 
 namespace wyn {
 
+// An item that begins with one of COBOL's LOW-VALUE and HIGH-VALUE is a signal, not a text.
+inline constexpr char low_value = '\x00';
+inline constexpr char high_value = '\xFF';
+
 // The pieces of a value. A last, shorter piece loses its trailing blanks, and is no item when it is blank.
 std::vector<std::string_view> split_items(std::string_view value, int item_length);
 // The same for the last piece alone, which is the one that an append has just added.

@@ -13,7 +13,8 @@ RECT cell_rectangle(int row, int column, int width, int height);
 int pixels_as_tenths(int pixels);
 
 void fill_pixel_rect(const RECT& rectangle, int colour);
-// Into the current context.
+// These two go into the current context. A transparent background paints nothing.
+void fill_background(const RECT& rectangle, int colour);
 void gradient_fill_rect(const RECT& rectangle, int colour);
 
 } // namespace wyn

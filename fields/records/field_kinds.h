@@ -13,6 +13,20 @@ bool is_keyed_button(const Field& field = current.field);
 bool is_choice_button(const Field& field = current.field);
 bool is_multiline_field(const Field& field = current.field);
 
+inline bool is_choice_field(const Field& field = current.field) {
+    const ControlKind kind = field[field_def::ctrl_type];
+    return kind == ControlKind::radio_button || kind == ControlKind::check_box;
+}
+
+inline bool is_button_field(const Field& field = current.field) {
+    return is_choice_field(field) || field[field_def::ctrl_type] == ControlKind::push_button;
+}
+
+// Its text is shown as asterisks.
+inline bool is_secure_field(const Field& field = current.field) {
+    return field[field_def::output] == Protection::secure || field[field_def::secure];
+}
+
 // A list box whose initial value begins with one of six words is filled by the library.
 enum class ListKind { items, files, folders, fonts, hosted_controls, drives, text_lines };
 ListKind list_kind_of(std::string_view initial_value);

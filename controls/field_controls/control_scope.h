@@ -1,0 +1,32 @@
+// Windows may ask about any control at any moment. This guard makes the control's window, panel and field
+// current, and brings back the selection and font that it interrupted.
+#pragma once
+
+#include "core/fonts/fonts.h"
+#include "core/panels/current.h"
+#include "windows/context/window_scope.h"
+
+#include <optional>
+
+namespace wyn {
+
+class [[nodiscard]] ControlScope : Pinned {
+public:
+    explicit ControlScope(HWND control) {
+        if (const HWND parent = GetParent(control); !is_current_window(parent)) {
+            if (!other_window_.emplace(parent) || !select_window_panel()) return;
+        }
+        found_ = select_field_of_control(control);
+    }
+
+    // False when no loaded panel of the window has a field with this control.
+    explicit operator bool() const { return found_; }
+
+private:
+    Restore<CurrentObjects> selection_{current};
+    Restore<FontRecord> font_{current_font};
+    std::optional<WindowScope> other_window_;
+    bool found_ = false;
+};
+
+} // namespace wyn
