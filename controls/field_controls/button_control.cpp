@@ -4,13 +4,13 @@
 #include "controls/field_controls/button_caption.h"
 #include "controls/field_controls/control_subclass.h"
 #include "controls/field_controls/field_control.h"
-#include "fields/records/field_kinds.h"
 #include "controls/field_controls/hidden_controls.h"
 #include "controls/printing/printer.h"
 #include "core/configuration/options.h"
 #include "core/converse_record/converse_record.h"
 #include "core/text/measure_text.h"
 #include "core/text/text.h"
+#include "fields/records/field_kinds.h"
 #include "fields/records/field_queries.h"
 #include "fields/records/output_state.h"
 #include "windows/context/drawing.h"
@@ -48,8 +48,9 @@ void create_push_button(std::string_view caption) {
     const std::string text = trim_button_caption(caption);
     const DWORD style = (effective_output_state() == Protection::hidden ? 0 : WS_VISIBLE) |
                         (current.field[field_def::multi_line_button] ? BS_MULTILINE : 0);
-    const HWND button = create_field_control("BUTTON", text, style, field_control_place(current.field, push_button_height),
-                                             field_control_id(wants_coloured_control()));
+    const HWND button =
+        create_field_control("BUTTON", text, style, field_control_place(current.field, push_button_height),
+                             field_control_id(wants_coloured_control()));
     subclass_field_control();
     if (button) UpdateWindow(button);
 }
@@ -88,7 +89,7 @@ void set_button_check(bool checked, std::string_view value) {
 
 void refresh_choice_control() {
     if (is_hosted_control()) send_to_control(WM_USER, 1);
-    if (!is_choice_field() || !needs_our_repaint()) return;
+    if (!is_choice_button() || !needs_our_repaint()) return;
     if (is_transparent_field()) hide_control_until_repaint();
     else InvalidateRect(field_control_handle(), nullptr, TRUE);
 }

@@ -68,7 +68,7 @@ void draw_owner_button(HWND window, const DRAWITEMSTRUCT& item) {
     const bool entire = (item.itemAction & ODA_DRAWENTIRE) != 0;
 
     RECT text_area = item.rcItem;
-    if (is_choice_field()) {
+    if (is_choice_button()) {
         if (entire) paint_background(item.rcItem);
         draw_choice_box(window, item.rcItem);
         text_area.left = height + 1;

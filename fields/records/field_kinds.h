@@ -13,13 +13,8 @@ bool is_keyed_button(const Field& field = current.field);
 bool is_choice_button(const Field& field = current.field);
 bool is_multiline_field(const Field& field = current.field);
 
-inline bool is_choice_field(const Field& field = current.field) {
-    const ControlKind kind = field[field_def::ctrl_type];
-    return kind == ControlKind::radio_button || kind == ControlKind::check_box;
-}
-
 inline bool is_button_field(const Field& field = current.field) {
-    return is_choice_field(field) || field[field_def::ctrl_type] == ControlKind::push_button;
+    return is_choice_button(field) || field[field_def::ctrl_type] == ControlKind::push_button;
 }
 
 // Its text is shown as asterisks.
