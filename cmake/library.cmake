@@ -3,6 +3,7 @@ enable_language(RC)
 
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS core/*.cpp fields/*.cpp windows/*.cpp controls/*.cpp editor/*.cpp
      generator/*.cpp)
+list(FILTER sources EXCLUDE REGEX "/editor/panel_source/") # the source of wyn.pan
 list(REMOVE_ITEM sources ${WYN_PORTABLE_SOURCES})
 file(GLOB_RECURSE resources CONFIGURE_DEPENDS windows/*.rc)
 

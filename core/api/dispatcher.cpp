@@ -23,6 +23,14 @@ ReturnCode call_api_function(Function code, void* record) {
     return deliver(is_function_code(index) ? handler_table[index](record) : rc::not_found, record);
 }
 
+ReturnCode call_api_function(Function code, const Name& name) {
+    const RecordBuffer record{name_def::layout};
+    record.set(name_def::name, name);
+    return call_api_function(code, record);
+}
+
+ReturnCode call_api_function(Function code) { return call_api_function(code, RecordBuffer{null_parm::layout}); }
+
 ReturnCode dispatch_call(int16_t code, void* record) {
     const Function function{code};
     trace_call(code);
