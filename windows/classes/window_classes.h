@@ -4,12 +4,14 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace wyn {
 
 enum class WindowClass { panel, divider, splitter_field, custom_field, windowed_static };
 std::string window_class_name(WindowClass which);
-bool is_of_class(HWND window, WindowClass which);
+bool is_of_class(HWND window, std::string_view name);
+inline bool is_of_class(HWND window, WindowClass which) { return is_of_class(window, window_class_name(which)); }
 
 // The bits of "?EDT".
 namespace edit_option {
@@ -41,10 +43,15 @@ inline bool has_edit_option(int bits) { return (window_layer.edit_options & bits
 
 // True when this call started the layer.
 bool init_window_classes();
+void unregister_window_classes();
 // A null window asks that windows inside the host outlive CLOSE-WINDOW.
 void set_host_window(HWND host);
-// The window layer's part of END-SESSION, which ends with freeing all files and objects. Open windows stay.
+// The window layer's part of END-SESSION. Open windows stay.
 void end_session();
+
+// The first icon of a file on the search path; null when there is none. Windows that outlive the session
+// go on showing it, so it is kept for the process.
+HICON icon_from_file(std::string_view name);
 
 // The null brush of colour 10: whatever has it as its background is transparent.
 HBRUSH window_background_brush();

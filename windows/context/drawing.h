@@ -28,8 +28,7 @@ inline DrawingContext drawing;
 // Makes a context the current one. Its font, colours and modes come back with the previous context.
 class [[nodiscard]] DrawingInto : Pinned {
 public:
-    explicit DrawingInto(HDC dc);
-    ~DrawingInto();
+    explicit DrawingInto(HDC dc) : saved_{dc}, previous_{drawing.current_dc, dc} {}
 
 private:
     SavedDc saved_;
@@ -43,11 +42,12 @@ public:
     ~WindowDrawing();
 
     HDC dc() const { return drawing.current_dc; }
-    bool took_dc() const { return dc_.has_value(); }
+    bool took_dc() const { return into_.has_value(); }
 
 private:
     bool hid_caret_;
-    std::optional<WindowDc> dc_;
+    std::optional<WindowDc> window_dc_;
+    OwnedDc off_screen_dc_;
     std::optional<DrawingInto> into_;
 };
 

@@ -32,5 +32,9 @@ inline DWORD window_style(HWND window) { return static_cast<DWORD>(GetWindowLong
 RECT client_rect(HWND window);
 // A window's outer rectangle in the client coordinates of another.
 RECT window_rect_in(HWND window, HWND reference);
+// A client point of `window` in the client coordinates of another; a null window is the screen.
+POINT point_in(HWND reference, POINT point, HWND window);
+constexpr int width_of(const RECT& area) { return area.right - area.left; }
+constexpr int height_of(const RECT& area) { return area.bottom - area.top; }
 
 } // namespace wyn

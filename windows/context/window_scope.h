@@ -26,6 +26,8 @@ private:
 
 // Whether input may move to a window that is not the current one. When it may, its context is left pushed.
 bool may_switch_to_window(HWND window);
+// The program itself allows switches; a toolbar or a container only allows those inside it.
+bool converse_began_with_switching();
 
 // For input that arrives in any window. True for the current window, where the selection is left as it is,
 // and for one that input may move to, which is then current for the guard's life.

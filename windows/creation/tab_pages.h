@@ -6,8 +6,6 @@
 
 #include <windows.h>
 
-#include <string_view>
-
 namespace wyn {
 
 bool is_tab_page(const Window& window);
@@ -16,7 +14,7 @@ HWND find_tab_control(HWND parent);
 // These work on the current window, a tab page.
 bool create_tab_window(HWND parent);
 void select_current_tab();
-void set_tab_text(std::string_view text);
+void update_tab_text();
 void remove_tab();
 
 void on_tab_notify(const NMHDR& notification);

@@ -39,6 +39,7 @@ struct FocusState {
     HWND pending_activation = nullptr; // activation moved there; the next wait sets it right
     FocusRect focus_rect_state = FocusRect::none;
     TabFocus tab_focus = TabFocus::none;
+    bool help_key_seen = false; // F1 came as a key, so the WM_HELP that follows means nothing
 
     void reset() { *this = {}; }
 };
@@ -54,7 +55,13 @@ bool converse_leaves_focus();
 // The dotted rectangle one pixel outside the current field's control.
 void show_focus_rect();
 void hide_focus_rect();
+// Puts back the part that a paint has wiped out.
+void repaint_focus_rect();
 
+// While a capture draws outlines, a paint destroys the caret and the wait brings it back.
+void put_caret_away_for_paint(HWND window);
+
+void on_activate_app(bool active);
 void on_set_focus(HWND window);
 void on_kill_focus(HWND window, HWND next);
 

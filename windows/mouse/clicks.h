@@ -1,6 +1,8 @@
 // Mouse buttons in a panel window, turned into a clicked field, a key or a window switch.
 #pragma once
 
+#include "core/panels/panel.h"
+
 #include <windows.h>
 
 namespace wyn {
@@ -18,6 +20,10 @@ inline ClickState clicks;
 
 // A point of the current window's client area becomes last_mouse_x and last_mouse_y.
 void store_mouse_position(int x, int y);
+// The column and row of that position.
+POINT mouse_window_cell();
+// The field of the current panel at that position, made current. None is hit during a capture.
+Field field_under_mouse();
 
 enum class LeftClick { press, release, double_click };
 void on_left_button_down(HWND window, POINT point);

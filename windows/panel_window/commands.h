@@ -18,6 +18,10 @@ inline NotificationGuards notifications;
 void on_command(HWND window, int id, int code, HWND control);
 // A control's command that the library posted to itself.
 void on_posted_command(HWND window, int id);
+// An event that a hosted control has posted.
 void on_control_event(HWND window, int control_id, int event_index);
+
+// Whether a button with this key lets the cursor leave a field unchecked, whose help key is given.
+bool key_skips_validation(int key, int left_field_help_key);
 
 } // namespace wyn

@@ -70,6 +70,10 @@ inline constexpr SplitHandle handle{{Part::numeric, gui_id.offset}, {Part::numer
 // Before the window is made, with `foreign_owner`: the owner's handle.
 inline constexpr SplitHandle menu_handle{{Part::numeric, menu_id.offset}, {Part::numeric, 46}};
 
+// In ROW and COL both.
+inline constexpr int16_t centre_on_screen = -9999;
+inline constexpr int16_t centre_in_owner = -9998;
+
 // Values of OWNR-ID that name no window of the table.
 inline constexpr int16_t foreign_owner = -1;
 inline constexpr int16_t foreground_owner = -2;
