@@ -9,7 +9,7 @@ namespace wyn {
 inline constexpr int last_built_in_colour = 10;
 
 // CO-ID 0 asks for a number, which is written back.
-ReturnCode set_color_def(RecordView record);
+void set_color_def(RecordView record);
 ReturnCode get_color_def(RecordView record);
 ReturnCode delete_color(int number);
 

@@ -17,6 +17,14 @@ Bytes load_font_table(DefinitionTable table);
 std::vector<RecordView> table_entries(DefinitionTable table);
 // No record when the id is not in the table.
 RecordView find_table_entry(DefinitionTable table, int id);
+// The lowest id of the range that no entry has; 0 when all are taken.
+int lowest_free_table_id(DefinitionTable table, int first, int last);
+
+// Replaces the entry with the definition's id, or adds one.
+void store_table_entry(DefinitionTable table, RecordView definition);
+// Fills the record from the entry with the id.
+ReturnCode fetch_table_entry(DefinitionTable table, int id, RecordView record);
+ReturnCode delete_table_entry(DefinitionTable table, int id);
 
 // Puts a program's own "fontsrec" or "colorrec" in the table's place. False, with the table empty, when it is damaged.
 bool replace_font_table(DefinitionTable table, ConstBytes record);

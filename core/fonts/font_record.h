@@ -5,6 +5,7 @@
 #include "wyn/record_view.h"
 
 #include <array>
+#include <string>
 
 namespace wyn {
 

@@ -23,7 +23,7 @@ inline constexpr int ansi_variable_bold = -8;
 } // namespace font_id
 
 // FO-ID 0 asks for a number, which is written back.
-ReturnCode set_font_def(RecordView record);
+void set_font_def(RecordView record);
 ReturnCode get_font_def(RecordView record);
 ReturnCode delete_font_entry(int id);
 std::vector<FontRecord> font_entries();

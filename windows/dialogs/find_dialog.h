@@ -10,9 +10,9 @@ namespace wyn {
 
 // FIND-TEXT: opens the dialog, copies the text out of an open one, or with a request of -1 closes it.
 void find_text_dialog(ReturnCode request, Bytes text);
-// Null while the dialog is closed.
-HWND find_dialog_window();
-// For the dialog's "commdlg_FindReplace" message with FR_DIALOGTERM.
-void forget_find_dialog();
+// The message loop offers every message here first. True when the dialog took it.
+bool pass_dialog_message(MSG& message);
+// The lParam of the dialog's "commdlg_FindReplace" message.
+void on_find_dialog_message(LPARAM notification);
 
 } // namespace wyn

@@ -1,0 +1,17 @@
+#include "fields/records/configured_defaults.h"
+
+#include "core/configuration/help_switch.h"
+#include "core/configuration/options.h"
+#include "wyn/records/field_def.h"
+
+namespace wyn {
+
+char default_case_of_field(const Field& field) {
+    const LetterCase own = field[field_def::letter_case];
+    if (own != LetterCase::unset || help_switch.now != HelpSwitch::off) return static_cast<char>(own);
+    const bool choice_only =
+        field[field_def::ctrl_type] == ControlKind::combo_box && field[field_def::output] == Protection::protect;
+    return choice_only ? '\0' : configured_case();
+}
+
+} // namespace wyn
