@@ -10,11 +10,18 @@ set(WYN_PORTABLE_SOURCES
     core/panels/panel_image.cpp
     core/text/numbers.cpp
     core/text/text.cpp
+    core/fonts/table_record.cpp
+    core/memory/gap.cpp
+    core/panel_file/panel_index.cpp
+    core/panel_file/record_store.cpp
     core/panels/image_check.cpp
     controls/field_controls/list_items.cpp
     controls/fonts/font_fitting.cpp
     core/panels/panel_image.cpp
     core/panels/record_parts.cpp
+    core/program_layout/user_key.cpp
+    core/properties/property_address.cpp
+    core/properties/property_text.cpp
     core/text/numbers.cpp
     core/text/text.cpp
 )

@@ -2,6 +2,7 @@
 // makes the GDI objects on first use and keeps them until END-SESSION.
 #pragma once
 
+#include "core/fonts/font_hooks.h"
 #include "controls/colours/colour_definition.h"
 
 #include <windows.h>
@@ -33,8 +34,6 @@ ColourDefinition gradient_end(int colour);
 // While an override is set, every colour number and side answers with it.
 void set_colour_override(const std::optional<ColourDefinition>& definition);
 
-// Writes a built-in colour into the CO-FG-BG groups as RGB values. False for the preview colour.
-bool export_colour_rgb(int colour, Bytes groups);
 
 // Frees the slots that the colour dialog's preview took last.
 void release_custom_colours();

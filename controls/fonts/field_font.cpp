@@ -7,7 +7,7 @@
 namespace wyn {
 
 int current_field_font_id() {
-    const int colour = field_color(FieldColour::raw);
+    const int colour = field_color(FieldColour::effective);
     const int colour_font = colour > last_built_in_colour ? color_font_id(colour) : 0;
     return colour_font != 0 ? colour_font : current.field[field_def::font_id];
 }

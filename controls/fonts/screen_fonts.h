@@ -2,6 +2,7 @@
 // the cell that its record gives.
 #pragma once
 
+#include "core/fonts/font_hooks.h"
 #include "core/fonts/font_record.h"
 
 namespace wyn {
@@ -19,20 +20,13 @@ enum class FontOption {
 };
 bool font_option(FontOption option);
 
-// These make a built-in record the current font: the fixed one for pitch 'f', else the proportional one.
-void select_stock_font(char pitch);
+// Makes the built-in record for secure entry fields the current font.
 void select_secure_entry_font();
 
 // Selects the current font into the current context, on the screen with its character extra.
 void select_panel_font();
 
-// Creates the font of the current record and stores its handle there.
-void create_record_font();
 // Of the current font, in tenths of a degree.
 int font_escapement();
-
-// Makes the record current, deletes its font and clears its handle.
-void delete_font_object(const FontRecord& font);
-void delete_all_font_objects();
 
 } // namespace wyn

@@ -64,11 +64,8 @@ void build_style_font(KeptStyleFont& kept) {
 void set_font_def(RecordView record) {
     if (record[font_def::id] == 0 && !number_font(record)) return;
     // A record that still carries its handle keeps the Windows font; one without asks for a new font.
-    const RecordView old = find_table_entry(table, record[font_def::id]);
-    if (!FontRecord{record}.handle() && FontRecord{old}.handle()) {
-        delete_font_object(old);
-        current_font = FontRecord::in_table(record[font_def::id]);
-    }
+    const FontRecord old = FontRecord::in_table(record[font_def::id]);
+    if (!FontRecord{record}.handle() && old.handle()) delete_font_object(old);
     store_table_entry(table, record);
 }
 

@@ -2,25 +2,9 @@
 // of panels, fields of one name share a place.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "core/program_layout/layout_pools.h"
 
 namespace wyn {
-
-// The names laid out so far in a set of panels.
-struct LayoutPools {
-    struct Entry {
-        std::string name;
-        int32_t offset = -1; // none yet
-        int32_t number = 0;  // none yet
-        int row_length = 0;
-    };
-
-    bool share_offsets = true;
-    bool share_numbers = true;
-    std::vector<Entry> entries;
-};
 
 // Without pools nothing is shared. False when an offset went negative.
 bool layout_program_offsets(int32_t start, LayoutPools* pools = nullptr);

@@ -12,8 +12,8 @@ std::string keep_long_value(std::string_view value);
 // The value that a descriptor names. Any other text, however much it looks like one, is answered as it is.
 std::string_view resolve_long_value(std::string_view item);
 bool is_long_value(std::string_view item);
-// For an item that is being replaced.
-void release_long_value(std::string_view item);
+// Frees the values whose descriptors no loaded panel holds any more.
+void release_unused_long_values();
 // END-SESSION's part.
 void release_long_values();
 

@@ -12,10 +12,11 @@ inline constexpr Word lenl_len{Part::lens, 10};
 inline constexpr Word numl_len{Part::lens, 12};
 inline constexpr Long var_len_l{Part::lens, 14};
 
+inline bool is_long_form(RecordView record) { return record[record_head::var_len] == 0 && record.has(var_len_l); }
+
 inline RecordView view(void* record) {
     const RecordView parts = RecordView::of(record);
-    const bool long_form = parts[record_head::var_len] == 0 && parts.has(var_len_l);
-    return parts.with_length(Part::variable, as_size(long_form ? parts[var_len_l] : parts[text_len]));
+    return parts.with_length(Part::variable, as_size(is_long_form(parts) ? parts[var_len_l] : parts[text_len]));
 }
 
 inline constexpr Layout layout{{18, 2, 0, 80, 80, -1}, 1, view};

@@ -17,7 +17,7 @@ enum class PropertyObject : char {
 };
 enum class PropertyPart : char { none = 0, lens = 'L', numeric = 'N', character = 'C', variable = 'V' };
 enum class PropertyFormat : char { text = 0, number = 'N', binary = 'B', decimal = 'D', long_number = 'L' };
-enum class PropertyAction : char { none = 0, redraw = 'R', recreate = 'C' };
+enum class PropertyAction : char { none = 0, redraw = 'R', recreate = 'C', effective_output = 'P' };
 
 enum class PropertyVarAction : char {
     none = 0,
