@@ -72,7 +72,8 @@ ReturnCode handle_read_record(void* record) {
 }
 
 ReturnCode handle_write_record(void* record) {
-    write_record(lookup_key, first_bytes(record, record_image_size(static_cast<const uint8_t*>(record))));
+    const Bytes header = first_bytes(record, image_header::size(image_header::current_word_count));
+    write_record(lookup_key, first_bytes(record, record_image_size(header)));
     return rc::untouched;
 }
 

@@ -3,7 +3,7 @@
 #include "core/program_layout/program_layout.h"
 #include "core/repeats/repeat_groups.h"
 #include "fields/records/field_definition.h"
-#include "fields/records/field_kinds.h"
+#include "fields/records/field_queries.h"
 #include "fields/records/program_data.h"
 #include "wyn/records/field_def.h"
 #include "wyn/records/repeat_def.h"
@@ -45,7 +45,7 @@ private:
     void place_single(const Field& field) {
         if (pooled_number(field)) return;
         const bool unnumbered =
-            is_scroll_bar(field) && field[field_def::v2_group_scroll_bar] && !field[field_def::own_prog_num];
+            is_scroll_bar_field(field) && field[field_def::v2_group_scroll_bar] && !field[field_def::own_prog_num];
         if (unnumbered) store_field_prog_num(field, 0);
         else give_next_number(field);
     }
@@ -74,7 +74,7 @@ private:
         const int64_t columns = repeat[repeat_def::hor_occ];
         int64_t behind_last = next_;
         for (const Field& field : fields) {
-            if (is_scroll_bar(field)) store_field_prog_num(field, 0);
+            if (is_scroll_bar_field(field)) store_field_prog_num(field, 0);
             else if (!field.is_occurrence() || columns <= 1) behind_last = place_in_repeat(field, fields_per_row);
         }
 

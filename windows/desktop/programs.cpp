@@ -3,6 +3,7 @@
 #include "core/text/text.h"
 #include "core/window_table/window_hooks.h"
 #include "windows/owners.h"
+#include "wyn/bytes.h"
 
 #include <shellapi.h>
 

@@ -9,10 +9,6 @@
 namespace wyn {
 namespace {
 
-// A scale word is the cell's size in eighths (across) or sixteenths (down) of a pixel.
-constexpr int tenths_per_x_scale = 80;
-constexpr int tenths_per_y_scale = 160;
-
 // The desktop's context as the current one, with a font selected into it.
 class [[nodiscard]] MeasuringInFont {
 public:
@@ -28,7 +24,7 @@ private:
 
 } // namespace
 
-int text_width_tenths(std::string_view text) { return text_width_pixels(text) * tenths_per_x_scale / cell_scale().x + 1; }
+int text_width_tenths(std::string_view text) { return cell_scale().width_tenths_in(text_width_pixels(text)) + 1; }
 
 int text_width_tenths_in_font(std::string_view text, int font_id) {
     const MeasuringInFont measuring{font_id};
@@ -40,7 +36,7 @@ int text_height_tenths(std::string_view text, int font_id, int width_tenths) {
     RECT area{0, 0, width_to_cx(width_tenths), 0};
     DrawTextA(drawing.current_dc, text.data(), static_cast<int>(text.size()), &area,
               DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    return area.bottom * tenths_per_y_scale / cell_scale().y + 1;
+    return cell_scale().height_tenths_in(area.bottom) + 1;
 }
 
 } // namespace wyn
