@@ -43,8 +43,8 @@ ScrollResult scroll_to_panel_cell(int row, int col, const Caret& caret = {});
 
 // EN_UPDATE of the current entry control: corrects what was just typed.
 void process_entry_update();
-// Moves the current scroll-bar field; the position counts for the thumb actions only.
-void apply_scroll_bar_key(Action action, int position);
+// Moves the current scroll-bar field; the thumb counts for the thumb actions only.
+void apply_scroll_bar_key(Action action, int thumb);
 // Shows a custom field's text from the offset on. The rows of a one-column repeat group follow it sideways.
 void redisplay_custom_field(std::string_view text, int display_offset, uint8_t colour);
 

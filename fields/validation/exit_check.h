@@ -3,19 +3,25 @@
 
 #include "fields/editing/edit_state.h"
 #include "fields/keys/key_action.h"
+#include "windows/input_hooks.h"
 
 #include <optional>
 
 namespace wyn {
 
-// Justifies and case-converts the current field's text in place, and answers whether the field may be left; the
-// action may then have changed. A refusal has shown its message and reset the cursor and the display offset.
-bool check_field_on_exit(FieldEdit& edit, KeyAction& action, int& cursor, uint8_t colour);
+// Justifies and case-converts the current field's text in place. Answers the message that refuses the exit, or
+// none when the field may be left; the action may then have changed. A refusal drops the events that are pending,
+// so that the user deals with the message first.
+InputMessage check_field_on_exit(FieldEdit& edit, KeyAction& action);
 
 // The justification and case conversion alone, for text that was not typed.
 void apply_exit_treatment(std::string& text);
 
-// The invalid text with which the current field was left for another window; it is handed out once.
+// Whether the text would pass, were it not for being required.
+bool is_valid_field_text(std::string text);
+
+// The invalid text with which the current field was left for another window. It is handed out once, and with a
+// click on the field, which brings its message up.
 std::optional<std::string> take_kept_field_input();
 void forget_kept_field_input();
 

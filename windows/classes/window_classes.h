@@ -16,8 +16,11 @@ inline bool is_of_class(HWND window, WindowClass which) { return is_of_class(win
 // The bits of "?EDT".
 namespace edit_option {
 inline constexpr int typing_rules = 0x003; // either bit
+inline constexpr int starts_in_overtype = 0x002;
 inline constexpr int clipboard_keys = 0x004;
 inline constexpr int display_only_keeps_colour = 0x008;
+inline constexpr int select_on_click = 0x010;
+inline constexpr int select_in_cursor_colour = 0x020;
 inline constexpr int check_while_typing = 0x040;
 inline constexpr int refuse_when_full = 0x080;
 inline constexpr int report_double_click = 0x100;

@@ -1,0 +1,66 @@
+#include "core/converse/free_cursor.h"
+
+#include "controls/colours/panel_background.h"
+#include "core/converse/key_classifier.h"
+#include "core/converse_record/converse_record.h"
+#include "core/display/message_line.h"
+#include "core/events/event_state.h"
+#include "core/panels/current.h"
+#include "core/window_table/window_hooks.h"
+#include "core/window_table/window_scrolling.h"
+#include "fields/editing/edit_state.h"
+#include "windows/mouse/hit_tests.h"
+#include "wyn/records/converse_data.h"
+#include "wyn/records/field_def.h"
+#include "wyn/records/window_def.h"
+
+namespace wyn {
+namespace {
+
+void put_cursor(PanelCell cell) {
+    edit_state.cursor_row = cell.row;
+    edit_state.cursor_col = cell.col;
+}
+
+void go_to_clicked_field() {
+    const Field field = current.panel.field(events.clicked_field_id);
+    converse_record.set(converse_data::next_fld_id, events.clicked_field_id);
+    if (field) put_cursor({field[field_def::row], field[field_def::col]});
+}
+
+void move_free_cursor(KeyAction action) {
+    if (action.has(key_flag::scroll)) {
+        window_scroll(static_cast<ScrollCode>(action.action));
+        put_cursor({current.window[window_def::vert_disp], current.window[window_def::hor_disp]});
+        return;
+    }
+    int& row = edit_state.cursor_row;
+    int& col = edit_state.cursor_col;
+    switch (action.action) {
+    case Action::left: col -= col > 0 ? 1 : 0; break;
+    case Action::right: col += col + 1 < panel_extent().columns ? 1 : 0; break;
+    case Action::up: row -= row > 0 ? 1 : 0; break;
+    case Action::down: row += row + 1 < panel_extent().rows ? 1 : 0; break;
+    case Action::click: put_cursor(mouse_panel_cell(Rounding::down)); break;
+    case Action::click_field: go_to_clicked_field(); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+KeyAction input_with_free_cursor() {
+    show_field_hint(false, panel_message_id);
+    for (;;) {
+        focus_panel_window();
+        const int code = wait_next_key();
+        converse_record.set(converse_data::key, code);
+        current.field = {};
+        const KeyAction action = classify_key();
+        move_free_cursor(action);
+        if (action.ends_step() || (action.has(key_flag::leave) && !action.has(key_flag::scroll))) return action;
+        scroll_to_panel_cell(edit_state.cursor_row, edit_state.cursor_col);
+    }
+}
+
+} // namespace wyn
