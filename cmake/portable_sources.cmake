@@ -7,6 +7,14 @@ set(WYN_PORTABLE_SOURCES
     core/panel_file/record_store.cpp
     controls/field_controls/list_items.cpp
     controls/fonts/font_fitting.cpp
+    controls/hosted/control_name.cpp
+    controls/images/bitmap_file.cpp
+    controls/images/picture_geometry.cpp
+    controls/images/picture_name.cpp
+    controls/printing/escape_text.cpp
+    controls/rich_text/rich_codes.cpp
+    controls/rich_text/rich_layout.cpp
+    controls/styles/style_sheet.cpp
     core/panels/panel_image.cpp
     core/text/numbers.cpp
     core/text/text.cpp

@@ -1,6 +1,7 @@
 // Hosted controls: windows that an outside library makes and drives for image fields of TYPE 5.
 #pragma once
 
+#include "core/panels/panel.h"
 #include "wyn/return_codes.h"
 
 #include <windows.h>
@@ -12,6 +13,7 @@ namespace wyn {
 
 // Of the current field. The extension of the name in the value chooses the library.
 void create_hosted_control(std::string_view value);
+bool has_hosted_control(const Field& field);
 // Has the current field's control paint itself into the context.
 void paint_hosted_control(std::string_view value, HDC dc);
 

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace wyn {
 
 enum class HintState {
@@ -18,8 +20,7 @@ struct Hint {
     HintState state = HintState::idle;
     HWND field_window = nullptr;
     HWND popup = nullptr;
-    HWND owner = nullptr; // the popup's panel window
-    int field_id = 0;
+    std::wstring text;
     bool timer_running = false;
 
     void reset() { *this = {}; }

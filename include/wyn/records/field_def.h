@@ -188,6 +188,7 @@ inline constexpr Byte prog_dec{Part::character, 32};
 inline constexpr SplitHandle handle{{Part::numeric, gui_id.offset}, {Part::character, 33}};
 inline constexpr Letter<YesNo> init_nums{Part::character, 37};
 inline constexpr Byte misc_options{Part::character, 38};
+inline constexpr Byte hosted_library{Part::character, 39}; // slot + 1; a filler in the copy file
 inline constexpr NameItem help{Part::character, 40};
 inline constexpr Byte more_options{Part::character, 48};
 inline constexpr Byte bor_colr{Part::character, 49};
@@ -227,6 +228,7 @@ inline constexpr VarItem help_keyword{8};
 inline constexpr Flag v2_auto_input{misc_options, 0x01};
 inline constexpr Flag help_offers_values{misc_options, 0x01};
 inline constexpr Flag v2_disabled_in_group{misc_options, 0x02};
+inline constexpr Flag paints_into_context{misc_options, 0x02}; // a hosted control that waits for its first paint
 inline constexpr Flag no_delete_on_resize{misc_options, 0x04};
 inline constexpr Flag no_bring_to_top{misc_options, 0x08};
 inline constexpr Flag dynamic_html_values{misc_options, 0x10};

@@ -60,7 +60,7 @@ enum class Border : char {
     button_none_rounded = 'm',
     button_dynamic = 'd', // raised while the mouse is over it
     button_line = 'l',
-    button_line_k = 'k',
+    button_rounded_line = 'k',
     button_rounded = 'r',
     button_square = 's',
     button_rounded_within = 'p',

@@ -24,6 +24,14 @@ inline constexpr Word get_type{Part::numeric, 6};
 inline constexpr Word access_type{Part::numeric, 8};
 inline constexpr Word parm_cnt{Part::numeric, 10};
 
+// Bits of OPTIONS.
+inline constexpr int16_t of_object = 0x01;      // the property is one of OBJECT-PTR's, not of the control's
+inline constexpr int16_t set_mode = 0x04;       // alone and with ID 0: for the libraries that are loaded later
+inline constexpr int16_t of_given_type = 0x20;  // fails unless the property is of the type in VALUE-TYPE
+inline constexpr int16_t pump_after_set = 0x40; // the waiting messages are dispatched before SET-OCX returns
+
+inline constexpr int16_t construct = 7; // ACCESS-TYPE: makes an object of the type that VALUE names
+
 inline constexpr Text prop_name{Part::character, 0, 80};
 inline constexpr Text object_ptr{Part::character, 80, 30};
 

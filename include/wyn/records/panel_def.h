@@ -155,6 +155,7 @@ inline constexpr Flag v2_copy_program_data{options_3, 0x80};
 
 inline constexpr Flag force_control_field{options_4, 0x01};
 inline constexpr Flag position_in_pixels{options_4, 0x02};
+inline constexpr Flag has_snapshots{options_4, 0x02}; // in a form: hosted controls have become pictures
 inline constexpr Flag static_text_mnemonics{options_4, 0x04};
 inline constexpr Flag anchor_fields{options_4, 0x08};
 inline constexpr Flag popup_html{options_4, 0x10};
