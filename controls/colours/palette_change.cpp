@@ -1,6 +1,6 @@
 #include "controls/colours/palette_change.h"
 
-#include "controls/images/image_loading.h"
+#include "controls/images/image_palettes.h"
 #include "core/panels/current.h"
 #include "core/window_table/window_table.h"
 #include "windows/context/handles.h"

@@ -14,7 +14,6 @@
 namespace wyn {
 namespace {
 
-constexpr int building_printer_font = 2; // a print_mode
 constexpr SIZE full_cell{8, 16};
 constexpr SIZE small_cell{5, 13};
 
@@ -216,7 +215,7 @@ void select_panel_font() {
 
 void create_record_font() {
     const FontRecord font = current_font;
-    const bool for_printer = drawing.print_mode == building_printer_font;
+    const bool for_printer = drawing.print_mode == PrintMode::building_font;
     const bool has_cell = font[font_def::width] != 0;
     LOGFONTA request = request_for(font);
     if (for_printer) adapt_to_printer(request);

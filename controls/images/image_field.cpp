@@ -32,7 +32,7 @@ bool is_splitter() { return current.field[field_def::type] == FieldType::splitte
 void draw_missing_image_hatch() {
     const WindowDrawing window_drawing;
     const SavedDc saved{window_drawing.dc()};
-    const OwnedBrush hatch{CreateHatchBrush(HS_DIAGCROSS, colour_rgb(colour_number::window, ColourSide::foreground))};
+    const OwnedBrush hatch{CreateHatchBrush(HS_DIAGCROSS, colour_rgb(colr::of_window, ColourSide::foreground))};
     SetBkColor(window_drawing.dc(), colour_rgb(current.window[window_def::colr], ColourSide::background));
     SetBkMode(window_drawing.dc(), OPAQUE);
     const RECT area = as_rect(drawing_box());
@@ -128,7 +128,7 @@ std::optional<Box> enter_field_window(const Box& box) {
         return std::nullopt;
     }
     // Only the panel editor shows a splitter.
-    if (is_splitter() && current.panel[panel_def::colr] != colour_number::window) return std::nullopt;
+    if (is_splitter() && current.panel[panel_def::colr] != colr::of_window) return std::nullopt;
     if (InFieldWindow::active()) return Box{frame_margin(), frame_margin(), box.width, box.height};
     repaint_with_panel();
     return std::nullopt;

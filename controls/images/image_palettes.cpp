@@ -62,6 +62,8 @@ RealisedPalette::~RealisedPalette() {
     if (old_) SelectPalette(dc_, old_, TRUE);
 }
 
+bool has_image_palette() { return static_cast<bool>(shared_palette); }
+
 void release_shared_palette() { shared_palette.reset(); }
 
 } // namespace wyn

@@ -24,6 +24,7 @@ private:
     HPALETTE old_ = nullptr;
 };
 
+bool has_image_palette(); // the shared one
 void release_shared_palette();
 
 } // namespace wyn

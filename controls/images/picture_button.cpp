@@ -67,7 +67,7 @@ FaceColour face_colour(bool active) {
     const Field& field = current.field;
     const bool own_colour = field[field_def::colr] != 0;
     const int panel_colour = current.panel[panel_def::colr];
-    if (is_windowed_image() && current.window[window_def::clip_children] && panel_colour != colour_number::window &&
+    if (is_windowed_image() && current.window[window_def::clip_children] && panel_colour != colr::of_window &&
         is_transparent_field())
         return {panel_colour, own_colour};
     if (active && field[field_def::spec_fmt] == SpecialFormat::button_text && field[field_def::cur_colr] != 0 &&
@@ -131,7 +131,7 @@ void draw_frame(const ButtonFace& face, const StyleRule& style) {
 
     const HDC dc = drawing.current_dc;
     const SelectedObject brush{dc, null_brush()};
-    const SelectedObject pen{dc, line ? line_frame_pen(face.active, style) : colour_pen(colour_number::window, ColourSide::foreground)};
+    const SelectedObject pen{dc, line ? line_frame_pen(face.active, style) : colour_pen(colr::of_window, ColourSide::foreground)};
     const Box frame = line ? face.box : face.box.grown(1);
     const int bottom = frame.bottom() + extra_depth(face.border);
     if (face.border == Border::button_rounded_line)
@@ -160,7 +160,7 @@ bool shows_edges(const ButtonFace& face) {
 }
 
 void draw_corner_line(ColourSide side, const std::array<POINT, 3>& points) {
-    const SelectedObject pen{drawing.current_dc, colour_pen(colour_number::button_edges, side)};
+    const SelectedObject pen{drawing.current_dc, colour_pen(colr::button_edges, side)};
     Polyline(drawing.current_dc, points.data(), static_cast<int>(points.size()));
 }
 
@@ -201,7 +201,7 @@ struct CaptionColour {
 CaptionColour caption_colour(bool active, const StyleRule& style) {
     const Field field = current.field;
     if (active && field[field_def::cur_colr] != 0) return {field[field_def::cur_colr], std::nullopt};
-    const int own = effective_output_state() == Protection::greyed ? colour_number::greyed : current_field_colour_id();
+    const int own = effective_output_state() == Protection::greyed ? colr::greyed : current_field_colour_id();
     return {own, active || field[field_def::colr] == 0 ? style.text_colour : std::nullopt};
 }
 

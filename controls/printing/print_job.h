@@ -8,13 +8,8 @@
 
 namespace wyn {
 
-// Values of drawing.print_mode.
-inline constexpr int printing_panel = 1;
-inline constexpr int creating_printer_font = 2;
-
 struct PrintJob {
     HDC reference_dc = nullptr;
-    HRGN page_clip = nullptr;
     CellScale design_cell{1, 1};
     // Every height is stretched by corrected_height / base_height.
     int base_height = 1;

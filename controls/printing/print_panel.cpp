@@ -41,10 +41,11 @@ void give_window_the_panels_cells(const Window& window, const Panel& panel) {
     print_job.corrected_height = print_job.base_height + panel[panel_def::cell_height_increment];
 }
 
-OwnedRegion page_clip_region(HDC dc) {
-    static const bool clip_to_page = config_switch("?CLP");
-    if (!clip_to_page) return {};
-    return OwnedRegion{CreateRectRgn(0, 0, GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES))};
+void clip_to_page(HDC dc) {
+    static const bool wanted = config_switch("?CLP");
+    if (!wanted) return;
+    const OwnedRegion page{CreateRectRgn(0, 0, GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES))};
+    SelectClipRgn(dc, page.get());
 }
 
 } // namespace
@@ -52,18 +53,17 @@ OwnedRegion page_clip_region(HDC dc) {
 void print_panel_to_dc(const PrintPanelRequest& request) {
     if (!current.window || !current.panel || request.dc == nullptr) return;
     const WindowDc screen{nullptr};
-    const OwnedRegion page_clip = page_clip_region(request.dc);
     const Restore job{print_job, {.reference_dc = request.reference_dc ? request.reference_dc : screen.get(),
-                                  .page_clip = page_clip.get(),
+                                  
                                   .screen_converters = unit_converters}};
     const Restore units{unit_converters, printer_converters};
-    const Restore mode{drawing.print_mode, printing_panel};
+    const Restore mode{drawing.print_mode, PrintMode::printing};
     const DrawingInto page{request.dc};
 
     give_window_the_panels_cells(current.window, current.panel);
     current.panel.set(panel_def::row, request.origin.row);
     current.panel.set(panel_def::col, request.origin.col);
-    if (page_clip) select_print_clip(nullptr);
+    clip_to_page(request.dc);
     redisplay_window_panels(current.window[window_def::window_id]);
 
     release_printer_pen();

@@ -44,12 +44,6 @@ int printer_line_width() { return drawing.printing() ? printer_x(1) : 1; }
 
 HDC reference_dc() { return print_job.reference_dc; }
 
-void select_print_clip(HRGN region) {
-    const HRGN page = drawing.printing() ? print_job.page_clip : nullptr;
-    if (region != nullptr && page != nullptr) ExtSelectClipRgn(drawing.current_dc, region, RGN_AND);
-    else SelectClipRgn(drawing.current_dc, region != nullptr ? region : page);
-}
-
 void printer_escape_passthrough(std::string_view text) {
     const std::string bytes = decode_escape_text(text);
     std::string block = std::string(sizeof(uint16_t), '\0') + bytes;

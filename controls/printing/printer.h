@@ -16,9 +16,6 @@ int printer_line_width();
 // The context on which screen fonts are measured.
 HDC reference_dc();
 
-// Clips to the region, within the page's clip region if there is one; null goes back to the page's, or to none.
-void select_print_clip(HRGN region);
-
 // Sends the text straight to the printer. A backslash and two hexadecimal digits stand for one byte.
 void printer_escape_passthrough(std::string_view text);
 

@@ -2,7 +2,6 @@
 
 #include "controls/fonts/screen_fonts.h"
 #include "controls/printing/forms_hooks.h"
-#include "controls/printing/print_job.h"
 #include "controls/printing/printer.h"
 #include "core/configuration/configuration.h"
 #include "core/configuration/options.h"
@@ -125,7 +124,7 @@ int wanted_sample_width(const ScreenMeasures& screen, const Sample& sample, int 
 
 // Makes a font of the matched size the record's and the context's.
 void create_printer_font(const FontRecord& font, const MatchedFont& matched) {
-    const Restore mode{drawing.print_mode, creating_printer_font};
+    const Restore mode{drawing.print_mode, PrintMode::building_font};
     font.set(font_def::width, matched.width);
     font.set(font_def::height, -matched.height);
     create_record_font();

@@ -31,7 +31,7 @@ void display_on_screen(const Window& window) {
     const Restore selection{current};
     const Restore units{unit_converters, drawing.printing() ? print_job.screen_converters : unit_converters};
     const Restore dc{drawing.current_dc, nullptr};
-    const Restore mode{drawing.print_mode, 0};
+    const Restore mode{drawing.print_mode, PrintMode::screen};
     select_window(window);
     display_window();
 }

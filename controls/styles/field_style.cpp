@@ -30,8 +30,8 @@ const StyleSheet& style_sheet() {
 std::string field_class() { return std::string{trimmed(current.field[field_def::class_name])}; }
 
 ColourDefinition definition_of(const StyleColour& colour) {
-    if (colour.palette_index) return {.kind = ColourKind::palette, .palette_index = *colour.palette_index};
-    return {.kind = ColourKind::rgb, .red = colour.red, .green = colour.green, .blue = colour.blue};
+    if (colour.palette_index) return {.kind = ColourType::palette, .palette_index = *colour.palette_index};
+    return {.kind = ColourType::rgb, .red = colour.red, .green = colour.green, .blue = colour.blue};
 }
 
 } // namespace

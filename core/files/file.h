@@ -12,12 +12,14 @@ struct OpenMode {
     bool shared = false; // others may write too
 };
 
+enum class IfExists { replace, fail };
+
 class File {
 public:
     File() = default;
     // These take the path as it is; search_path.h looks for a file. False on failure.
     static File open(const std::string& path, OpenMode mode = {});
-    static File create(const std::string& path);
+    static File create(const std::string& path, IfExists existing = IfExists::replace);
 
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;

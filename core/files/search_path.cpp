@@ -120,11 +120,16 @@ File open_file_on_path(std::string_view name, OpenMode mode) {
     return first_that_opens(paths_to_open(name), [&](const std::string& path) { return File::open(path, mode); });
 }
 
-File create_file_on_path(std::string_view name) {
+File create_file_on_path(std::string_view name, IfExists existing) {
     const Paths listed = listed_paths(name).value_or(Paths{});
     Paths paths{listed.empty() ? std::string{name} : listed.front()};
     add_vendor_folders(paths, name);
-    return first_that_opens(paths, File::create);
+    bool taken = false; // a name that is in use is no reason to try the next folder
+    return first_that_opens(paths, [&](const std::string& path) {
+        File file = taken ? File{} : File::create(path, existing);
+        taken = taken || (existing == IfExists::fail && file_exists(path));
+        return file;
+    });
 }
 
 std::optional<std::string> find_file_on_path(std::string_view name) {

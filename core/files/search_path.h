@@ -20,8 +20,7 @@ std::optional<std::string> system_search(std::string_view name);
 bool readers_allow_writers();
 
 File open_file_on_path(std::string_view name, OpenMode mode = {});
-// Replaces a file of that name.
-File create_file_on_path(std::string_view name);
+File create_file_on_path(std::string_view name, IfExists existing = IfExists::replace);
 // The path under which the file exists.
 std::optional<std::string> find_file_on_path(std::string_view name);
 // An OpenFile handle for reading, to be handed to a library that closes it; -1 when there is no such file.

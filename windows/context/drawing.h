@@ -8,9 +8,11 @@
 
 namespace wyn {
 
+enum class PrintMode { screen, printing, building_font };
+
 struct DrawingContext {
     HDC current_dc = nullptr;
-    int print_mode = 0; // 0 on the screen
+    PrintMode print_mode = PrintMode::screen;
     // The edit text is being put back after a paint, so transparent text must not ask for another.
     bool redrawing_edit_text = false;
 
@@ -19,7 +21,7 @@ struct DrawingContext {
     // A hosted control that another process paints.
     HWND foreign_control_window = nullptr;
 
-    bool printing() const { return print_mode != 0; }
+    bool printing() const { return print_mode != PrintMode::screen; }
     void reset() { *this = {}; }
 };
 

@@ -134,7 +134,7 @@ void paint_hint(HWND popup, HDC dc) {
     RECT area = client_rect(popup);
     FillRect(dc, &area, hint_brush());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, colour_rgb(colour_number::window, ColourSide::foreground));
+    SetTextColor(dc, colour_rgb(colr::of_window, ColourSide::foreground));
     SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
     DrawTextW(dc, hint.text.c_str(), -1, &area, text_format);
 }
