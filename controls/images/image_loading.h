@@ -9,8 +9,6 @@ namespace wyn {
 void load_image(std::string_view value);
 // Forgets the picture that the current field's value names, so that its file is read again.
 void release_image(std::string_view value);
-// Whether a picture has brought a palette of its own.
-bool has_image_palette();
 // END-SESSION: also unloads the image library.
 void free_all_images();
 
