@@ -3,7 +3,7 @@
 // also between calls, until it is forgotten. A forgotten record tests false, reads as zero and takes no writes.
 #pragma once
 
-#include "wyn/record_view.h"
+#include "wyn/records/converse_data.h"
 
 namespace wyn {
 
@@ -13,7 +13,7 @@ struct ConverseState {
     RecordView record;
     SaveMode save_mode = SaveMode::normal;
     int input_nesting = 0;          // GET-INPUT calls in progress
-    char saved_switch_sw = 0;       // SWITCH-SW as it was when the outermost GET-INPUT began
+    SwitchMode saved_switch_sw{};       // SWITCH-SW as it was when the outermost GET-INPUT began
     int pending_toolbar_switch = 0; // the toolbar parent whose toolbar is to be conversed next
     // Set by FORGET-CONVERSE-DATA for the rest of the process.
     bool keep_no_converse_data = false;
@@ -33,6 +33,6 @@ RecordView converse_view(void* record);
 inline void set_converse_pointers(RecordView record) { converse_state.record = record; }
 inline void forget_converse_record() { converse_state.record = {}; }
 
-inline char saved_switch_setting() { return converse_state.saved_switch_sw; }
+inline SwitchMode saved_switch_setting() { return converse_state.saved_switch_sw; }
 
 } // namespace wyn

@@ -21,7 +21,11 @@ public:
     const HeapObject& block() const { return block_; }
     // As the panel file stores it.
     Bytes record() const;
-    Bytes part(Part which) const;
+    RecordView definition() const;
+    Bytes part(Part which) const { return definition().part(which); }
+    // Opens (count > 0) zero bytes at an offset of a part, or closes bytes before it, and keeps all lengths right.
+    // False when the record would be too long for the file.
+    bool resize_part(Part which, size_t offset, ptrdiff_t count) const;
 
     // In tree order, as views with the menu_option items. They point into the block.
     std::vector<RecordView> options() const;
@@ -32,11 +36,14 @@ private:
     HeapObject block_;
 };
 
-// The menu that the window itself carries; false when it has none loaded. A window with a toolbar keeps its
-// menu in its parent: `window_menu(frame_window_of(window))`.
+// The menu that the window itself carries; false when it has none loaded.
 Menu window_menu(const Window& window);
+// The menu that serves the current window: for one with a toolbar, its parent's.
+Menu current_menu();
 
-// Both look in the menu that serves the current window. The id of the option that the key chooses; 0 for none.
+// These look in the current menu. No record when there is no such option.
+RecordView find_menu_option(int option_id);
+// The id of the option that the key chooses; 0 for none.
 int find_menu_option_by_key(int key);
 // Whether choosing the option returns to the program without validating the current field.
 bool is_menu_option_checked(int option_id);

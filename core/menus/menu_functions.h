@@ -6,11 +6,10 @@
 
 namespace wyn {
 
-// A menu definition, whose VAR-LEN may be above 32767.
-RecordView menu_def_view(void* record);
-
+// These two take views from menu_def_view.
 ReturnCode set_menu_def(RecordView record);
 ReturnCode get_menu_def(RecordView record);
+
 ReturnCode read_menu(const Name& name);
 ReturnCode write_menu();
 void clear_menu();

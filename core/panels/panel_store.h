@@ -23,6 +23,7 @@ bool select_loaded_panel(Name name);
 // another window's or of a program record, or read from the panel files. Answers ok, not_found, no_memory, or
 // moved_out: loaded, but the other window's image now lies in the transfer file.
 ReturnCode load_panel(Name name);
+constexpr bool is_loaded(ReturnCode result) { return result == rc::ok || result == rc::moved_out; }
 // Copies the current panel and makes the copy current and the window's panel; results as for load_panel.
 ReturnCode copy_panel(Name new_name);
 // Frees the current window's panel of that name. No panel is current afterwards.

@@ -15,9 +15,7 @@ ReturnCode bring_named_window_to_foreground(const Name& window);
 // DEACTIVATE-WINDOW: the active window goes to the end of the table.
 void deactivate_window();
 
-// Makes a panel that is loaded for the current window current.
-bool select_panel_by_name(const Name& panel);
-// ACTIVATE-PANEL: it becomes the window's panel too, and no field is current.
+// ACTIVATE-PANEL: a panel loaded for the current window becomes current and the window's panel; no field is current.
 ReturnCode activate_panel(const Name& panel);
 
 } // namespace wyn

@@ -8,4 +8,7 @@ namespace wyn {
 
 ReturnCode set_window_def(RecordView record);
 
+// Turns the current window's TOT-WIDTH and TOT-HEIGHT into cells when they are in hundredths of an inch.
+void convert_total_size();
+
 } // namespace wyn

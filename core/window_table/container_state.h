@@ -36,10 +36,12 @@ struct ContainerState {
     int pending_container_key = 0;
     ContainerEvent window_exited_flag;
     ContainerEvent window_entered_flag;
+    bool pass_panel_reports_exit = false; // of the panel in which the last pass began
     std::vector<int> opened_windows;
     bool window_opened_flag = false;
     std::vector<PopupLevel> popups;
     std::vector<int> container_windows; // all windows that show a container panel
+    int display_nesting = 0;
     bool last_step_backward = false;
 
     void reset() { *this = {}; }

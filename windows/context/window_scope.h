@@ -3,6 +3,7 @@
 #pragma once
 
 #include "windows/context/handles.h"
+#include "core/window_table/window_table.h"
 #include "windows/owners.h"
 
 namespace wyn {
@@ -45,9 +46,6 @@ private:
     bool own_;
     bool switched_;
 };
-
-// Makes the current window's PANEL-NAME panel current; false, with no panel current, when it has none.
-bool select_window_panel();
 
 // The update rectangle of the paint that runs in the innermost context; empty when none does.
 RECT paint_rect();

@@ -107,6 +107,7 @@ inline constexpr Word last_hor{Part::numeric, 38};
 inline constexpr Word ctrl_field_key = menu_id;
 inline constexpr Word button_id = menu_id;
 inline constexpr int16_t help_menu_id = 998;
+inline constexpr int16_t help_contents_menu_id = 999;
 
 inline constexpr NameItem next_panel{Part::character, 0};
 inline constexpr Text next_field{Part::character, 8, 30};

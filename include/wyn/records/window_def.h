@@ -74,6 +74,9 @@ inline constexpr SplitHandle menu_handle{{Part::numeric, menu_id.offset}, {Part:
 inline constexpr int16_t centre_on_screen = -9999;
 inline constexpr int16_t centre_in_owner = -9998;
 
+// What MENU-ROWS becomes when the window is given a menu.
+inline constexpr int16_t has_menu = -1;
+
 // Values of OWNR-ID that name no window of the table.
 inline constexpr int16_t foreign_owner = -1;
 inline constexpr int16_t foreground_owner = -2;

@@ -1,0 +1,20 @@
+// Keeping the current window's Windows menu in step with its loaded menu (defined in windows/menus). Nothing
+// happens in a window that has no Windows window.
+#pragma once
+
+#include "core/menus/menu.h"
+
+namespace wyn {
+
+// Builds every item anew.
+void fill_window_menu(const Menu& menu);
+
+enum class MenuChange {
+    modified, // but for its owner and its type
+    added,
+    to_be_removed,
+};
+// Changes the one item of the option at that position, in a menu that is in tree order.
+void apply_menu_option(const Menu& menu, size_t position, MenuChange change);
+
+} // namespace wyn
