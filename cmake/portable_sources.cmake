@@ -1,8 +1,11 @@
 # The sources that need neither Windows nor the library's state. The native build runs them under the sanitizers.
 set(WYN_PORTABLE_SOURCES
+    controls/field_controls/list_items.cpp
+    controls/fonts/font_fitting.cpp
     core/configuration/scanner.cpp
     core/layout/grid_options.cpp
     core/memory/gap.cpp
+    core/menus/menu_record.cpp
     core/panel_file/panel_index.cpp
     core/panel_file/record_store.cpp
     controls/field_controls/list_items.cpp
@@ -23,8 +26,6 @@ set(WYN_PORTABLE_SOURCES
     core/panel_file/panel_index.cpp
     core/panel_file/record_store.cpp
     core/panels/image_check.cpp
-    controls/field_controls/list_items.cpp
-    controls/fonts/font_fitting.cpp
     core/panels/panel_image.cpp
     core/panels/record_parts.cpp
     core/program_layout/user_key.cpp
@@ -32,5 +33,7 @@ set(WYN_PORTABLE_SOURCES
     core/properties/property_text.cpp
     core/text/numbers.cpp
     core/text/text.cpp
+    fields/word_wrap/text_column.cpp
+    windows/status_bar/status_text.cpp
 )
 list(TRANSFORM WYN_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)

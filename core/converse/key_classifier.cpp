@@ -257,9 +257,8 @@ bool window_has_capture() {
 }
 
 int wait_next_key() {
-    constexpr int help_contents_option = 999;
     int code = wait_for_event();
-    while (code == key::menu && events.key_item_id == help_contents_option && show_help(HelpType::contents))
+    while (code == key::menu && events.key_item_id == converse_data::help_contents_menu_id && show_help(HelpType::contents))
         code = wait_for_event();
     return code;
 }

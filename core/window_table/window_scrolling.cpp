@@ -2,6 +2,7 @@
 
 #include "core/events/event_state.h"
 #include "core/panels/current.h"
+#include "core/window_table/scroll_hooks.h"
 #include "core/window_table/window_hooks.h"
 #include "core/window_table/window_table.h"
 #include "wyn/key_codes.h"
