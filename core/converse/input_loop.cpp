@@ -22,13 +22,13 @@ enum class Next { go_on, leave };
 bool program_allows_switches() { return saved_switch_setting() != SwitchMode::keep_inside; }
 
 void release_capture() {
-    if (std::exchange(events.capture_window_id, 0) != 0) release_mouse_capture();
+    if (std::exchange(window_table.capture_window_id, 0) != 0) release_mouse_capture();
 }
 
 void take_capture(CaptureKind kind, int second_window_id = 0) {
     const int id = current.window[window_def::window_id];
-    if (events.capture_window_id != id) release_capture();
-    events.capture_window_id = id;
+    if (window_table.capture_window_id != id) release_capture();
+    window_table.capture_window_id = id;
     focus_panel_window();
     set_mouse_capture(kind, second_window_id);
 }

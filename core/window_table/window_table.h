@@ -69,6 +69,7 @@ struct WindowTableState {
     int32_t paging_page = 0;
     int32_t paging_page_count = 0;
     Name restore_panel_name;
+    int capture_window_id = 0; // the window that holds the capture asked for by CAPTURE-SW
 
     void reset() { *this = {}; }
 };
