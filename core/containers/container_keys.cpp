@@ -33,9 +33,10 @@ Field field_showing_current_panel() {
 // The first or last field of the panel's tab order that takes input.
 Field outermost_tab_field(const Panel& panel, bool last) {
     const Restore selection{current};
-    const size_t count = panel.tab_order().size();
-    for (size_t index = 0; index < count; ++index) {
-        const Field field = panel.field(panel.tab_order()[last ? count - 1 - index : index]);
+    std::vector<int> ids = panel.tab_order().ids();
+    if (last) std::ranges::reverse(ids);
+    for (const int id : ids) {
+        const Field field = panel.field(id);
         if (!field) continue;
         select_field_anywhere(field);
         if (!field[field_def::no_tab_stop] && !is_output_only()) return field;
@@ -47,7 +48,7 @@ Field outermost_tab_field(const Panel& panel, bool last) {
 // again, or has left its panel in turn and found a target of its own.
 Field tab_target_from(const Field& origin, bool backward) {
     Field field = origin;
-    for (size_t steps = origin.panel().tab_order().size(); steps > 0; --steps) {
+    for (int steps = origin.panel().tab_order().size(); steps > 0; --steps) {
         select_field_anywhere(field);
         field = origin.panel().field(backward ? previous_tab_field(field.id()) : next_tab_field(field.id()));
         if (get_tab_wrap_state() == TabWrap::left_for_subpanel || field == origin) break;

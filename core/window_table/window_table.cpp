@@ -67,7 +67,8 @@ Window owner_of(const Window& window) {
 std::vector<Window> owner_chain(const Window& window) {
     std::vector<Window> chain;
     // Owners may form a cycle.
-    for (Window link = window; link && std::ranges::count(chain, link) == 0; link = owner_of(link)) chain.push_back(link);
+    for (Window link = window; link && std::ranges::count(chain, link) == 0; link = owner_of(link))
+        chain.push_back(link);
     return chain;
 }
 
@@ -80,10 +81,9 @@ bool select_window_by_name(const Name& name) {
 }
 
 bool select_window_panel() {
-    const Name name = current.window[window_def::panel_name];
-    if (!name.empty() && select_loaded_panel(name)) return true;
-    current.panel = {};
-    return false;
+    current.panel = loaded_panel(current.window[window_def::panel_name]);
+    current.field = {};
+    return static_cast<bool>(current.panel);
 }
 
 void select_first_window() {

@@ -1,9 +1,8 @@
-#include "fields/input/field_edit_menu.h"
-
 #include "core/panels/current.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/window_table/window_hooks.h"
 #include "fields/input/field_clipboard.h"
+#include "windows/mouse/edit_menu_hooks.h"
 #include "windows/owners.h"
 #include "wyn/records/repeat_def.h"
 
@@ -49,7 +48,8 @@ OwnedMenu build_menu(bool editable) {
 int track_menu(const OwnedMenu& menu, HWND window, POINT point) {
     const Restore selection{current};
     ClientToScreen(window, &point);
-    const int chosen = TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0, window, nullptr);
+    const int chosen =
+        TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0, window, nullptr);
     pump_pending_messages();
     return chosen;
 }

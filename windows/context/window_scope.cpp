@@ -81,7 +81,65 @@ bool may_switch_to_window(HWND window) {
     return false;
 }
 
-bool converse_began_with_switching() { return static_cast<char>(saved_switch_setting()) != 0; }
+bool converse_began_with_switching() { return saved_switch_setting() != SwitchMode::keep_inside; }
+
+RECT paint_rect{};
+};
+
+std::vector<WindowContext> window_context_stack;
+
+// The panel was freed meanwhile, but may have been loaded again, or be loaded for another window.
+void find_panel_again(Name name, int field_id) {
+    HeapObject block = find_loaded_object(name, current.window[window_def::window_id]);
+    if (!block) block = find_loaded_object(name, any_window);
+    current.panel = is_kind(block, ObjectKind::panel) ? Panel{block} : Panel{};
+    current.field = {};
+    if (current.panel && field_id != 0) set_current_field(field_id);
+}
+
+bool are_toolbar_partners(const Window& one, const Window& other) {
+    return toolbar_child_id(one) == other[window_def::window_id] ||
+           toolbar_child_id(other) == one[window_def::window_id];
+}
+
+} // namespace
+
+bool push_window_context(HWND handle) {
+    if (!current.window || window_context_stack.size() == deepest_nesting) return false;
+    const Window window = window_of(handle);
+    if (!window) return false;
+
+    window_context_stack.emplace_back();
+    select_window(window);
+    current.field = {};
+    return true;
+}
+
+void pop_window_context() {
+    if (window_context_stack.empty()) return;
+    const WindowContext saved = std::move(window_context_stack.back());
+    window_context_stack.pop_back();
+
+    current = saved.selection;
+    if (!current.panel && !saved.panel_name.empty()) find_panel_again(saved.panel_name, saved.selection.field.id());
+    current_font = saved.font;
+    converse_state.save_mode = saved.save_mode;
+    edit_state.edit_justify = saved.edit_justify;
+}
+
+bool may_switch_to_window(HWND window) {
+    focus.pending_activation = window;
+    const Window previous = current.window;
+    if (converse_record[converse_data::switch_sw] == SwitchMode::keep_inside || !push_window_context(window))
+        return false;
+    if (converse_began_with_switching() || are_toolbar_partners(previous, current.window) ||
+        window_in_active_container())
+        return true;
+    pop_window_context();
+    return false;
+}
+
+bool converse_began_with_switching() { return saved_switch_setting() != SwitchMode::keep_inside; }
 
 bool select_window_panel() {
     current.panel = loaded_panel(current.window[window_def::panel_name]);

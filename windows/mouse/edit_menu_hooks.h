@@ -1,5 +1,5 @@
-// The right-click edit menu of the entry fields that the library draws itself: cut, copy and paste of a field,
-// of a row of fields and of a repeat group's column.
+// What a right click asks of the field input (defined in fields/input): the edit menu of the entry fields that the
+// library draws itself, with cut, copy and paste of a field, of a row of fields and of a repeat group's column.
 #pragma once
 
 #include <windows.h>
