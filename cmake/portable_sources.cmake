@@ -35,5 +35,6 @@ set(WYN_PORTABLE_SOURCES
     core/text/text.cpp
     fields/word_wrap/text_column.cpp
     windows/status_bar/status_text.cpp
+    windows/locale/locale_formats.cpp
 )
 list(TRANSFORM WYN_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)

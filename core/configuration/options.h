@@ -62,6 +62,13 @@ char configured_case();
 bool get_obo_option();
 int get_pfk_option();
 int get_own_flags();
+namespace own_flag {
+inline constexpr int no_owners = 0x01;
+inline constexpr int first_window_in_front = 0x02;
+inline constexpr int every_window_in_front = 0x04;
+inline constexpr int shown_window_in_front = 0x08;
+} // namespace own_flag
+inline bool has_own_flag(int bit) { return (get_own_flags() & bit) != 0; }
 
 // "?FON", always 20 characters, and "?STR". SET-CONFIGURATION has both read again.
 const std::string& get_fon_switches();

@@ -1,12 +1,12 @@
 #include "windows/classes/helper_windows.h"
 
-#include "controls/colours/colour_definition.h"
+#include "wyn/records/value_tables.h"
 #include "controls/field_controls/field_control.h"
 #include "controls/field_controls/owner_drawing.h"
 #include "windows/classes/guarded_procedure.h"
 #include "windows/context/drawing.h"
 #include "windows/context/window_scope.h"
-#include "windows/field_windows/custom_field_window.h"
+#include "windows/field_windows/own_window_paint.h"
 #include "windows/mouse/capture.h"
 #include "windows/mouse/clicks.h"
 #include "wyn/key_codes.h"
@@ -22,7 +22,7 @@ void paint_splitter_field(HWND window) {
     const Paint paint{window};
     const WindowScope scope{GetParent(window)};
     if (!scope || !select_window_panel() || !select_field_of_control(window)) return;
-    if (current.panel[panel_def::colr] != colour_number::window) return;
+    if (current.panel[panel_def::colr] != colr::of_window) return;
     const DrawingInto into{paint.dc()};
     draw_field_in_own_window();
 }

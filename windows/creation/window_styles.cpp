@@ -41,6 +41,10 @@ bool window_allows_scroll_bars(const Window& window, DWORD frame) {
     return frame == frame_style::overlapped || frame == frame_style::none;
 }
 
+bool panel_follows_size(const Window& window) {
+    return window[window_def::size_children_to_fit] || window[window_def::has_tab_control];
+}
+
 bool is_divider(const Window& window) {
     const WindowBorder border = window[window_def::bor_type];
     return border == WindowBorder::vertical_splitter || border == WindowBorder::horizontal_splitter;

@@ -19,6 +19,8 @@ DWORD window_style_for_kind(const Window& window);
 // The extended styles that add to the frame.
 DWORD frame_edge_style(const Window& window);
 bool window_allows_scroll_bars(const Window& window, DWORD frame);
+// A window that holds split children or tab pages has nothing to scroll: its panel takes its size.
+bool panel_follows_size(const Window& window);
 bool is_divider(const Window& window);
 
 } // namespace wyn

@@ -4,6 +4,7 @@
 #include "core/window_table/unit_converters.h"
 #include "core/window_table/window_table.h"
 #include "windows/context/handles.h"
+#include "windows/creation/window_creation.h"
 #include "windows/events/focus.h"
 #include "windows/mouse/drag_tracking.h"
 #include "wyn/records/panel_def.h"
