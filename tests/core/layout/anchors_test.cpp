@@ -1,0 +1,87 @@
+#include "tests/support/definitions.h"
+#include "tests/support/library_test.h"
+
+namespace wyn::test {
+namespace {
+
+constexpr uint8_t moves_right = anchor_bit::right | anchor_bit::free_left;
+constexpr uint8_t moves_down = anchor_bit::bottom | anchor_bit::free_top;
+
+class Anchors : public LibraryTest {
+protected:
+    Anchors() {
+        window_record().set(window_def::anchored, true);
+        window_record().set(window_def::bor_type, WindowBorder::resizable);
+    }
+
+    void resize_by(int columns, int rows) {
+        RECT frame;
+        GetWindowRect(window_handle(), &frame);
+        SetWindowPos(window_handle(), nullptr, 0, 0, frame.right - frame.left + 8 * columns,
+                     frame.bottom - frame.top + 16 * rows, SWP_NOMOVE | SWP_NOZORDER);
+        dispatch_waiting_messages();
+    }
+};
+
+TEST_F(Anchors, ControlsFollowAResize) {
+    panel().entry("WIDE").at(1, 2).size(20).with(field_def::anchor, anchor_bit::right);
+    panel().entry("TALL").at(3, 2).size(20, 2).with(field_def::anchor, anchor_bit::bottom);
+    panel().button("OK", key::enter).at(20, 45).with(field_def::anchor, moves_right | moves_down);
+    display();
+    const HWND button = control("OK");
+    const RECT wide = rectangle("WIDE");
+    const RECT ok = rectangle("OK");
+
+    resize_by(10, 3);
+    EXPECT_EQ(field_definition(id_of("WIDE"))[field_def::width], 300);
+    EXPECT_EQ(field_definition(id_of("TALL"))[field_def::height], 50);
+    EXPECT_EQ(rectangle("WIDE").right, wide.right + 80);
+    EXPECT_EQ(rectangle_of(button).left, ok.left + 80);
+    EXPECT_EQ(rectangle_of(button).top, ok.top + 48);
+
+    resize_by(-40, 0);
+    EXPECT_EQ(field_definition(id_of("WIDE"))[field_def::width], 10);
+    EXPECT_EQ(field_definition(id_of("TALL"))[field_def::height], 50);
+}
+
+TEST_F(Anchors, ADrawnFieldAndAGroupMoveWithoutLosingTheirPlacesInTheData) {
+    panel().custom("TOTAL").at(5, 2).with(field_def::anchor, moves_down);
+    panel().custom("FIXED").at(7, 2);
+    panel().group({"TOTAL"}).at(5, 2).size(20, 1).with(group_def::anchor, moves_down | anchor_bit::right);
+    display();
+    resize_by(2, 4);
+
+    const std::vector<RecordBuffer> fields = all_definitions(Function::get_next_field_def, field_def::layout);
+    EXPECT_EQ(words_of(fields, field_def::row), (std::vector{7, 9}));
+    EXPECT_EQ(words_of(fields, field_def::fld_num), (std::vector{1, 2}));
+    EXPECT_EQ(words_of(fields, field_def::tab_num), (std::vector{2, 1}));
+    EXPECT_EQ(words_of(fields, field_def::group_id), (std::vector{0, 1}));
+    EXPECT_EQ(group_definition(1)[group_def::row], 9);
+    EXPECT_EQ(group_definition(1)[group_def::width], 220);
+    EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_cnt], 2);
+}
+
+TEST_F(Anchors, ARepeatGroupShowsMoreRowsOfTheSameData) {
+    panel().entry("LINE").size(12, 1);
+    panel().repeat({"LINE"}, 100, 4).with(repeat_def::anchor, anchor_bit::bottom);
+    set_value("LINE", "eighth", 8);
+    display();
+    resize_by(0, 4);
+    display();
+    EXPECT_EQ(repeat_definition(1)[repeat_def::vert_vis], 8);
+    EXPECT_EQ(repeat_definition(1)[repeat_def::vert_occ], 100);
+    EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_cnt], 100);
+    EXPECT_EQ(text_of(control("LINE", 8)), "eighth");
+}
+
+TEST_F(Anchors, APanelIsFittedOnceToAWindowOfAnotherSize) {
+    window_record().set(window_def::width, 70);
+    panel().with(panel_def::anchor_existing_window);
+    panel().entry("WIDE").size(20).with(field_def::anchor, anchor_bit::right);
+    display();
+    display();
+    EXPECT_EQ(field_definition(1)[field_def::width], 300);
+}
+
+} // namespace
+} // namespace wyn::test

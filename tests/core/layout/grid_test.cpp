@@ -1,0 +1,89 @@
+#include "tests/support/definitions.h"
+#include "tests/support/library_test.h"
+
+namespace wyn::test {
+namespace {
+
+using Pixels = std::vector<int>;
+
+class GridPanel : public LibraryTest {
+protected:
+    GridPanel() { panel().cell(1, 1).size(400, 200); }
+
+    void add_columns(const Pixels& widths, bool with_headers = true) {
+        int col = 0;
+        for (const int width : widths) {
+            const std::string number = std::to_string(++col);
+            if (with_headers) panel().button("Head" + number, 1000 + col).at(0, col).size(width);
+            panel()
+                .entry("CELL" + number)
+                .at(50, col)
+                .size(with_headers ? 5 : width)
+                .with(field_def::bor_type, Border::none);
+        }
+    }
+
+    void lay_out(std::string_view options) {
+        open();
+        RecordBuffer definition = panel_definition("MAIN");
+        definition.assign(panel_def::user_data, options);
+        definition.set(panel_def::grid, true);
+        ASSERT_EQ(call(Function::set_panel_def, definition), rc::ok);
+    }
+
+    static std::vector<RecordBuffer> fields_of_kind(ControlKind kind) {
+        std::vector<RecordBuffer> fields = all_definitions(Function::get_next_field_def, field_def::layout);
+        std::erase_if(fields, [&](const RecordBuffer& field) {
+            return field[field_def::ctrl_type] != kind || field[field_def::occurrence] > 1;
+        });
+        return fields;
+    }
+    static std::vector<RecordBuffer> cells() { return fields_of_kind(ControlKind::entry); }
+    static std::vector<RecordBuffer> dividers() { return fields_of_kind(ControlKind::image); }
+};
+
+TEST_F(GridPanel, ColumnsTakeTheirHeadersWidthsHoweverOftenTheyAreLaidOut) {
+    add_columns({80, 120, 60});
+    for (const char* options : {"{rc=500}", ""}) {
+        lay_out(options);
+        EXPECT_EQ(words_of(cells(), field_def::col), (Pixels{0, 82, 204}));
+        EXPECT_EQ(words_of(cells(), field_def::width), (Pixels{800, 1200, 600}));
+        EXPECT_EQ(words_of(cells(), field_def::row), (Pixels{26, 26, 26}));
+        EXPECT_EQ(words_of(dividers(), field_def::col), (Pixels{80, 202, 264}));
+        const RecordBuffer repeat = repeat_definition(1);
+        EXPECT_EQ(repeat[repeat_def::width], 3160);
+        EXPECT_EQ(repeat[repeat_def::vert_occ], 500);
+        EXPECT_EQ(repeat[repeat_def::vert_vis], 9);
+        EXPECT_TRUE(panel_definition("MAIN")[panel_def::vertical_scroll_repeat]);
+    }
+}
+
+TEST_F(GridPanel, OptionsLeaveOutTheHeadersAndDividersAndAWideGridDoesNotWrap) {
+    add_columns({3000, 3000}, false);
+    lay_out("hd=n,sz=n,dw=10");
+    EXPECT_EQ(words_of(cells(), field_def::col), (Pixels{0, 3010}));
+    EXPECT_EQ(words_of(cells(), field_def::row), (Pixels{0, 0}));
+    EXPECT_TRUE(dividers().empty());
+    EXPECT_EQ(repeat_definition(1)[repeat_def::width], INT16_MAX);
+}
+
+TEST_F(GridPanel, APanelOfLargerCellsIsNoGrid) {
+    panel().cell(8, 16).size(40, 10);
+    add_columns({8});
+    lay_out("");
+    EXPECT_FALSE(panel_definition("MAIN")[panel_def::grid]);
+    EXPECT_TRUE(dividers().empty());
+}
+
+TEST_F(GridPanel, DraggingADividerResizesItsColumnWithoutEndingTheConverse) {
+    add_columns({80, 120});
+    lay_out("rc=1,dw=4");
+    const auto at = [&](int x) { return Place{[=, this] { return on_screen(window_handle(), {x, 10}); }}; };
+    user().drags(at(80), at(110)).does([&] { EXPECT_EQ(rectangle("CELL2").left, 114); });
+    user().drags(at(234), at(20)).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(words_of(cells(), field_def::width), (Pixels{1100, 10}));
+}
+
+} // namespace
+} // namespace wyn::test
