@@ -105,7 +105,8 @@ public:
     ReturnCode run() {
         if (choose_subpanel()) {
             container.control_exit_panel = {};
-            while (run_pass() == Next::pass) {}
+            while (run_pass() == Next::pass) {
+            }
         } else {
             result_ = rc::not_found;
         }
@@ -161,7 +162,7 @@ private:
             return Next::leave;
 
         const bool in_splitter = is_splitter(current.window);
-        if (!in_splitter) subpanel_before_splitter_ = container.current_subpanel;
+        if (!in_splitter) container.subpanel_before_splitter = container.current_subpanel;
         pass_window_ = current.window;
         pass_panel_ = current.panel;
         container.pass_panel_reports_exit = pass_panel_[panel_def::return_on_window_exit];
@@ -221,7 +222,7 @@ private:
 
     Next leave_splitter() {
         move_splitter(record_);
-        activate_subpanel(subpanel_before_splitter_);
+        activate_subpanel(container.subpanel_before_splitter);
         go_on_in_current_window();
         return Next::pass;
     }
@@ -241,7 +242,8 @@ private:
             go_on_in_current_window();
             return !reported;
         }
-        const auto name = pressed != key::none ? find_subpanel_by_key(pressed, container.container_window) : std::nullopt;
+        const auto name =
+            pressed != key::none ? find_subpanel_by_key(pressed, container.container_window) : std::nullopt;
         if (!name) return false;
         if (activate_named_window(*name) == rc::ok) entry_ = Entry::reported;
         else if (!open_popup_subpanel(*name, pass_window_, record_[converse_data::next_fld_id], record_)) return false;
@@ -289,12 +291,14 @@ private:
 
     Next follow_switch() {
         if (!enter_current_window()) return Next::leave;
-        entry_ = Entry::reported;
+        const bool in_splitter = is_splitter(current.window);
+        if (!in_splitter) entry_ = Entry::reported;
         const LeftField left{record_};
         const bool exits_to_program = left_field_exits_to_program(pass_panel_.field(left.id));
         if (exits_to_program) container.control_exit_panel = current.panel.name();
 
-        if (!settle_in_new_window()) return Next::leave;
+        // A splitter needs its click for the next pass.
+        if (!in_splitter && !settle_in_new_window()) return Next::leave;
         if (key() != key::select) left.report(record_);
         if (!exits_to_program) return Next::pass;
         finish_entry();
@@ -319,7 +323,6 @@ private:
     Entry entry_ = Entry::none;
     Window pass_window_;
     Panel pass_panel_;
-    Name subpanel_before_splitter_;
 };
 
 } // namespace

@@ -33,6 +33,7 @@ struct ContainerState {
     int container_toolbar_owner = 0;
     Name current_subpanel;   // empty: input runs in the container panel itself
     Name control_exit_panel; // where the last program-controlled exit happened
+    Name subpanel_before_splitter;
     int pending_container_key = 0;
     ContainerEvent window_exited_flag;
     ContainerEvent window_entered_flag;

@@ -1,9 +1,9 @@
-#include "core/panels/current.h"
-#include "core/repeats/repeat_groups.h"
+// The right-click edit menu of the entry fields that the library draws itself.
 #include "core/window_table/window_hooks.h"
 #include "fields/input/field_clipboard.h"
 #include "windows/mouse/edit_menu_hooks.h"
 #include "windows/owners.h"
+#include "windows/runtime_hooks.h"
 #include "wyn/records/repeat_def.h"
 
 namespace wyn {

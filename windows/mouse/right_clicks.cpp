@@ -7,7 +7,7 @@
 #include "windows/context/window_scope.h"
 #include "windows/mouse/capture.h"
 #include "windows/mouse/clicks.h"
-#include "windows/mouse/edit_menu_hooks.h"
+#include "windows/runtime_hooks.h"
 #include "wyn/key_codes.h"
 #include "wyn/records/converse_data.h"
 #include "wyn/records/field_def.h"

@@ -10,6 +10,7 @@
 #include "windows/context/handles.h"
 #include "wyn/records/font_def.h"
 #include "wyn/records/panel_def.h"
+#include "wyn/records/value_tables.h"
 #include "wyn/records/window_def.h"
 
 namespace wyn {
@@ -33,8 +34,8 @@ void rule(HDC dc, int y, int width, HPEN pen) {
 }
 
 void rule_off(HDC dc, const RECT& strip, int colour) {
-    const bool engraved = three_d_mode() != 0 && colour == colour_number::none;
-    if (engraved) colour = colour_number::button_edges;
+    const bool engraved = three_d_mode() != 0 && colour == colr::standard;
+    if (engraved) colour = colr::button_edges;
     rule(dc, strip.top - 1, strip.right, colour_pen(colour, ColourSide::foreground));
     if (engraved) rule(dc, strip.top - 2, strip.right, colour_pen(colour, ColourSide::background));
 }

@@ -5,6 +5,7 @@
 #include "core/window_table/window_table.h"
 #include "fields/editing/edit_state.h"
 #include "windows/context/handles.h"
+#include "windows/creation/window_creation.h"
 #include "windows/status_bar/bottom_line.h"
 #include "windows/status_bar/status_text.h"
 #include "wyn/records/panel_def.h"
@@ -39,7 +40,9 @@ std::string indicator_text(Indicator indicator) {
     case Indicator::caps_lock: return toggle_text(VK_CAPITAL, "CAP");
     case Indicator::num_lock: return toggle_text(VK_NUMLOCK, "NUM");
     case Indicator::insert_mode: return edit_state.typing_mode.insert ? "INS" : "OVR";
-    case Indicator::date: GetDateFormatA(LOCALE_SYSTEM_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, text, sizeof text); break;
+    case Indicator::date:
+        GetDateFormatA(LOCALE_SYSTEM_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, text, sizeof text);
+        break;
     case Indicator::time: GetTimeFormatA(LOCALE_SYSTEM_DEFAULT, 0, nullptr, nullptr, text, sizeof text); break;
     case Indicator::none: break;
     }
@@ -48,7 +51,8 @@ std::string indicator_text(Indicator indicator) {
 
 // One window at a time has live indicators. A layout without any ends those of its own window only.
 void watch_indicators(HWND window, const std::vector<StatusPart>& parts) {
-    const bool any = std::ranges::any_of(parts, [](const StatusPart& part) { return part.indicator != Indicator::none; });
+    const bool any =
+        std::ranges::any_of(parts, [](const StatusPart& part) { return part.indicator != Indicator::none; });
     if (any || window == indicators.timer_window) stop_status_indicators();
     if (!any) return;
     indicators.timer_window = window;
@@ -68,7 +72,7 @@ void lay_out_parts(HWND bar, const std::vector<StatusPart>& parts) {
 }
 
 void fill_status_bar(HWND window, const StatusText& text) {
-    const HWND bar = window != nullptr ? GetDlgItem(window, status_bar_id) : nullptr;
+    const HWND bar = window != nullptr ? status_bar_of(window) : nullptr;
     if (bar == nullptr) return;
     if (text.is_layout) {
         lay_out_parts(bar, text.parts);
@@ -94,7 +98,7 @@ void set_status_text(bool draw_line, std::string_view text) {
 HWND status_timer_window() { return indicators.timer_window; }
 
 void update_status_indicators() {
-    const HWND bar = GetDlgItem(indicators.timer_window, status_bar_id);
+    const HWND bar = status_bar_of(indicators.timer_window);
     for (size_t index = 0; bar != nullptr && index < indicators.parts.size(); ++index) {
         if (indicators.parts[index] == Indicator::none) continue;
         const WPARAM style = HIWORD(SendMessageA(bar, SB_GETTEXTLENGTHA, index, 0));

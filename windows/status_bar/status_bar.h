@@ -8,6 +8,7 @@
 
 namespace wyn {
 
+inline constexpr int status_bar_control_id = 16000;
 inline constexpr UINT_PTR status_timer_id = 2;
 
 // Shows the text for the current window and panel. `draw_line` rules off a bottom line.
