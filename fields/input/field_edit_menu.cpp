@@ -1,7 +1,6 @@
 // The right-click edit menu of the entry fields that the library draws itself.
 #include "core/window_table/window_hooks.h"
 #include "fields/input/field_clipboard.h"
-#include "windows/mouse/edit_menu_hooks.h"
 #include "windows/owners.h"
 #include "windows/runtime_hooks.h"
 #include "wyn/records/repeat_def.h"

@@ -74,21 +74,21 @@ void start_idle_watch() {
 
 } // namespace wyn::test
 
-// The test programs are linked with --wrap, so the library's calls of GetMessageA pass here on their way.
+// The test programs are linked with --wrap, so the library's calls of WaitMessage pass here on their way.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
-extern decltype(&GetMessageA) __real___imp_GetMessageA;
+extern decltype(&WaitMessage) __real___imp_WaitMessage;
 
-static BOOL WINAPI watched_get_message(MSG* message, HWND window, UINT first, UINT last) {
+// After each step the library looks again, since a step that sends a message can end the wait.
+static BOOL WINAPI watched_wait_message() {
     using namespace wyn::test;
-    while (!message_waiting() && take_turn()) {
-    }
-    library_waits = !message_waiting();
-    const BOOL result = __real___imp_GetMessageA(message, window, first, last);
+    if (message_waiting() || take_turn()) return TRUE;
+    library_waits = true;
+    const BOOL result = __real___imp_WaitMessage();
     library_waits = false;
     return result;
 }
 
-decltype(&GetMessageA) __wrap___imp_GetMessageA = watched_get_message;
+decltype(&WaitMessage) __wrap___imp_WaitMessage = watched_wait_message;
 }
 // NOLINTEND(bugprone-reserved-identifier)
