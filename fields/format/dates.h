@@ -21,6 +21,8 @@ struct DateShape {
     int months = 0;
     int days = 0;
     DateLayout layout = DateLayout::year_month_day;
+
+    bool has_century() const { return years == 4; }
 };
 DateShape date_shape(std::string_view picture, DateLayout layout);
 

@@ -32,7 +32,6 @@ struct Conventions {
     SignPlace sign_place = SignPlace::as_written;
     bool point_in_special_format = false;
     std::optional<int> century_cutoff;
-    std::string display_date_format;
 };
 
 // Everything about a field and its panel that bears on turning a value into text and back.
@@ -67,20 +66,23 @@ struct ExpandedFormat {
 
     int length() const { return static_cast<int>(picture.size()); }
     bool is_signed() const { return sign_position != no_position; }
+    bool leads_with_currency() const { return picture.find('$') < 2; }
     bool has_point() const { return point_position != no_position; }
 };
 
 // The type that a format's first character suggests.
 ValueType type_from_format(std::string_view format);
+bool is_date_letter(char character);
 bool is_picture_placeholder(char character, ValueType type);
 char fill_character(const FormatRules& rules);
 
-// The format that is displayed: the configured one for a date, and with the sign where the locale has it.
+// The format that is displayed: a number has its sign where the locale has it.
 std::string field_format_source(const FormatRules& rules);
 ExpandedFormat expand_format(std::string_view format, const FormatRules& rules);
 
 // The placeholders behind the decimal point.
 int decimal_places(const ExpandedFormat& format);
+bool has_nonzero_digit(std::string_view text);
 // A numeric field whose picture is not one of "X"s.
 bool is_edited_number(const ExpandedFormat& format, const FormatRules& rules);
 
