@@ -36,5 +36,12 @@ set(WYN_PORTABLE_SOURCES
     fields/word_wrap/text_column.cpp
     windows/status_bar/status_text.cpp
     windows/locale/locale_formats.cpp
+    fields/format/character_sets.cpp
+    fields/format/dates.cpp
+    fields/format/deedit.cpp
+    fields/format/display_format.cpp
+    fields/format/justify.cpp
+    fields/format/picture.cpp
+    fields/format/trailing_sign.cpp
 )
 list(TRANSFORM WYN_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)

@@ -1,6 +1,7 @@
 // What windows and controls ask of the field input, which lies above them. All act on the current panel and field.
 #pragma once
 
+#include "core/panels/screen_hooks.h"
 #include "fields/keys/key_action.h"
 
 #include <string_view>
@@ -23,8 +24,6 @@ Mnemonic apply_mnemonic_key(int& code);
 
 // After a scroll: the current field if it is still in view, else the first that is, becomes the clicked field.
 void select_first_visible_field();
-// Whether the current field's first cell is visible.
-bool is_field_in_view();
 
 struct Caret {
     int position = 0;

@@ -16,6 +16,7 @@ inline constexpr int numeric_error_beeps = 0x04;
 inline constexpr int move_on_after_decimals = 0x08;
 inline constexpr int entry_field_variant = 0x10;
 inline constexpr int update_fields_always = 0x20;
+inline constexpr int point_in_special_format = 0x40;
 inline constexpr int keypad_change_disabled = 0x80;
 } // namespace decimal_option
 

@@ -23,15 +23,35 @@ struct ProgramArea {
     }
 };
 
-// Data areas that one repeat group has apart from the panel's (SET-REPEAT-EXT).
+enum class BlockSource : uint8_t {
+    none,       // for field data: the rows of the group's file, if it has one
+    panel_area, // the block lies in the area that came with CONVERSE-PANEL
+    no_data,
+    own,
+};
+
+struct BlockArea {
+    BlockSource source = BlockSource::none;
+    ProgramArea own;
+};
+
+inline constexpr int repeat_slot_count = 2;
+inline constexpr int no_block = -1;
+
+// The block of occurrences that one repeat group has apart from the panel's data (SET-REPEAT-EXT).
 struct RepeatExtensionSlot {
-    ProgramArea field_data;
-    ProgramArea colr_data;
-    ProgramArea type_data;
-    int block_occs = 0; // 0: the slot is free
-    int block_disp = 0;
+    BlockArea field_data;
+    BlockArea colr_data;
+    BlockArea type_data;
+    int block_occs = 0;
+    int block_disp = 0; // its first occurrence, from 0; or no_block
+    // Of the group's first base field.
     int32_t program_offset = 0;
     int32_t program_number = 0;
+
+    bool holds(int64_t index) const {
+        return block_disp != no_block && index >= block_disp && index < block_disp + block_occs;
+    }
 };
 
 // The bits of a field's state byte.
@@ -56,7 +76,7 @@ struct PanelRuntimeArea : Attachment {
     ProgramArea colr_data;
     ProgramArea type_data;
     ProgramArea state_data;
-    std::array<RepeatExtensionSlot, 2> repeat_slots;
+    std::array<RepeatExtensionSlot, repeat_slot_count> repeat_slots;
     std::vector<uint8_t> field_states; // by field id - 1
     ItemStore items;
 };

@@ -29,6 +29,11 @@ void invalidate_field_rectangle();
 // Brings the screen in step with a field whose definition, `before`, was just replaced.
 void show_field_change(RecordView before);
 
+// Fields: core/converse
+
+// Whether the field's first cell is visible.
+bool is_field_in_view();
+
 // Statics: core/display
 
 void draw_static();

@@ -137,7 +137,11 @@ int displacement_from_percent(const Repeat& repeat, int percent) {
 void count_occurrences_from(const Repeat& repeat, int64_t base) {
     LongCounters& counters = *long_counters_of(repeat);
     counters.base = base;
-    if (counters.total > 0) repeat.set(repeat_def::vert_occ, std::clamp<int64_t>(counters.total - base, 0, most_repeat_rows));
+    if (counters.total > 0) repeat.set(repeat_def::vert_occ, rows_behind_base(counters));
+}
+
+int rows_behind_base(const LongCounters& counters) {
+    return static_cast<int>(std::clamp<int64_t>(counters.total - counters.base, 0, most_repeat_rows));
 }
 
 } // namespace wyn

@@ -1,6 +1,7 @@
 #include "core/repeats/repeat_groups.h"
 
 #include "core/configuration/configuration.h"
+#include "core/panels/screen_hooks.h"
 #include "fields/records/field_queries.h"
 #include "fields/records/output_state.h"
 #include "wyn/records/field_def.h"
@@ -64,11 +65,6 @@ int last_displacement(const Repeat& repeat) {
 
 bool scrolls_horizontally(const Repeat& repeat) {
     return repeat[repeat_def::hor_shift] != 0 && repeat[repeat_def::hor_shift] != repeat_def::down_columns;
-}
-
-bool takes_input(const Field& field) {
-    const Restore selected{current.field, field};
-    return !is_output_only();
 }
 
 bool select_repeat_field(int id, int base_id, int occurrence, OccurrenceMatch match) {

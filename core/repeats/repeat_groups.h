@@ -2,12 +2,10 @@
 #pragma once
 
 #include "core/panels/current.h"
-#include "wyn/return_codes.h"
 
 namespace wyn {
 
-// These two look a group up without making it current.
-Repeat find_repeat(const Panel& panel, int id);
+// Without making it current; false for a field outside any group.
 Repeat repeat_of(const Field& field);
 // Without such a group, none is current.
 bool select_repeat(int id);
@@ -16,8 +14,15 @@ bool select_repeat(int id);
 int lowest_free_repeat_id();
 
 std::vector<int> repeat_base_ids(const Repeat& repeat);
+Field first_base_field(const Repeat& repeat);
+bool is_member_of(const Field& field, const Repeat& repeat);
 // Base fields, occurrences and scroll bars, in the order of the fields area.
 std::vector<Field> fields_of_repeat(const Repeat& repeat);
+// The field of a base field's column at a visible occurrence; false when there is none.
+Field repeat_field_at(const Repeat& repeat, int base_id, int occurrence);
+
+// In the program's data.
+int occurrence_count(const Repeat& repeat);
 // The largest VERT-DISP, at which the last rows show; never below 0.
 int last_displacement(const Repeat& repeat);
 // HOR-SHIFT is neither 0 nor "down columns".
@@ -32,11 +37,21 @@ bool select_repeat_field(int id, int base_id, int occurrence, OccurrenceMatch ma
 // Of the current group, which in a window that scrolls it must be in view; else the first base field. Made current.
 int first_input_field_of_repeat();
 
-// Leaves the group current. Pass a copy, never the stored entry itself.
-void set_repeat_def(RecordView record);
-ReturnCode get_repeat_def(RecordView record);
-// False when there is no such group.
-bool delete_repeat(int id);
+void set_displacements(const Repeat& repeat, int vertical, int horizontal);
+
+// Looking at a group under other displacements for a while.
+class [[nodiscard]] DisplacedRepeat {
+public:
+    DisplacedRepeat(Repeat repeat, int vertical, int horizontal);
+    ~DisplacedRepeat();
+    DisplacedRepeat(const DisplacedRepeat&) = delete;
+    DisplacedRepeat& operator=(const DisplacedRepeat&) = delete;
+
+private:
+    Repeat repeat_;
+    int vertical_;
+    int horizontal_;
+};
 
 // "?NCS": the cursor stays where it is when the window scrolls.
 bool no_cursor_scroll();

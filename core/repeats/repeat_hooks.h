@@ -3,13 +3,14 @@
 #pragma once
 
 #include "core/window_table/window_scrolling.h"
+#include "wyn/records/letters.h"
 
 namespace wyn {
 
 // Also loads the rows of a group that shows a file.
 void draw_repeat_frame();
 // Removes a frame that was drawn for this BOR-TYPE.
-void erase_repeat_frame(char border_type);
+void erase_repeat_frame(Border border);
 void paint_repeat_columns();
 
 // Shows every field of the group again, or asks the program for the block that holds their values.

@@ -1,12 +1,19 @@
 // Putting the value of the current field on the screen, by the routine of its control type.
 #pragma once
 
-#include "core/panels/item_store.h"
 #include "fields/records/display_hooks.h"
 
-#include <string_view>
+#include <string>
 
 namespace wyn {
+
+struct FieldDisplayState {
+    bool repeat_refresh_active = false; // a group's rows are taking other values, even the one being edited
+    bool image_redraw_pending = false;  // an image field was shown and has yet to be painted
+
+    void reset() { *this = {}; }
+};
+inline FieldDisplayState field_display;
 
 // `shift` is the index of the first character shown.
 void show_field_by_type(std::string_view text, int shift, uint8_t colour);

@@ -20,10 +20,6 @@ enum class ImageLook { present = -1, clicked = 0, pressed = 1 };
 // Paints an image button; a click selects or toggles it first.
 void show_field_occurrence(ImageLook look);
 
-// Of the current list box or choice button: the entry (0 for none) that is selected once the program's areas have
-// had their say, given the one selected so far. Brings those areas into agreement.
-int selected_list_entry(int entries, int selected_so_far);
-
 // Draws what MARK-FIELD left, after the fields under it were displayed again.
 enum class MarkScope { panel = -1, current_repeat = -2, current_field = -3 };
 void redraw_field_mark(MarkScope scope);

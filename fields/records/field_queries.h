@@ -4,7 +4,6 @@
 #include "core/panels/current.h"
 
 #include <span>
-#include <string>
 
 namespace wyn {
 

@@ -8,6 +8,9 @@
 
 namespace wyn {
 
+// An image field's initial value begins with this many bytes that are not its image's name.
+inline constexpr size_t image_value_start = 8;
+
 // The program's value, else the item store's, else the initial value. An empty program value is filled first.
 FieldText field_display_text();
 

@@ -54,6 +54,8 @@ inline ConstBytes as_bytes(std::string_view text) {
 
 inline Bytes as_writable_bytes(std::span<char> text) { return {reinterpret_cast<uint8_t*>(text.data()), text.size()}; }
 
+inline std::span<char> as_writable_text(Bytes bytes) { return {reinterpret_cast<char*>(bytes.data()), bytes.size()}; }
+
 // Copies as much as fits and answers how much that was. The ranges may overlap.
 inline size_t copy_bytes(Bytes target, ConstBytes source) {
     const size_t count = std::min(target.size(), source.size());
