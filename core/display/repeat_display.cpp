@@ -160,7 +160,7 @@ void refresh_repeat_occurrences() {
     if (!have_visible_rows()) return;
     const Restore selection{current};
     const Repeat repeat = current.repeat;
-    const Restore refreshing{field_display.repeat_refresh_active, true};
+    const Restore refreshing{repeat_refresh_active, true};
     const WindowDrawing on_window;
     for (const Field& field : fields_of_repeat(repeat)) {
         current.field = field;

@@ -8,6 +8,7 @@
 #include "core/layout/subpanel_window.h"
 #include "core/panels/panel_definition.h"
 #include "core/repeats/repeat_data.h"
+#include "core/repeats/repeat_definition.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/window_table/window_hooks.h"
 #include "fields/records/field_definition.h"

@@ -6,6 +6,7 @@
 #include "core/layout/grid_options.h"
 #include "core/panels/current.h"
 #include "core/panels/editor_hooks.h"
+#include "core/repeats/repeat_definition.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/trace/application_hooks.h"
 #include "core/window_table/window_hooks.h"

@@ -72,7 +72,7 @@ bool select_repeat_field(int id, int base_id, int occurrence, OccurrenceMatch ma
     for (const Field& field : fields_of_repeat(current.repeat)) {
         if (field.id() != id && base_field_id(field) != base_id) continue;
         const int found = visible_occurrence(field);
-        if (match == OccurrenceMatch::exact ? found != wanted : found < wanted || !takes_input(field)) continue;
+        if (match == OccurrenceMatch::exact ? found != wanted : found < wanted || !takes_cursor(field)) continue;
         current.field = field;
         return true;
     }

@@ -93,8 +93,8 @@ private:
     void place_far_block(int32_t first) {
         const int present = slot_of(repeat_)->block_disp;
         if (present != no_block && present + base() == first) return;
-        const int near = std::min(first, furthest_block);
-        place_block(first - near, near);
+        const int from_base = std::min(first, furthest_block);
+        place_block(first - from_base, from_base);
     }
 
     void take_displacement(int64_t shown_so_far) {
@@ -111,10 +111,10 @@ private:
     void take_cursor_occurrence() const {
         const int old_row = repeat_[repeat_def::last_occurs];
         const int displacement = repeat_[repeat_def::vert_disp];
-        const int32_t far = counters_ != nullptr ? tail_.long_data[repeat_ext::next_occ_l] : 0;
+        const int32_t in_table = counters_ != nullptr ? tail_.long_data[repeat_ext::next_occ_l] : 0;
         if (record_[repeat_ext::next_occ] != 0)
             repeat_.set(repeat_def::last_occurs, record_[repeat_ext::next_occ] - displacement);
-        else if (far != 0) repeat_.set(repeat_def::last_occurs, far - displacement - base());
+        else if (in_table != 0) repeat_.set(repeat_def::last_occurs, in_table - displacement - base());
         if (old_row != 0 && old_row != repeat_[repeat_def::last_occurs]) remove_held_highlight(old_row);
     }
 

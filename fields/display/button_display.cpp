@@ -59,7 +59,7 @@ void show_choice_button(std::string_view caption) {
     const Field& field = current.field;
     if (!is_field_shown() && starts_out_selected()) set_item_selected(true, visible_occurrence(), ProgramAreas::leave_alone);
     const Choice choice = take_choice_from_program();
-    if (choice.changed || !is_field_shown() || field_display.repeat_refresh_active || field[field_def::repeat_id] != 0 ||
+    if (choice.changed || !is_field_shown() || repeat_refresh_active || field[field_def::repeat_id] != 0 ||
         field[field_def::allow_colour_change])
         set_button_check(choice.selected, caption);
     finish_control_display(apply_output_state());

@@ -4,7 +4,6 @@
 #include "core/text/text.h"
 #include "fields/display/applied_state.h"
 #include "fields/display/kind_display.h"
-#include "fields/display/show_field.h"
 #include "fields/display/text_capture.h"
 #include "fields/format/field_format.h"
 #include "fields/format/mnemonic_text.h"
@@ -94,8 +93,6 @@ void draw_custom_field(std::string_view text, int shift, const CustomFieldLook& 
     }
     if (visible.position > shift) underline_char(window_row(), window_col(), visible.position - 1 - shift, run, colour);
 }
-
-std::string custom_field_text(std::string_view text) { return visible_text(text).text; }
 
 void draw_border_of_field(BorderStyle style, BorderStyle erase_style, uint8_t colour) {
     draw_field_border(window_row(), window_col(), current.field[field_def::width], current.field[field_def::height], style,

@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view text_file_mark = "TEXTFILE=";
 
 // What the user is typing must not be overwritten by a repaint.
-bool may_set_text() { return current_text_edit() == nullptr || field_display.repeat_refresh_active || !is_field_shown(); }
+bool may_set_text() { return current_text_edit() == nullptr || repeat_refresh_active || !is_field_shown(); }
 
 std::optional<std::string> text_file_name() {
     if (!is_multiline_field()) return std::nullopt;

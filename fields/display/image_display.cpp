@@ -4,6 +4,7 @@
 #include "controls/hosted/control_values.h"
 #include "controls/images/image_field.h"
 #include "controls/images/image_loading.h"
+#include "core/display/image_redraw.h"
 #include "core/groups/groups.h"
 #include "core/panels/screen_hooks.h"
 #include "core/text/text.h"
@@ -56,7 +57,7 @@ void ask_for_painting(bool value_changed) {
     if (is_media()) return;
     if (!value_changed) {
         current.field.set_state(field_state::shown, false);
-        field_display.image_redraw_pending = true;
+        image_redraw_pending = true;
     } else if (!holds_program_value()) {
         invalidate_field_rectangle();
     }
@@ -95,13 +96,13 @@ void show_icon_field(std::string_view value) {
     const bool value_changed = name_length() != 0 && (holds_program_value() || store_item_value(value));
     if (!is_field_shown()) {
         load_image(image_names(value));
-        field_display.image_redraw_pending = true;
+        image_redraw_pending = true;
         if (!value_changed) return;
     }
 
     const AppliedState applied = apply_output_state();
     note_disabled_button(applied);
-    if (!applied.changed && !choice_changed && !value_changed) field_display.image_redraw_pending |= is_full_display();
+    if (!applied.changed && !choice_changed && !value_changed) image_redraw_pending |= is_full_display();
     else if (has_control()) update_control(applied.state, value);
     else ask_for_painting(value_changed);
 }

@@ -3,24 +3,16 @@
 
 #include "fields/records/display_hooks.h"
 
-#include <string>
+#include <string_view>
 
 namespace wyn {
 
-struct FieldDisplayState {
-    bool repeat_refresh_active = false; // a group's rows are taking other values, even the one being edited
-    bool image_redraw_pending = false;  // an image field was shown and has yet to be painted
-
-    void reset() { *this = {}; }
-};
-inline FieldDisplayState field_display;
+// A group's rows are taking other values, even the one that is being edited.
+inline bool repeat_refresh_active = false;
 
 // `shift` is the index of the first character shown.
 void show_field_by_type(std::string_view text, int shift, uint8_t colour);
 // The same, with a line border drawn again in that colour too.
 void redisplay_with_cursor_colour(std::string_view text, int shift, uint8_t colour);
-
-// What a custom field shows of a text: asterisks when it is secure, and no mnemonic marker.
-std::string custom_field_text(std::string_view text);
 
 } // namespace wyn
