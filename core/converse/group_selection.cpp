@@ -12,6 +12,7 @@
 #include "fields/records/field_queries.h"
 #include "fields/records/field_selection.h"
 #include "fields/records/output_state.h"
+#include "fields/records/program_selection.h"
 #include "fields/records/selection_state.h"
 #include "fields/records/tab_order.h"
 #include "wyn/key_codes.h"

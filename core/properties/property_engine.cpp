@@ -9,6 +9,7 @@
 #include "core/properties/long_values.h"
 #include "core/properties/property_address.h"
 #include "core/properties/property_text.h"
+#include "core/repeats/repeat_definition.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/statics/statics.h"
 #include "core/window_lifecycle/changing.h"

@@ -14,9 +14,9 @@ Field member_further_on(const Repeat& repeat, const Field& from, int positions) 
     const int start = tab_order_index(from.id());
     if (start == 0) return {};
     const IdList order = repeat.panel().tab_order();
-    for (int index = start - 1 + positions; index >= 0 && index < std::ssize(order); index += positions > 0 ? 1 : -1) {
-        if (order[index] == 0) continue;
-        const Field field = repeat.panel().field(order[index]);
+    for (int at = start + positions; at >= 1 && at <= order.size(); at += positions > 0 ? 1 : -1) {
+        if (order.at(at) == 0) continue;
+        const Field field = repeat.panel().field(order.at(at));
         return is_member_of(field, repeat) && !is_scroll_bar_field(field) ? field : Field{};
     }
     return {};

@@ -85,9 +85,10 @@ bool came_backward() {
 
 // Of the current panel.
 Field field_to_enter(bool backward) {
-    const int count = static_cast<int>(current.panel.tab_order().size());
-    for (int step = 0; step < count; ++step) {
-        const Field field = current.panel.field(current.panel.tab_order()[backward ? count - 1 - step : step]);
+    std::vector<int> ids = current.panel.tab_order().ids();
+    if (backward) std::ranges::reverse(ids);
+    for (const int id : ids) {
+        const Field field = current.panel.field(id);
         if (!takes_cursor(field)) continue;
         const Repeat repeat = backward ? repeat_of(field) : Repeat{};
         const int row = std::max<int>(repeat[repeat_def::last_occurs], 1);

@@ -6,6 +6,14 @@
 
 namespace wyn {
 
+std::string display_date_format(const Field& field) {
+    const std::optional<std::string>& configured = configured_date_format();
+    if (!configured) return std::string{field[field_def::fmt]};
+    constexpr size_t with_century = 10;
+    const size_t length = as_size(field[field_def::max_len]);
+    return std::string{slice(*configured, length < with_century && configured->starts_with('Y') ? 2 : 0, length)};
+}
+
 char default_case_of_field(const Field& field) {
     const LetterCase own = field[field_def::letter_case];
     if (own != LetterCase::unset || help_switch.now != HelpSwitch::off) return static_cast<char>(own);

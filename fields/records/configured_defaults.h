@@ -3,7 +3,12 @@
 
 #include "core/panels/panel.h"
 
+#include <string>
+
 namespace wyn {
+
+// The format in which a date field is shown: its own, or as much of the configured one as the field has room for.
+std::string display_date_format(const Field& field);
 
 // The field's CASE letter, else that of "?CAS"; 0 for none.
 char default_case_of_field(const Field& field);
