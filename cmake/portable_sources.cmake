@@ -2,14 +2,6 @@
 set(WYN_PORTABLE_SOURCES
     controls/field_controls/list_items.cpp
     controls/fonts/font_fitting.cpp
-    core/configuration/scanner.cpp
-    core/layout/grid_options.cpp
-    core/memory/gap.cpp
-    core/menus/menu_record.cpp
-    core/panel_file/panel_index.cpp
-    core/panel_file/record_store.cpp
-    controls/field_controls/list_items.cpp
-    controls/fonts/font_fitting.cpp
     controls/hosted/control_name.cpp
     controls/images/bitmap_file.cpp
     controls/images/picture_geometry.cpp
@@ -18,11 +10,11 @@ set(WYN_PORTABLE_SOURCES
     controls/rich_text/rich_codes.cpp
     controls/rich_text/rich_layout.cpp
     controls/styles/style_sheet.cpp
-    core/panels/panel_image.cpp
-    core/text/numbers.cpp
-    core/text/text.cpp
+    core/configuration/scanner.cpp
     core/fonts/table_record.cpp
+    core/layout/grid_options.cpp
     core/memory/gap.cpp
+    core/menus/menu_record.cpp
     core/panel_file/panel_index.cpp
     core/panel_file/record_store.cpp
     core/panels/image_check.cpp
@@ -33,9 +25,9 @@ set(WYN_PORTABLE_SOURCES
     core/properties/property_text.cpp
     core/text/numbers.cpp
     core/text/text.cpp
-    fields/word_wrap/text_column.cpp
-    windows/status_bar/status_text.cpp
-    windows/locale/locale_formats.cpp
+    fields/editing/picture_editing.cpp
+    fields/editing/right_entry.cpp
+    fields/editing/typing_rules.cpp
     fields/format/character_sets.cpp
     fields/format/dates.cpp
     fields/format/deedit.cpp
@@ -43,5 +35,11 @@ set(WYN_PORTABLE_SOURCES
     fields/format/justify.cpp
     fields/format/picture.cpp
     fields/format/trailing_sign.cpp
+    fields/keys/key_translation.cpp
+    fields/validation/message_table.cpp
+    fields/validation/value_checks.cpp
+    fields/word_wrap/text_column.cpp
+    windows/locale/locale_formats.cpp
+    windows/status_bar/status_text.cpp
 )
 list(TRANSFORM WYN_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)

@@ -138,7 +138,8 @@ void report_last_field(KeyAction action) {
 void report_return(KeyAction action) {
     if (action.has(key_flag::program_exit)) return report_program_exit();
 
-    record.set(data::menu_id, 0);
+    // A request for more data has its repeat group there already.
+    if (!action.is(Action::more)) record.set(data::menu_id, 0);
     switch (action.action) {
     case Action::menu:
     case Action::button: record.set(data::menu_id, events.key_item_id); break;

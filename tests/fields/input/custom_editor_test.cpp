@@ -1,0 +1,180 @@
+#include "tests/support/library_test.h"
+
+namespace wyn::test {
+namespace {
+
+class CustomEditor : public LibraryTest {
+protected:
+    CustomEditor() { panel().with(panel_def::curs_skip, YesNo::no); }
+
+    // What the field holds after the user's steps and Enter.
+    std::string edited(std::string_view name) {
+        user().presses(enter);
+        EXPECT_EQ(converse(), key::enter);
+        return value_of(name);
+    }
+    FieldBuilder& special(std::string_view name, std::string_view picture, int length) {
+        FieldBuilder& field = panel().custom(name).length(static_cast<int>(picture.size()));
+        return field.with(field_def::fmt, picture)
+            .with(field_def::spec_fmt, SpecialFormat::special)
+            .with(field_def::prog_len, length);
+    }
+};
+
+TEST_F(CustomEditor, OvertypesUntilInsertIsPressed) {
+    panel().custom("TEXT").length(4);
+    set_value("TEXT", "ABCD");
+    user().presses(right_arrow).types("x");
+    EXPECT_EQ(edited("TEXT"), "AxCD");
+    user().presses(right_arrow).presses(ins).types("y");
+    EXPECT_EQ(edited("TEXT"), "AyxC");
+}
+
+TEST_F(CustomEditor, ABarCaretStartsInInsertMode) {
+    panel().custom("TEXT").length(5).with(field_def::curs_show, CursorShow::vertical_bar);
+    set_value("TEXT", "BC");
+    user().types("A").presses(end_key).types("D");
+    EXPECT_EQ(edited("TEXT"), "ABCD ");
+}
+
+TEST_F(CustomEditor, DeletesAndErases) {
+    panel().record().set(panel_def::erase_key, key::ctrl_e);
+    panel().custom("TEXT").length(8);
+    set_value("TEXT", "ABCDEFGH");
+    user().presses(backspace).presses(del).presses(end_key).presses(backspace);
+    EXPECT_EQ(edited("TEXT"), "BCDEFG  ");
+    user().presses(end_key).presses(home).presses(right_arrow, 2).presses(ctrl + 'E');
+    EXPECT_EQ(edited("TEXT"), "BC      ");
+}
+
+TEST_F(CustomEditor, PassesOverLiteralsInBothDirections) {
+    special("PHONE", "(99)-99", 4);
+    user().types("12345");
+    EXPECT_EQ(edited("PHONE"), "1234");
+    user().presses(right_arrow, 2).presses(left_arrow).types("9");
+    EXPECT_EQ(edited("PHONE"), "1934");
+    user().presses(backspace).presses(right_arrow, 2).presses(backspace);
+    EXPECT_EQ(edited("PHONE"), "134 ");
+}
+
+TEST_F(CustomEditor, SkipsOnFromALiteralAtTheEnd) {
+    special("AREA", "(99)", 2).with(field_def::curs_skip, Usage::skip);
+    special("ONLY-LITERALS", "--", 0);
+    panel().custom("NEXT");
+    user().types("12x").presses(tab).types("y");
+    EXPECT_EQ(edited("NEXT"), "y         ");
+    EXPECT_EQ(value_of("AREA"), "12");
+}
+
+TEST_F(CustomEditor, ANumberBegunWithItsPointKeepsItsWholePart) {
+    panel().custom("PRICE").picture("ZZ9.99");
+    set_value("PRICE", "01200");
+    user().types(".75");
+    EXPECT_EQ(edited("PRICE"), "01275");
+}
+
+TEST_F(CustomEditor, MovesOnAfterTheDecimalsWhenConfigured) {
+    configure("DEC", "8");
+    panel().custom("PRICE").picture("Z(4)9.99").with(field_def::curs_skip, Usage::skip);
+    panel().custom("NEXT").length(1);
+    user().types("1.25x");
+    EXPECT_EQ(edited("NEXT"), "x");
+    EXPECT_EQ(value_of("PRICE"), "0000125");
+}
+
+TEST_F(CustomEditor, EntersFromTheRightWithoutStoringAnInvalidNumber) {
+    configure("DEC", "4");
+    panel().custom("PRICE").picture("Z(3)9.99").with(field_def::justify, Justify::right).range("000100", "010000");
+    user().types("1x234").presses(enter).answers_box("Input is out of range").presses(escape);
+    converse();
+    EXPECT_EQ(value_of("PRICE"), "000000");
+    user().types("123").presses(del).types(".5");
+    EXPECT_EQ(edited("PRICE"), "001250");
+}
+
+TEST_F(CustomEditor, TakesANumberFromTheRightIntoABlankField) {
+    configure("DEC", "4");
+    panel()
+        .custom("PRICE")
+        .picture("ZZ9.99")
+        .with(field_def::justify, Justify::right)
+        .with(field_def::init_nums, YesNo::no);
+    user().types("12");
+    EXPECT_EQ(edited("PRICE"), "01200");
+}
+
+TEST_F(CustomEditor, TheSparePositionHoldsOnlyTheCursor) {
+    configure("DEC", "16");
+    panel().custom("TEXT").length(3);
+    set_value("TEXT", "ABC");
+    user().presses(right_arrow, 5).types("x").presses(del).presses(backspace);
+    EXPECT_EQ(edited("TEXT"), "AB ");
+}
+
+TEST_F(CustomEditor, AClickPutsTheCursorOnACharacter) {
+    panel().custom("FIRST");
+    panel().custom("TEXT").at(3, 2).with(field_def::font_id, -1).with(field_def::bor_type, Border::none);
+    set_value("TEXT", "ABCDEFGH");
+    user().clicks(on_cell(3, 5)).types("x").clicks(on_cell(3, 3)).types("y");
+    EXPECT_EQ(edited("TEXT"), "AyCxEFGH  ");
+}
+
+TEST_F(CustomEditor, ShiftsATextThatIsWiderThanItsField) {
+    panel().custom("TEXT").length(30).size(5);
+    user().types("abcdefghijklmnopqrst").does([this] {
+        POINT caret{};
+        GetCaretPos(&caret);
+        const RECT field = rectangle("TEXT");
+        EXPECT_GT(caret.x, (field.left + field.right) / 2);
+        EXPECT_LE(caret.x, field.right);
+    });
+    user().presses(home).types("A");
+    EXPECT_EQ(trimmed(edited("TEXT")), "Abcdefghijklmnopqrst");
+}
+
+TEST_F(CustomEditor, TypingDrawsTheFieldAndNothingElse) {
+    panel().custom("TEXT").with(field_def::curs_show, CursorShow::none).with(field_def::bor_type, Border::none);
+    const auto marks_in = [this](RECT area) {
+        int count = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.left + 16; ++x) count += pixel_at(window_handle(), x, y) == RGB(0, 0, 0);
+        return count;
+    };
+    const RECT elsewhere{300, 200, 316, 201};
+    user().does([&] {
+        EXPECT_EQ(marks_in(rectangle("TEXT")), 0);
+        HDC dc = GetDC(window_handle());
+        FillRect(dc, &elsewhere, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(window_handle(), dc);
+    });
+    user().types("HH").does([&] {
+        EXPECT_GT(marks_in(rectangle("TEXT")), 0);
+        EXPECT_EQ(marks_in(elsewhere), 16) << "the window was painted again";
+    });
+    edited("TEXT");
+}
+
+TEST_F(CustomEditor, ArrowsRunOnThroughAGroupThatTabPassesOver) {
+    panel().custom("LEFT").length(3);
+    panel().custom("RIGHT").length(3);
+    panel().group({"LEFT", "RIGHT"}).with(group_def::tab_within, TabWithin::no);
+    set_value("LEFT", "ab");
+    user().presses(right_arrow, 3).types("x").presses(left_arrow, 2).types("c");
+    EXPECT_EQ(edited("LEFT"), "abc");
+    EXPECT_EQ(value_of("RIGHT"), "x  ");
+}
+
+TEST_F(CustomEditor, WrapsSplitsAndJoinsTheRowsOfAText) {
+    panel().custom("LINE").with(field_def::curs_skip, Usage::skip).with(field_def::bor_type, Border::none);
+    panel().repeat({"LINE"}, 3, 3).with(repeat_def::tab_sw, RepeatTabbing::word_wrap);
+    panel().control_keys({key::f2});
+    user().types("hello world").presses(enter).types("x").presses(function_key(2));
+    EXPECT_EQ(converse(), key::f2);
+    EXPECT_EQ(as_text(field_area()), "hello     world\xB6    x         ");
+    user().presses(home).presses(backspace).presses(function_key(2));
+    converse();
+    EXPECT_EQ(as_text(field_area()), "hello     world x             ");
+}
+
+} // namespace
+} // namespace wyn::test
