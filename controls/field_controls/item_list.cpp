@@ -3,7 +3,7 @@
 #include "controls/field_controls/field_control.h"
 #include "controls/field_controls/list_items.h"
 #include "controls/text/wide_text.h"
-#include "core/properties/long_values.h"
+#include "core/memory/long_values.h"
 
 namespace wyn {
 namespace {

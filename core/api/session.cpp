@@ -7,7 +7,7 @@
 #include "core/panels/current.h"
 #include "core/panels/panel_store.h"
 #include "core/program_layout/program_layout.h"
-#include "core/properties/long_values.h"
+#include "core/memory/long_values.h"
 #include "core/repeats/repeat_data.h"
 #include "core/trace/application_hooks.h"
 #include "core/window_lifecycle/closing.h"

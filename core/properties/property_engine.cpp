@@ -6,7 +6,7 @@
 #include "core/panels/current.h"
 #include "core/panels/editor_hooks.h"
 #include "core/panels/panel_definition.h"
-#include "core/properties/long_values.h"
+#include "core/memory/long_values.h"
 #include "core/properties/property_address.h"
 #include "core/properties/property_text.h"
 #include "core/repeats/repeat_definition.h"

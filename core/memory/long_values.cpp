@@ -1,4 +1,4 @@
-#include "core/properties/long_values.h"
+#include "core/memory/long_values.h"
 
 #include "core/memory/object_heap.h"
 #include "core/text/numbers.h"

@@ -1,0 +1,90 @@
+#include "core/panels/current.h"
+#include "core/panels/panel_definition.h"
+#include "core/program_layout/program_layout.h"
+#include "tests/support/library_test.h"
+
+namespace wyn::test {
+namespace {
+
+class ProgramLayout : public LibraryTest {
+protected:
+    void SetUp() override { open_hidden_window(); }
+
+    // "offset/number" of each base field in reading order, then the panel's "length/count".
+    static std::string places() {
+        std::string text;
+        for (const Field& field : current.panel.fields())
+            if (!field.is_occurrence())
+                text += std::to_string(field[field_def::prog_off]) + '/' + std::to_string(field[field_def::prog_num]) + ' ';
+        return text + "= " + std::to_string(panel_program_length()) + '/' + std::to_string(panel_program_count());
+    }
+    static std::string lay_out(PanelBuilder& panel) {
+        EXPECT_EQ(panel.define(), rc::ok);
+        EXPECT_EQ(call_named(Function::layout_program_data, panel.name()), rc::ok);
+        return places();
+    }
+};
+
+TEST_F(ProgramLayout, FieldsOfOneNameShareAPlaceUntilTheSetEnds) {
+    panel().entry("CUSTNO").picture("ZZ,ZZ9");
+    panel().entry("").length(2);
+    PanelBuilder second{"SECOND"};
+    second.entry("").length(3);
+    second.entry("CUSTNO").picture("ZZ,ZZ9");
+    second.entry("CITY").length(10);
+
+    EXPECT_EQ(lay_out(panel()), "0/1 5/2 = 7/2");
+    EXPECT_EQ(lay_out(second), "7/3 0/1 10/4 = 13/2");
+    call_named(Function::layout_program_data, Name{});
+    call_named(Function::layout_program_data, "SECOND");
+    EXPECT_EQ(places(), "0/1 3/2 8/3 = 18/3");
+}
+
+TEST_F(ProgramLayout, OnlyASelectionGroupSharesOneValue) {
+    for (const char* name : {"A", "B", "C", "D", "E"}) panel().entry(name).length(1);
+    panel().group({"A", "C"}).with(group_def::select_type, SelectType::automatic);
+    panel().group({"B", "D"});
+    EXPECT_EQ(lay_out(panel()), "0/1 1/3 0/2 2/4 3/5 = 4/5");
+}
+
+TEST_F(ProgramLayout, AFixedPlaceIsKeptAndFollowed) {
+    for (const char* name : {"A", "B", "C"}) panel().entry(name).length(4);
+    panel().define();
+    const Field fixed = current.panel.field(2);
+    fixed.set(field_def::own_prog_off, true);
+    fixed.set(field_def::own_prog_num, true);
+    fixed.set(field_def::prog_off, 200);
+    fixed.set(field_def::prog_num, 9);
+    call_named(Function::layout_program_data, "MAIN");
+    EXPECT_EQ(places(), "0/1 200/9 204/10 = 208/10");
+}
+
+TEST_F(ProgramLayout, ARepeatGroupReservesItsHiddenRowsOnce) {
+    const auto add_table = [](PanelBuilder& panel) {
+        panel.entry("CODE").at(1, 1).length(4);
+        panel.entry("TEXT").at(1, 10).length(8);
+        panel.repeat({"CODE", "TEXT"}, 10, 4);
+    };
+    add_table(panel());
+    panel().entry("TOTAL").at(20, 1).length(3);
+    EXPECT_EQ(lay_out(panel()), "0/1 4/2 120/21 = 123/21");
+
+    PanelBuilder second{"SECOND"};
+    second.with(panel_def::program_info_in_field_data);
+    add_table(second);
+    second.entry("THIRD").at(20, 1).length(8).with(field_def::user_data, "TEXT (3)");
+    EXPECT_EQ(lay_out(second), "0/1 4/2 28/2 = 0/0");
+    EXPECT_EQ(current.panel.repeats().front()[repeat_def::prog_len], 12);
+}
+
+TEST_F(ProgramLayout, WithoutPoolsNothingIsSharedAndOffsetsMayBeLong) {
+    panel().entry("A").length(4);
+    panel().entry("A").length(4);
+    panel().define();
+    EXPECT_TRUE(layout_program_offsets(40000));
+    EXPECT_EQ(current.panel.fields().back()[field_def::prog_off_l], 40004);
+    EXPECT_FALSE(layout_program_offsets(-4));
+}
+
+} // namespace
+} // namespace wyn::test

@@ -1,0 +1,167 @@
+#include "core/memory/long_values.h"
+#include "core/panels/current.h"
+#include "core/text/numbers.h"
+#include "core/text/text.h"
+#include "tests/support/guarded.h"
+#include "tests/support/library_test.h"
+#include "wyn/records/property.h"
+
+namespace wyn::test {
+namespace {
+
+using namespace std::string_literals;
+
+// A key is object, part and item, five digits each of offset and length, then format, action and VAR-ACT.
+class Properties : public LibraryTest {
+protected:
+    static RecordBuffer request(std::string_view key, int id, std::string_view value) {
+        RecordBuffer record{property::layout};
+        record.resize(Part::variable, value.size());
+        record.set(property::key, key);
+        record.set(property::id, id);
+        copy_bytes(record.part(Part::variable), as_bytes(value));
+        return record;
+    }
+    static ReturnCode set(std::string_view key, int id, std::string_view value) {
+        return call(Function::set_property, Guarded{request(key, id, value).all_bytes()}.address());
+    }
+    static std::string get(std::string_view key, int id, size_t room = 40) {
+        const Guarded record{request(key, id, std::string(room, '?')).all_bytes()};
+        if (call(Function::get_property, record.address()) != rc::ok) return "(failed)";
+        const std::string_view value = record.text().substr(record.text().size() - room);
+        return std::string{value.substr(0, value.find_last_not_of(' ') + 1)};
+    }
+    // With a long value of that length behind an ordinary one of four bytes.
+    static RecordBuffer long_request(std::string_view key, int id, std::string_view long_value) {
+        RecordBuffer record = request(key, id, "....");
+        record.set(property::var_len_l, static_cast<int32_t>(long_value.size()));
+        record.resize_tail(long_value.size());
+        copy_bytes(record.tail(), as_bytes(long_value));
+        return record;
+    }
+};
+
+TEST_F(Properties, EveryFormatGoesBothWays) {
+    panel().entry("QTY").at(7, 3).length(4);
+    open();
+    const struct {
+        std::string_view key, written, read;
+    } cases[] = {
+        {"FN 0003400099 ", "12-", "00012-"},
+        {"FN 0004400000L", "70000", "00070000"},
+        {"FC 0000000004N", "1  -2", "00001 00002-"},
+        {"FC 0000000003D", "65 66", "000650006600000"},
+        {"FC 0000000002B", "10------ ------01", "10000001 01000001"},
+        {"FC 0000000005 ", "TOTAL AND MORE", "TOTAL"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(set(c.key, 1, c.written), rc::ok);
+        EXPECT_EQ(get(c.key, 1), c.read) << c.key;
+    }
+    EXPECT_EQ(get("FL 0000200000", 1), "00052");
+}
+
+TEST_F(Properties, NothingOutsideTheDefinitionOrTheValueIsTouched) {
+    panel().entry("QTY").length(4).initial("abcd");
+    open();
+    EXPECT_EQ(get("FC 0000000030B", 1, 4), "0101");
+    EXPECT_EQ(get("FVC0000200050", 1), "cd");
+    EXPECT_EQ(get("FVC0009000002", 1), "");
+    EXPECT_EQ(set("FVC0000109999", 1, "XY"), rc::ok);
+    EXPECT_EQ(get("FVC0000000050", 1), "aXYd");
+
+    EXPECT_EQ(set("FVC9999900001", 1, "x"), rc::not_found);
+    EXPECT_EQ(set("FVJ0000000001", 1, "x"), rc::not_found);
+    EXPECT_EQ(set("FL 0000200002", 1, "1"), rc::cannot);
+    for (const char* key : {"FC 0000000001", "GC 0000000001", "RC 0000000001", "SC 0000000001", "XC 0000000001"})
+        EXPECT_EQ(get(key, 9), "(failed)") << key;
+}
+
+TEST_F(Properties, AnItemGrowsAndShrinksBetweenItsNeighbours) {
+    panel().entry("QTY").picture("X(4)").initial("abcd").with(field_def::user_data, "mine").with(field_def::item_len, 4);
+    open();
+    const struct {
+        std::string_view key, value;
+        std::string item;
+    } steps[] = {
+        {"FVC0000300003   ", "123", "abc123"},      {"FVC0000100002  I", "--", "a--bc123"},
+        {"FVC0000200003  D", "", "a-123"},          {"FVC0000500001  D", "", "a-123"},
+        {"FVC0000000002  A", "zz", "a-123\0\0\0zz"s}, {"FVC0000100001  L", "b", "ab"},
+        {"FVC0000100099  D", "", "a"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(set(step.key, 1, step.value), rc::ok);
+        EXPECT_EQ(get("FVC0000000099", 1), step.item) << step.key;
+        EXPECT_EQ(get("FVA0000000099", 1) + get("FVH0000000099", 1), "X(4)mine") << step.key;
+    }
+}
+
+TEST_F(Properties, EachKindOfObjectTakesAChangedCopy) {
+    panel().title("Old");
+    panel().label("old").with(static_def::id, 4);
+    panel().entry("A").length(2);
+    panel().entry("B").length(2);
+    panel().group({"A"}).frame("old").with(group_def::id, 5);
+    panel().repeat({"B"}, 6, 3).with(repeat_def::id, 6);
+    display();
+    for (const auto& [key, id] : {std::pair{"WVA", 0}, {"PVB", 0}, {"SVA", 4}, {"GVB", 5}}) {
+        EXPECT_EQ(set(key + "0000000012 RL"s, id, "A longer one"), rc::ok);
+        EXPECT_EQ(get(key + "0000000099"s, id), "A longer one") << key;
+    }
+    EXPECT_EQ(text_of(window_handle()), "A longer one");
+
+    EXPECT_EQ(set("RN 0001200002 C", 6, "2"), rc::ok); // VERT-VIS
+    EXPECT_EQ(current.panel.fields().size(), 3U);
+    const int occurrence = current.panel.fields().back().id();
+    EXPECT_EQ(get("FN 0000600002", occurrence), "00002");
+    EXPECT_EQ(get("FC 0000000030", occurrence), "B");
+}
+
+TEST_F(Properties, OnlyAnActionReachesTheScreen) {
+    panel().button("Save", key::enter);
+    display();
+    set("FVB0000000004", 1, "Keep");
+    EXPECT_EQ(text_of(control("Save")), "Save");
+    set("FVB0000000004 R", 1, "Send");
+    EXPECT_EQ(text_of(control("Save")), "Send");
+
+    const HWND old_control = control("Save");
+    set("FC 0003100001 C", 1, "g");
+    EXPECT_FALSE(IsWindow(old_control));
+    EXPECT_FALSE(IsWindowEnabled(control("Save")));
+}
+
+TEST_F(Properties, TheEffectiveOutputStateHeedsTheTypeArea) {
+    panel().entry("QTY").length(4);
+    type_area()[0] = 'g';
+    display();
+    EXPECT_EQ(get("FC 0003100001 P", 1), "g");
+    EXPECT_EQ(get("FC 0003100001D", 1), "00000");
+}
+
+TEST_F(Properties, ALongListSurvivesRefillsUntilItIsReplaced) {
+    panel().list_box("LIST", {"00000"}).with(field_def::curs_skip, Usage::list_unsorted);
+    display();
+    std::string items;
+    for (int item = 0; item < 8000; ++item) items += format_number(item, 5);
+    ASSERT_EQ(call(Function::set_property, long_request("FVC0000000000 RL", 1, items)), rc::ok);
+    const std::string descriptor = get("FVC0000000200", 1, 200);
+    EXPECT_EQ(descriptor.substr(0, 110), items.substr(0, 100) + "@=409c0000");
+    EXPECT_EQ(descriptor.size(), 126U);
+
+    set("FN 0003400002 C", 1, "0");
+    const RecordBuffer listed = long_request("FVC0000000000", 1, std::string(50000, '?'));
+    ASSERT_EQ(call(Function::get_property, listed), rc::ok);
+    EXPECT_EQ(as_text(listed.tail()).substr(0, as_size(listed[property::var_len_l])), items);
+
+    call(Function::set_property, long_request("FVC0000000000 RL", 1, "other"));
+    EXPECT_FALSE(is_long_value(descriptor));
+}
+
+TEST_F(Properties, AForgedDescriptorIsPlainText) {
+    const std::string forged = std::string(100, 'x') + "@=ffff00001000000000000000";
+    EXPECT_EQ(resolve_long_value(forged), forged);
+}
+
+} // namespace
+} // namespace wyn::test
