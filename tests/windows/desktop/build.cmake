@@ -1,0 +1,6 @@
+if(WIN32)
+    add_library(desktop_recorder MODULE ${CMAKE_CURRENT_LIST_DIR}/desktop_recorder.cpp)
+    target_link_libraries(desktop_recorder PRIVATE wyn_options)
+    set_target_properties(desktop_recorder PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    add_dependencies(test_windows_desktop desktop_recorder)
+endif()

@@ -1,0 +1,197 @@
+#include "core/text/text.h"
+#include "tests/support/guarded.h"
+#include "tests/support/library_test.h"
+#include "windows/dialogs/message_box.h"
+#include "wyn/records/buffer.h"
+#include "wyn/records/color_def.h"
+#include "wyn/records/converse_data.h"
+#include "wyn/records/font_def.h"
+#include "wyn/records/message_data.h"
+
+#include <colordlg.h>
+#include <commdlg.h>
+#include <dlgs.h>
+
+namespace wyn::test {
+namespace {
+
+using namespace std::string_literals;
+
+void press(int button) { PostMessageA(open_dialog(), WM_COMMAND, button, 0); }
+
+class MessageBoxes : public LibraryTest {
+protected:
+    static RecordBuffer message(const std::vector<std::string_view>& lines, int count) {
+        RecordBuffer record{message_data::layout};
+        record.set(message_data::line_cnt, count);
+        record.make_room();
+        record.set(message_data::title, "Orders");
+        for (size_t line = 0; line < lines.size(); ++line) copy_padded(message_data::line(record, line), lines[line]);
+        return record;
+    }
+};
+
+TEST_F(MessageBoxes, LinesAreJoinedAndLeadingEmptyOnesDropped) {
+    user().answers_box("one\r\rthree", IDOK, "Orders").answers_box("only");
+    call(Function::display_message, message({"", "one", "", "three"}, 4));
+    call(Function::display_message, message({"only"}, 0));
+
+    const RecordBuffer beep = message({"no box"}, -1);
+    EXPECT_EQ(call(Function::display_message, beep), rc::ok);
+    EXPECT_EQ(beep[message_data::reply], MessageReply::none);
+}
+
+TEST_F(MessageBoxes, TheButtonPressedComesBackAsALetter) {
+    const struct {
+        char buttons, cancel;
+        int pressed;
+        char reply;
+    } cases[] = {{' ', 'n', IDOK, 'o'}, {' ', 'y', IDCANCEL, 'c'}, {'y', 'n', IDYES, 'y'},
+                 {'n', 'n', IDNO, 'n'}, {'n', 'y', IDCANCEL, 'c'}, {'r', 'n', IDRETRY, 'r'}};
+    for (const auto& c : cases) {
+        const RecordBuffer record = message({"Sure?"}, 1);
+        record.set(message_data::button, MessageButtons{c.buttons});
+        record.set(message_data::cancel, YesNo{c.cancel});
+        user().answers_box("Sure?", c.pressed);
+        call(Function::display_message, record);
+        EXPECT_EQ(record[message_data::reply], MessageReply{c.reply}) << c.buttons << c.cancel;
+    }
+}
+
+TEST_F(MessageBoxes, AnErrorBoxAsksOnlyWhenTextAndCaptionBothSaySo) {
+    user().answers_box("$Text", IDOK, "Caption").answers_box("Text", IDNO, "Caption");
+    error_message_box("$Text", "Caption");
+    error_message_box("$Text", "$Caption");
+}
+
+TEST_F(MessageBoxes, ABoxOverAnOwnedWindowIsNoWindowSwitch) {
+    panel().entry("A").length(3);
+    display();
+    Conversation popup{"POPUP"};
+    popup.panel().size(20, 5).entry("B").length(3);
+    popup.window_record().set(window_def::ownr_id, 1);
+    popup.data().set(converse_data::switch_sw, SwitchMode::report);
+    popup.display();
+
+    user().answers_box("Warning").presses(enter);
+    error_message_box("Warning", "Caption");
+    EXPECT_EQ(popup.data()[converse_data::switch_sw], SwitchMode::report);
+    EXPECT_EQ(popup.converse(), key::enter);
+}
+
+class CommonDialogs : public LibraryTest {
+protected:
+    static RecordBuffer file_query(char mode, uint8_t options, std::string_view name) {
+        RecordBuffer record = file_record(name, FileMode{mode});
+        record.set(file_def::query_options, options);
+        return record;
+    }
+    // Runs the dialog, in which the user types the name, and answers FI-NAME.
+    static std::string choose(const RecordBuffer& query, std::string typed, std::string title = {}) {
+        user().does([=] {
+            if (!title.empty()) {
+                EXPECT_EQ(text_of(open_dialog()), title);
+            }
+            SendMessageA(open_dialog(), CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(typed.c_str()));
+            press(typed.empty() ? IDCANCEL : IDOK);
+        });
+        const Guarded record{query.all_bytes()};
+        EXPECT_EQ(call(Function::query_file, record.address()), rc::ok);
+        return std::string{file_def::view(record.address())[file_def::name]};
+    }
+};
+
+TEST_F(CommonDialogs, CdbSwitchesThemOff) {
+    configure("CDB", "1");
+    EXPECT_EQ(call(Function::query_font, RecordBuffer{font_def::layout}), rc::not_found);
+    EXPECT_EQ(call(Function::query_color, RecordBuffer{color_def::layout}), rc::not_found);
+    EXPECT_EQ(call(Function::query_file, RecordBuffer{file_def::layout}), rc::not_found);
+}
+
+TEST_F(CommonDialogs, TheChosenFontFillsAsMuchAsTheRecordHas) {
+    RecordBuffer font{font_def::layout};
+    font.resize(Part::variable, 6);
+    const Guarded record{font.all_bytes()};
+    user().does([] {
+        const auto select = [](int list, const char* text) {
+            SendDlgItemMessageA(open_dialog(), list, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(text));
+            SendMessageA(open_dialog(), WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), 0);
+        };
+        select(cmb1, "Liberation Mono");
+        select(cmb2, "Bold");
+        select(cmb3, "14");
+        press(IDOK);
+    });
+    EXPECT_EQ(call(Function::query_font, record.address()), rc::ok);
+
+    const RecordView chosen = RecordView::of(record.address());
+    EXPECT_EQ(chosen[font_def::name], "Libera");
+    EXPECT_EQ(chosen[font_def::decipoints], 140);
+    EXPECT_EQ(chosen[font_def::pitch], FontPitch::fixed);
+    EXPECT_EQ(chosen[font_def::weight], FontWeight::bold);
+    EXPECT_GT(chosen[font_def::height], 14);
+}
+
+TEST_F(CommonDialogs, TheChosenColourGoesToTheGroupThatAsks) {
+    const RecordBuffer colour{color_def::layout};
+    color_def::fg_bg(colour, color_def::background).set(color_def::type, ColourType::query);
+    user().does([] {
+        SendMessageA(open_dialog(), WM_COMMAND, COLOR_MIX, 0);
+        SetDlgItemInt(open_dialog(), COLOR_GREEN, 77, FALSE);
+        press(IDOK);
+    });
+    EXPECT_EQ(call(Function::query_color, colour), rc::ok);
+    EXPECT_EQ(as_text(colour.part(Part::character)), std::string(8, '\0') + "\0r\0\0\0\x4D\0\0"s + std::string(8, '\0'));
+}
+
+TEST_F(CommonDialogs, AFileNameComesBackWholeOrNotAtAll) {
+    const std::string path = test_folder() + "\\a.pan";
+    EXPECT_EQ(choose(file_query('s', 2, padded("*.pan", 150) + padded("Keep as", 150)), path, "Keep as"), padded(path, 300));
+    EXPECT_EQ(choose(file_query('n', 2 + 16, "*.pan   "), path, "New"), std::string(8, '\0'));
+    EXPECT_EQ(choose(file_query('a', 2 + 4, "full.pan"), "", "Save As"), std::string(8, '\0'));
+}
+
+TEST_F(CommonDialogs, SeveralFilesComeBackAsAList) {
+    write_file("a.pan", "x");
+    write_file("b.pan", "x");
+    std::string expected = test_folder() + "\0a.pan\0b.pan"s;
+    expected.resize(300, '\0');
+    EXPECT_EQ(choose(file_query('o', 2 + 8 + 16, padded("*.pan", 300)), "\"a.pan\" \"b.pan\""), expected);
+}
+
+TEST_F(CommonDialogs, TheFolderBrowserOpensAtTheGivenFolder) {
+    const RecordBuffer query = file_query('d', 4, padded("C:\\windows", 40) + padded("Where?", 40));
+    user().does([] {
+        EXPECT_TRUE(window_titled("Where?", open_dialog()));
+        press(IDOK);
+    });
+    call(Function::query_file, query);
+    EXPECT_EQ(query[file_def::name], padded("C:\\windows", 80));
+}
+
+TEST_F(CommonDialogs, TheFindDialogEndsAConverseAndKeepsItsText) {
+    const auto find_text = [](ReturnCode request) {
+        const RecordBuffer record = buffer_record("......");
+        record.set(record_head::ret_code, request);
+        call(Function::find_text, record);
+        return std::string{record[buffer::data]};
+    };
+    panel().entry("A").length(3);
+    display();
+    find_text(0);
+    const HWND dialog = window_titled("Find");
+    user().does([=] {
+        SetDlgItemTextA(dialog, edt1, "nuts");
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(converse(), key::find_dialog);
+    EXPECT_EQ(find_text(0), "nuts  ");
+
+    find_text(-1);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(find_text(0), "......");
+    EXPECT_EQ(find_text(0), "nuts  ");
+}
+
+} // namespace
+} // namespace wyn::test
