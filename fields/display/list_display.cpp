@@ -3,7 +3,7 @@
 #include "controls/field_controls/list_selection.h"
 #include "core/files/environment.h"
 #include "core/files/search_path.h"
-#include "core/properties/long_values.h"
+#include "core/memory/long_values.h"
 #include "core/text/text.h"
 #include "fields/display/applied_state.h"
 #include "fields/display/kind_display.h"
@@ -26,7 +26,8 @@ bool is_given(Bytes value) { return !value.empty() && value.front() != 0; }
 
 void show_items(std::string_view list) {
     const int before = is_item_selected();
-    const int now = selected_list_entry(static_cast<int>(as_size(current.field[field_def::max_len]) / item_length()), before);
+    const int now =
+        selected_list_entry(static_cast<int>(as_size(current.field[field_def::max_len]) / item_length()), before);
     if (now != before) {
         set_item_selected(false, before);
         if (now != 0) set_item_selected(true, now);
@@ -91,7 +92,8 @@ void show_directory(ListKind kind) {
     const FieldItem* listed = find_field_item(ItemKind::value, any_list_entry);
     if (is_field_shown() && listed != nullptr && trimmed(listed->value) == path) return;
     fill_file_list(path, kind);
-    add_field_item(ItemKind::value, any_list_entry).value = padded(path, std::max(path.size(), as_size(field_item_size())));
+    add_field_item(ItemKind::value, any_list_entry).value =
+        padded(path, std::max(path.size(), as_size(field_item_size())));
 }
 
 void show_file_list(ListKind kind, std::string_view initial) {

@@ -8,7 +8,7 @@
 #include "controls/scrolling/scroll_bars.h"
 #include "core/configuration/options.h"
 #include "core/fonts/fonts.h"
-#include "core/properties/long_values.h"
+#include "core/memory/long_values.h"
 #include "core/repeats/repeat_groups.h"
 #include "fields/display/applied_state.h"
 #include "fields/display/kind_display.h"
@@ -85,7 +85,8 @@ std::string image_value_to_show() {
 }
 
 std::string push_button_caption() {
-    const bool from_program = has_ibm_flag(ibm_flag::blank_control_bytes) || current.field[field_def::caption_from_program];
+    const bool from_program =
+        has_ibm_flag(ibm_flag::blank_control_bytes) || current.field[field_def::caption_from_program];
     return from_program ? field_display_text().text : field_initial_text();
 }
 
