@@ -8,6 +8,7 @@ list(REMOVE_ITEM sources ${WYN_PORTABLE_SOURCES})
 file(GLOB_RECURSE resources CONFIGURE_DEPENDS windows/*.rc)
 
 add_library(wyn_runtime OBJECT ${sources} ${resources})
+compile_by_folder(wyn_runtime)
 target_link_libraries(wyn_runtime PUBLIC wyn_options user32 gdi32 comctl32 comdlg32 shell32 ole32 advapi32 uxtheme
                                          msimg32 winspool)
 target_precompile_headers(wyn_runtime PRIVATE ${WYN_STANDARD_HEADERS} <windows.h>)

@@ -41,11 +41,11 @@ constexpr FixedColour fixed_colours[] = {
       of_rgb(240, 240, 255, ColourType::gradient_end_horizontal)}},
 };
 
-struct Rgb {
+struct PaletteEntry {
     uint8_t red, green, blue;
 };
 
-constexpr Rgb base_palette[] = {
+constexpr PaletteEntry base_palette[] = {
     {0, 0, 0},     {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0}, {128, 0, 128},
     {128, 128, 0}, {204, 204, 204}, {128, 128, 128}, {0, 0, 255},     {0, 255, 0}, {0, 255, 255},
     {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
@@ -73,7 +73,7 @@ Colour paper_colour() { return {black, white}; }
 
 uint32_t base_palette_rgb(int index) {
     if (index < 0 || index >= std::ssize(base_palette)) return 0;
-    const Rgb colour = base_palette[index];
+    const PaletteEntry colour = base_palette[index];
     return colour.red | colour.green << 8 | colour.blue << 16;
 }
 

@@ -13,7 +13,7 @@
 namespace wyn {
 namespace {
 
-constexpr WPARAM no_item = static_cast<WPARAM>(-1);
+constexpr WPARAM no_combo_item = static_cast<WPARAM>(-1);
 
 bool has_edit_part(const Field& field) {
     const FieldType type = field[field_def::type];
@@ -71,7 +71,7 @@ void add_combo_item(std::string_view item) {
 }
 
 // Selects the first item that begins with the text.
-bool find_combo_item(std::string_view text) { return send_text_to_control(CB_SELECTSTRING, no_item, text) >= 0; }
+bool find_combo_item(std::string_view text) { return send_text_to_control(CB_SELECTSTRING, no_combo_item, text) >= 0; }
 
 } // namespace
 
@@ -97,7 +97,7 @@ void set_combo_value(std::string_view value) {
     if (has_edit_part(current.field)) return set_control_text(text);
     if (find_combo_item(text)) return;
     if (!current.field[field_def::return_on_drop_down]) {
-        send_to_control(CB_SETCURSEL, no_item);
+        send_to_control(CB_SETCURSEL, no_combo_item);
         return;
     }
     // The program supplies the items when the list drops down; until then the value is the only one.

@@ -10,6 +10,7 @@
 #include "core/window_table/window_hooks.h"
 #include "fields/records/field_items.h"
 #include "fields/records/field_kinds.h"
+#include "fields/records/field_queries.h"
 #include "fields/records/field_text.h"
 #include "wyn/records/field_def.h"
 #include "wyn/records/panel_def.h"
@@ -19,8 +20,6 @@ namespace wyn {
 namespace {
 
 constexpr size_t image_names_length = 264; // of an image field's initial value
-
-bool is_image(const Field& field) { return field[field_def::ctrl_type] == ControlKind::image; }
 
 bool plays_media(const Field& field) {
     constexpr int last_picture_type = 10;
@@ -92,7 +91,8 @@ void update_control_texts(const Field& field) {
 void update_control(const Field& field, RecordView before) {
     using namespace field_def;
     const bool movable = field[no_delete_on_resize];
-    const bool needs_new_look = is_image(field) || any_changed(before, width, height, font_id, curs_skip, colr, justify) ||
+    const bool needs_new_look = is_image(field) ||
+                                any_changed(before, width, height, font_id, curs_skip, colr, justify) ||
                                 (movable && any_changed(before, row, col));
     if (!needs_new_look) return update_control_texts(field);
     if (movable) return move_field_control(before[row], before[col]);

@@ -16,6 +16,7 @@
 #include "core/window_table/window_table.h"
 #include "fields/display/show_field.h"
 #include "fields/records/display_hooks.h"
+#include "fields/records/field_queries.h"
 #include "fields/records/field_selection.h"
 #include "fields/records/field_text.h"
 #include "wyn/records/field_def.h"
@@ -33,8 +34,6 @@ constexpr int spanning_toolbar_width = 1280;
 
 // What the layers under the statics and those over them are told apart by.
 enum class Layer { under_statics, over_statics };
-
-bool is_image(const Field& field) { return field[field_def::ctrl_type] == ControlKind::image; }
 
 void anchor_once(const Panel& panel) {
     if (panel[panel_def::container] || std::exchange(panel.runtime().anchors_applied, true)) return;

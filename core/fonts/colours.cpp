@@ -11,7 +11,7 @@ namespace {
 
 using namespace color_def;
 
-constexpr DefinitionTable table = DefinitionTable::colours;
+constexpr DefinitionTable colour_table = DefinitionTable::colours;
 // These always draw as the editor's own colours, so they are never handed out.
 constexpr int first_editor_colour = 251;
 constexpr int last_editor_colour = 253;
@@ -52,14 +52,14 @@ bool is_same_colour(RecordView wanted, RecordView entry) {
 // 0 when the colour is a new one.
 int existing_number(RecordView colour) {
     if (const int number = built_in_number(colour)) return number;
-    for (const RecordView& entry : table_entries(table))
+    for (const RecordView& entry : table_entries(colour_table))
         if (is_same_colour(colour, entry)) return entry[id];
     return 0;
 }
 
 int free_number() {
-    const int number = lowest_free_table_id(table, last_built_in_colour + 1, first_editor_colour - 1);
-    return number != 0 ? number : lowest_free_table_id(table, last_editor_colour + 1, highest_colour);
+    const int number = lowest_free_table_id(colour_table, last_built_in_colour + 1, first_editor_colour - 1);
+    return number != 0 ? number : lowest_free_table_id(colour_table, last_editor_colour + 1, highest_colour);
 }
 
 } // namespace
@@ -69,26 +69,26 @@ void set_color_def(RecordView record) {
         if (const int number = existing_number(record)) return record.set(id, number);
         record.set(id, free_number());
     }
-    if (record[id] != 0) store_table_entry(table, record);
+    if (record[id] != 0) store_table_entry(colour_table, record);
 }
 
 ReturnCode get_color_def(RecordView record) {
     const int number = record[id];
-    if (number > last_built_in_colour) return fetch_table_entry(table, number, record);
+    if (number > last_built_in_colour) return fetch_table_entry(colour_table, number, record);
     return number >= 0 && export_colour_rgb(number, record.part(Part::character)) ? rc::ok : rc::not_found;
 }
 
 ReturnCode delete_color(int number) {
-    return number > last_built_in_colour ? delete_table_entry(table, number) : rc::not_found;
+    return number > last_built_in_colour ? delete_table_entry(colour_table, number) : rc::not_found;
 }
 
 Bytes find_color(int number, char side) {
-    const RecordView entry = find_table_entry(table, number);
+    const RecordView entry = find_table_entry(colour_table, number);
     const Text group = side == 'f' ? foreground : background;
     fg_bg(entry, group).set(num, 0);
     return slice(entry.part(Part::character), group.offset);
 }
 
-int color_font_id(int number) { return find_table_entry(table, number)[font_id]; }
+int color_font_id(int number) { return find_table_entry(colour_table, number)[font_id]; }
 
 } // namespace wyn

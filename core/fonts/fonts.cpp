@@ -14,7 +14,7 @@
 namespace wyn {
 namespace {
 
-constexpr DefinitionTable table = DefinitionTable::fonts;
+constexpr DefinitionTable font_table = DefinitionTable::fonts;
 constexpr int highest_font_id = 500;
 
 struct KeptStyleFont {
@@ -29,17 +29,17 @@ bool is_same_font(RecordView wanted, RecordView entry) {
     const auto same = [&](auto... items) { return ((wanted[items] == entry[items]) && ...); };
     using namespace font_def;
     return same(height, pitch, weight, italic, strike_out, underline) && (wanted[width] == 0 || same(width)) &&
-           trimmed(wanted[name]) == trimmed(entry[name]);
+           trimmed(wanted[font_def::name]) == trimmed(entry[font_def::name]);
 }
 
 // Gives the record its id, and answers whether it is a font that has yet to be stored.
 bool number_font(RecordView record) {
-    for (const RecordView& entry : table_entries(table)) {
+    for (const RecordView& entry : table_entries(font_table)) {
         if (!is_same_font(record, entry)) continue;
         record.set(font_def::id, entry[font_def::id]);
         return false;
     }
-    record.set(font_def::id, lowest_free_table_id(table, 1, highest_font_id));
+    record.set(font_def::id, lowest_free_table_id(font_table, 1, highest_font_id));
     return record[font_def::id] != 0;
 }
 
@@ -66,20 +66,21 @@ void set_font_def(RecordView record) {
     // A record that still carries its handle keeps the Windows font; one without asks for a new font.
     const FontRecord old = FontRecord::in_table(record[font_def::id]);
     if (!FontRecord{record}.handle() && old.handle()) delete_font_object(old);
-    store_table_entry(table, record);
+    store_table_entry(font_table, record);
 }
 
 ReturnCode get_font_def(RecordView record) {
     const int id = record[font_def::id];
-    return id > 0 ? fetch_table_entry(table, id, record) : rc::not_found;
+    return id > 0 ? fetch_table_entry(font_table, id, record) : rc::not_found;
 }
 
 // Its Windows font lives on, since controls may still use it.
-ReturnCode delete_font_entry(int id) { return id > 0 ? delete_table_entry(table, id) : rc::not_found; }
+ReturnCode delete_font_entry(int id) { return id > 0 ? delete_table_entry(font_table, id) : rc::not_found; }
 
 std::vector<FontRecord> font_entries() {
     std::vector<FontRecord> fonts;
-    for (const RecordView& entry : table_entries(table)) fonts.push_back(FontRecord::in_table(entry[font_def::id]));
+    for (const RecordView& entry : table_entries(font_table))
+        fonts.push_back(FontRecord::in_table(entry[font_def::id]));
     return fonts;
 }
 

@@ -28,8 +28,6 @@ namespace {
 // None while the cursor stays in the field.
 using Exit = std::optional<KeyAction>;
 
-KeyCode last_key() { return converse_record[converse_data::key]; }
-
 bool in_group() { return current.field[field_def::group_id] != 0; }
 
 // On a button, a mnemonic works without Alt.

@@ -46,7 +46,7 @@ void choose_typing_mode() {
     mode.insert = !mode.chosen || !has_edit_option(edit_option::starts_in_overtype);
 }
 
-std::string text_to_edit() {
+std::string entry_text_to_edit() {
     FieldText value = field_display_text();
     if (is_multiline_field()) return padded(value.text, as_size(field_item_size()));
     if (is_combo()) value.text.resize(std::min(value.text.size(), as_size(field_display_length())));
@@ -104,7 +104,7 @@ public:
 private:
     void start() {
         choose_typing_mode();
-        edit_.assign(text_to_edit());
+        edit_.assign(entry_text_to_edit());
         if (std::optional<std::string> kept = take_kept_field_input()) {
             edit_.assign(std::move(*kept));
             edit_.changed = true;
@@ -168,7 +168,7 @@ private:
         if (store) store_field_input(edit_.text);
         if (current.field[field_def::type] == FieldType::drop_down &&
             current.field[field_def::output] == Protection::none)
-            set_control_text(store ? edit_.text : text_to_edit());
+            set_control_text(store ? edit_.text : entry_text_to_edit());
     }
 
     static void report_selection(EditSelection selection) {

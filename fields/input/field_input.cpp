@@ -27,8 +27,6 @@
 namespace wyn {
 namespace {
 
-KeyCode last_key() { return converse_record[converse_data::key]; }
-
 KeyAction announce_entry() {
     converse_record.set(converse_data::ctrl_field_key, last_key());
     converse_record.set(converse_data::key, key::enter_field);

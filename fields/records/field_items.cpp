@@ -11,8 +11,6 @@
 namespace wyn {
 namespace {
 
-bool is_list_box() { return current.field[field_def::ctrl_type] == ControlKind::list_box; }
-
 ItemStore& items() { return current.field.panel().runtime().items; }
 
 // Otherwise the item belongs to the row on the screen, whichever occurrence that shows.

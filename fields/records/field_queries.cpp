@@ -40,6 +40,10 @@ bool is_scroll_bar_field(const Field& field) {
     return kind == ControlKind::vertical_scroll_bar || kind == ControlKind::horizontal_scroll_bar;
 }
 
+bool is_list_box(const Field& field) { return field[field_def::ctrl_type] == ControlKind::list_box; }
+
+bool is_image(const Field& field) { return field[field_def::ctrl_type] == ControlKind::image; }
+
 bool is_hosted_control(const Field& field) {
     return field[field_def::ctrl_type] == ControlKind::image && field[field_def::type] == FieldType::hosted_control;
 }

@@ -8,6 +8,8 @@
 namespace wyn {
 
 bool is_scroll_bar_field(const Field& field = current.field);
+bool is_list_box(const Field& field = current.field);
+bool is_image(const Field& field = current.field);
 bool is_hosted_control(const Field& field = current.field);
 // OCCURRENCE, with 0 counted as 1.
 int visible_occurrence(const Field& field = current.field);

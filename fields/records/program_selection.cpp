@@ -15,8 +15,6 @@ struct Selection {
     int so_far = 0; // counts unless the program has another, or denies it
 };
 
-bool is_list_box() { return current.field[field_def::ctrl_type] == ControlKind::list_box; }
-
 // Each occurrence of a choice button has a byte of its own.
 Bytes state_byte(int entry) { return field_state_byte(is_list_box() ? entry : visible_occurrence()); }
 

@@ -11,8 +11,6 @@
 namespace wyn {
 namespace {
 
-bool is_list_box() { return current.field[field_def::ctrl_type] == ControlKind::list_box; }
-
 bool keeps_selection_in_item() { return is_list_box() || current.field[field_def::repeat_id] != 0; }
 
 // DISCRETE holds the value for on and then, if there is one, the value for off.
