@@ -1,6 +1,7 @@
 #include "core/repeats/repeat_data.h"
 
 #include "core/repeats/repeat_groups.h"
+#include "core/repeats/stored_values.h"
 #include "fields/records/field_queries.h"
 #include "fields/records/program_data.h"
 #include "wyn/records/field_def.h"
@@ -39,7 +40,8 @@ struct ScrollRange {
 ScrollRange scroll_range(const Repeat& repeat) {
     const LongCounters* counters = long_counters_of(repeat);
     const LongCounters whole = counters != nullptr ? *counters : LongCounters{0, repeat[repeat_def::vert_occ]};
-    return {whole.base, std::max<int64_t>((whole.total - repeat[repeat_def::vert_vis]) * repeat[repeat_def::hor_occ], 0)};
+    return {whole.base,
+            std::max<int64_t>((whole.total - repeat[repeat_def::vert_vis]) * repeat[repeat_def::hor_occ], 0)};
 }
 
 } // namespace
@@ -90,37 +92,29 @@ Bytes repeat_value_at(const Field& field, const Repeat& repeat, int displacement
     return value_in_block(field, repeat, offset + (displacement - slot->block_disp) * occurrence_length);
 }
 
-// Behind the base ids stand a count for each column, a length for each, and then the values column by column.
 std::string repeat_stored_value(const Field& field) {
     const Repeat repeat = repeat_of(field);
-    if (is_file_backed(repeat)) return {};
-    const Bytes stored = repeat_def::source(repeat).part(Part::fixed);
-    const auto word = [&](size_t index) { return as_size(load<int16_t>(stored, index * sizeof(int16_t))); };
-    const size_t columns = repeat[repeat_def::base_ids].size() / sizeof(int16_t);
+    const std::vector<int> ids = repeat_base_ids(repeat);
+    const auto column = std::ranges::find(ids, base_field_id(field));
+    if (column == ids.end() || is_file_backed(repeat)) return {};
     const size_t row = as_size(visible_occurrence(field) + repeat[repeat_def::vert_disp] - 1);
-
-    size_t start = 2 * columns * sizeof(int16_t);
-    for (size_t column = 0; column < columns && start < stored.size(); ++column) {
-        const size_t count = word(column);
-        const size_t length = word(columns + column);
-        if (repeat[repeat_def::base_ids.word(column)] == base_field_id(field))
-            return std::string{row < count ? as_text(slice(stored, start + row * length, length)) : ""};
-        start += count * length;
-    }
-    return {};
+    return std::string{StoredValues{repeat}.value(column - ids.begin(), row)};
 }
 
 bool block_outside_display(const Repeat& repeat) {
     const RepeatExtensionSlot* slot = slot_of(repeat);
     if (slot == nullptr) return false;
     const int first = repeat[repeat_def::vert_disp];
-    const int shown = std::min(repeat[repeat_def::vert_vis], repeat[repeat_def::vert_occ]) * repeat[repeat_def::hor_occ];
-    return slot->block_disp == no_block || first < slot->block_disp || slot->block_disp + slot->block_occs < first + shown;
+    const int shown =
+        std::min(repeat[repeat_def::vert_vis], repeat[repeat_def::vert_occ]) * repeat[repeat_def::hor_occ];
+    return slot->block_disp == no_block || first < slot->block_disp ||
+           slot->block_disp + slot->block_occs < first + shown;
 }
 
 int repeat_scroll_percent(const Repeat& repeat, int displacement) {
     const ScrollRange range = scroll_range(repeat);
-    return static_cast<int>(std::clamp<int64_t>((displacement + range.base) * 100 / std::max<int64_t>(range.length, 1), 0, 100));
+    return static_cast<int>(
+        std::clamp<int64_t>((displacement + range.base) * 100 / std::max<int64_t>(range.length, 1), 0, 100));
 }
 
 int displacement_from_percent(const Repeat& repeat, int percent) {

@@ -8,6 +8,7 @@
 #include "core/repeats/repeat_data.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/repeats/repeat_hooks.h"
+#include "core/repeats/stored_values.h"
 #include "fields/records/field_definition.h"
 #include "wyn/records/field_def.h"
 #include "wyn/records/repeat_def.h"
@@ -33,11 +34,24 @@ Repeat widen_entry(const Repeat& repeat, RecordView record) {
     return grow_entry(repeat.place(), sizes) ? repeat : Repeat{};
 }
 
+// What follows the base ids must not claim more than the entry holds, or the panel could not be read back.
+void clip_source(const Repeat& repeat) {
+    const RecordView source = repeat_def::source(repeat);
+    if (is_file_backed(repeat)) {
+        source.set(repeat_def::file_len,
+                   std::ssize(slice(source[repeat_def::file_name], 0, as_size(source[repeat_def::file_len]))));
+        return;
+    }
+    const StoredValues values{repeat};
+    for (size_t column = 0; column < repeat_base_ids(repeat).size(); ++column) values.clip_count(column);
+}
+
 void store_definition(const Repeat& repeat, RecordView record, int id) {
     store_parts(repeat.place().view(), record);
     clip_item_lengths(repeat.place().view(), repeat_def::layout.var_item_count);
     repeat.set(repeat_def::id, id);
     repeat.set(repeat_def::fld_cnt, std::ssize(repeat_base_ids(repeat)));
+    clip_source(repeat);
     if (repeat[repeat_def::vert_occ] < 1) repeat.set(repeat_def::vert_occ, 1);
     if (repeat[repeat_def::hor_occ] < 1 || is_file_backed(repeat)) repeat.set(repeat_def::hor_occ, 1);
 }

@@ -1,0 +1,134 @@
+#include "tests/core/repeats/table_test.h"
+
+namespace wyn::test {
+namespace {
+
+class RepeatConverse : public TableTest {
+protected:
+    // As "QTY 12": the field that the cursor was in when the converse returned.
+    std::string last_place() {
+        return std::string{trimmed(data()[converse_data::last_field])} + ' ' +
+               std::to_string(data()[converse_data::last_occurs]);
+    }
+};
+
+TEST_F(RepeatConverse, ArrowsScrollAtTheEdgesAndEditsGoToTheirOccurrence) {
+    table(6, 3);
+    fill_rows(6);
+    user().presses(down_arrow, 4).presses(tab).types("42").presses(enter);
+    converse();
+    EXPECT_EQ(last_place(), "QTY 5");
+    EXPECT_EQ(value_of("QTY", 5), "042");
+    EXPECT_EQ(value_of("QTY", 3), "000");
+    EXPECT_EQ(item_on_screen(1), item_name(3));
+
+    user().presses(down_arrow, 5).presses(enter);
+    converse();
+    EXPECT_EQ(last_place(), "ITEM 6");
+
+    user().presses(tab).presses(up_arrow, 9).presses(enter);
+    converse();
+    EXPECT_EQ(last_place(), "ITEM 1");
+    EXPECT_EQ(item_on_screen(3), item_name(3));
+}
+
+TEST_F(RepeatConverse, DownColumnsKeepsTheColumnAndSkipsRowsThatTakeNoInput) {
+    table(6, 3).with(repeat_def::hor_shift, repeat_def::down_columns);
+    fill_bytes(slice(type_area(), 2 * 2, 2 * 2), 'o');
+    user().presses(tab).presses(down_arrow, 2).presses(enter);
+    converse();
+    EXPECT_EQ(last_place(), "QTY 5");
+}
+
+TEST_F(RepeatConverse, PagingStopsAtTheLastFullPageAndMovesTheBar) {
+    add_scroll_bar(table(12, 5));
+    fill_rows(12);
+    user().types("first").presses(page_down, 3).presses(enter);
+    converse();
+    EXPECT_EQ(value_of("ITEM", 1), "first ");
+    EXPECT_EQ(value_of("ITEM", 6), item_name(6));
+    EXPECT_EQ(item_on_screen(1), item_name(8));
+    EXPECT_EQ(GetScrollPos(control("BAR"), SB_CTL), 100);
+}
+
+TEST_F(RepeatConverse, TheScrollBarSavesTheEditToTheRowItWasTypedIn) {
+    add_scroll_bar(table(12, 3));
+    fill_rows(12);
+    user().types("typed").does(
+        [&] { PostMessageA(window_handle(), WM_VSCROLL, SB_PAGEDOWN, reinterpret_cast<LPARAM>(control("BAR"))); });
+    user().presses(enter);
+    converse();
+    EXPECT_EQ(value_of("ITEM", 1), "typed ");
+    EXPECT_EQ(value_of("ITEM", 4), item_name(4));
+    EXPECT_EQ(item_on_screen(1), item_name(4));
+    EXPECT_EQ(last_place(), "ITEM 4");
+}
+
+struct TabCase {
+    RepeatTabbing tabbing;
+    int tabs;
+    const char* place;
+};
+
+class RepeatTabs : public RepeatConverse, public testing::WithParamInterface<TabCase> {};
+
+TEST_P(RepeatTabs, GoAsFarAsTheTabbingTypeSays) {
+    table(3, 2).with(repeat_def::tab_sw, GetParam().tabbing);
+    panel().entry("AFTER").at(12, 2).length(4);
+    user().presses(tab, GetParam().tabs).presses(enter);
+    converse();
+    EXPECT_EQ(last_place(), GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, RepeatTabs,
+                         testing::Values(TabCase{RepeatTabbing::one_row, 2, "AFTER 0"},
+                                         TabCase{RepeatTabbing::visible_rows, 4, "AFTER 0"},
+                                         TabCase{RepeatTabbing::all_rows, 5, "QTY 3"},
+                                         TabCase{RepeatTabbing::all_rows, 6, "AFTER 0"}));
+
+TEST_F(RepeatConverse, ComesBackToTheRowThatWasLeft) {
+    table(6, 3);
+    panel().entry("AFTER").at(12, 2).length(4);
+    user().clicks(on("QTY", 3)).presses(tab).presses(shift + tab).presses(enter);
+    converse();
+    EXPECT_EQ(last_place(), "QTY 3");
+}
+
+TEST_F(RepeatConverse, AControlledExitReportsTheFieldLeftAndTheNextOne) {
+    table(6, 2);
+    panel().field("ITEM").with(field_def::prog_ctrl, ProgramControl::on_exit);
+    data().set(converse_data::next_occurs, 4);
+    user().presses(down_arrow);
+    EXPECT_EQ(converse(), key::ctrl_field);
+    EXPECT_EQ(last_place(), "ITEM 4");
+    EXPECT_EQ(data()[converse_data::next_occurs], 5);
+
+    user().presses(tab);
+    EXPECT_EQ(converse(), key::ctrl_field);
+    EXPECT_EQ(last_place(), "ITEM 5");
+    EXPECT_EQ(data()[converse_data::next_fld_id], id_of("QTY"));
+}
+
+TEST_F(RepeatConverse, CheckBoxesFollowTheirOwnStateBytesThroughAScroll) {
+    panel().check_box("PAID", "Paid").at(2, 2).size(10, 2);
+    panel().repeat({"PAID"}, 4, 2);
+    const Guarded states{std::string_view{"ynny"}};
+    open();
+    call(Function::set_panel_states, states.address());
+    user().presses(page_down).presses(enter);
+    converse();
+    EXPECT_EQ(as_text(field_area()), "ynny");
+    EXPECT_EQ(states.text(), "ynny");
+}
+
+TEST_F(RepeatConverse, StoredValuesAreTheInitialValuesOfTheirRows) {
+    RecordBuffer& record = table(3, 3).with(repeat_def::base_ids, words({1, 2})).record();
+    const std::string values = words({2, 1, 3, 3}) + "onetwo" + "007";
+    record.resize(Part::variable, 4 + values.size());
+    copy_padded(repeat_def::source(record).part(Part::fixed), values);
+    display();
+    EXPECT_EQ(as_text(field_area()), "one   007two   000      000");
+}
+
+} // namespace
+} // namespace wyn::test

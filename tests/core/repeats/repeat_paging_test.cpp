@@ -1,0 +1,222 @@
+#include "tests/core/repeats/table_test.h"
+
+#include <chrono>
+
+namespace wyn::test {
+namespace {
+
+class RepeatPaging : public TableTest {
+protected:
+    static RecordBuffer request(int id = 1) {
+        RecordBuffer record{repeat_ext::layout};
+        record.set(repeat_ext::id, id);
+        return record;
+    }
+    static RecordView longs(const RecordBuffer& record) { return repeat_ext::tail(record.view()).long_data; }
+
+    // Rows `first` + 1 and on, in a block of their own that ends at a no-access page.
+    RecordBuffer block_request(int first, int count) {
+        std::string rows;
+        for (int row = first + 1; row <= first + count; ++row) rows += item_name(row) + "000";
+        block_ = std::make_unique<Guarded>(rows);
+        RecordBuffer record = request();
+        record.set(repeat_ext::block_sw, repeat_ext::data_at_pointers);
+        record.set(repeat_ext::field_ptr, block_->address());
+        record.set(repeat_ext::block_disp, first);
+        record.set(repeat_ext::block_occs, count);
+        return record;
+    }
+
+    // What a program does on the key "more": a block around the rows that are wanted.
+    void supply_block_of(int total) {
+        const RecordBuffer place = request();
+        const int wanted = call(Function::get_repeat_ext, place) == rc::ok ? longs(place)[repeat_ext::new_disp_l] : 0;
+        first_in_block_ = std::max(wanted - 5, 0);
+        const RecordBuffer record = block_request(first_in_block_, std::min(20, total - first_in_block_));
+        record.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+        record.set(repeat_ext::total_sw, repeat_ext::use_long);
+        longs(record).set(repeat_ext::block_disp_l, first_in_block_);
+        longs(record).set(repeat_ext::total_occs_l, total);
+        ASSERT_EQ(call(Function::set_repeat_ext, record), rc::ok);
+    }
+
+    // Answers how many blocks were asked for.
+    int converse_with_rows(int total) {
+        int blocks = 0;
+        for (; converse_on() == key::more; ++blocks) {
+            EXPECT_EQ(data()[converse_data::menu_id], 1);
+            supply_block_of(total);
+        }
+        return blocks;
+    }
+
+    void drags_thumb_to(int percent) {
+        user().does([this, percent] {
+            PostMessageA(window_handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, percent),
+                         reinterpret_cast<LPARAM>(control("BAR")));
+        });
+    }
+
+    void show_file(RepeatBuilder& repeat, std::string_view name) {
+        RecordBuffer& record = repeat.with(repeat_def::base_ids, words({1, 2})).record();
+        record.resize(Part::variable, 4 + 84);
+        name_file(record, name);
+    }
+    static void name_file(const RecordBuffer& record, std::string_view name) {
+        const RecordView source = repeat_def::source(record);
+        source.set(repeat_def::file_ind, repeat_def::from_file);
+        source.set(repeat_def::file_len, 80);
+        source.set(repeat_def::file_name, name);
+    }
+    static std::string numbered_lines(int count) {
+        std::string text;
+        for (int line = 1; line <= count; ++line) text += item_name(line) + "001 and what is not shown\r\n";
+        return text;
+    }
+
+    std::unique_ptr<Guarded> block_;
+    int first_in_block_ = 0;
+};
+
+TEST_F(RepeatPaging, PagesThroughAHundredThousandRowsThatTheProgramHolds) {
+    constexpr int total = 100000;
+    add_scroll_bar(table(5, 5));
+    open();
+    supply_block_of(total);
+
+    user().presses(page_down, 4).presses(enter);
+    EXPECT_EQ(converse_with_rows(total), 1);
+    EXPECT_EQ(item_on_screen(1), item_name(21));
+
+    drags_thumb_to(50);
+    user().presses(page_up, 2).presses(enter);
+    EXPECT_EQ(converse_with_rows(total), 2);
+    EXPECT_EQ(item_on_screen(1), item_name(49997 - 10 + 1));
+
+    drags_thumb_to(100);
+    user().presses(page_down).presses(down_arrow, 9).types("last").presses(enter);
+    EXPECT_EQ(converse_with_rows(total), 1);
+    EXPECT_EQ(item_on_screen(4), item_name(total - 1));
+    EXPECT_EQ(block_->text().substr((total - 1 - first_in_block_) * row_length), "last  000");
+    const RecordBuffer place = request();
+    call(Function::get_repeat_ext, place);
+    EXPECT_EQ(longs(place)[repeat_ext::next_occ_l], total);
+
+    drags_thumb_to(0);
+    user().presses(enter);
+    EXPECT_EQ(converse_with_rows(total), 1);
+    EXPECT_EQ(item_on_screen(1), item_name(1));
+}
+
+TEST_F(RepeatPaging, AThumbThatJumpsFromTheTopAsksForABlockAndKeepsTheEdit) {
+    add_scroll_bar(table(5, 5));
+    open();
+    supply_block_of(100000);
+    user().types("kept");
+    drags_thumb_to(90);
+    EXPECT_EQ(converse(), key::more);
+    EXPECT_TRUE(block_->text().starts_with("kept  "));
+}
+
+TEST_F(RepeatPaging, RowsBeyondAShortBlockHaveNoDataAndTakeNoInput) {
+    table(5, 5);
+    open();
+    const RecordBuffer record = block_request(0, 2);
+    record.set(repeat_ext::total_sw, repeat_ext::use_word);
+    record.set(repeat_ext::total_occs, 2);
+    call(Function::set_repeat_ext, record);
+    user().presses(down_arrow, 4).presses(page_down).presses(down_arrow, 4).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(data()[converse_data::last_occurs], 2);
+    EXPECT_EQ(item_on_screen(3), "");
+}
+
+TEST_F(RepeatPaging, TwoGroupsHaveSlotsAndADeletedOneGivesItsUp) {
+    for (const char* name : {"A", "B", "C"}) {
+        panel().entry(name).length(9);
+        panel().repeat({name}, 1, 1);
+    }
+    open();
+    const RecordBuffer record = block_request(0, 1);
+    const auto supply = [&](int id) {
+        record.set(repeat_ext::id, id);
+        return call(Function::set_repeat_ext, record);
+    };
+    EXPECT_EQ(supply(1), rc::ok);
+    EXPECT_EQ(supply(2), rc::ok);
+    EXPECT_EQ(supply(3), rc::not_found);
+    EXPECT_EQ(supply(4), rc::not_found);
+    call(Function::delete_repeat, definition(1));
+    EXPECT_EQ(supply(3), rc::ok);
+    EXPECT_EQ(call(Function::get_repeat_ext, request(3)), rc::not_found);
+}
+
+TEST_F(RepeatPaging, ShowsATextFileToItsEndAndBack) {
+    write_file("lines.txt", numbered_lines(11) + "\f" + "end");
+    show_file(table(5, 5), "lines.txt");
+    user().presses(page_down).does([&] { EXPECT_EQ(item_on_screen(1), item_name(6)); });
+    user().presses(page_down, 3).presses(enter);
+    converse();
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 13);
+    EXPECT_EQ(item_on_screen(3), item_name(11));
+    EXPECT_EQ(item_on_screen(4), "");
+    EXPECT_EQ(item_on_screen(5), "end");
+
+    user().presses(page_up).presses(up_arrow).presses(enter);
+    converse_on();
+    EXPECT_EQ(item_on_screen(1), item_name(3));
+}
+
+TEST_F(RepeatPaging, AFileLongerThanFirstAssumedGrowsAndAnotherFileReplacesIt) {
+    write_file("long.txt", numbered_lines(1500));
+    write_file("short.txt", "only\n");
+    show_file(table(5, 5), "long.txt");
+    display();
+    const RecordBuffer move = request();
+    move.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    for (int top = 5; top <= 1400; top += 5) {
+        move.set(repeat_ext::new_disp, top);
+        call(Function::set_repeat_ext, move);
+    }
+    EXPECT_EQ(item_on_screen(5), item_name(1405));
+    EXPECT_GT(definition()[repeat_def::vert_occ], 1405);
+
+    const RecordBuffer changed = definition();
+    RecordBuffer whole{repeat_def::layout};
+    copy_part(whole, changed, Part::numeric);
+    whole.assign(repeat_def::base_ids, words({1, 2}));
+    name_file(whole, "short.txt");
+    call(Function::set_repeat_def, whole);
+    display();
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 1);
+    EXPECT_EQ(item_on_screen(1), "only");
+}
+
+// The best of many turns, so that a busy machine does not decide the outcome.
+std::chrono::nanoseconds time_of_a_page_scroll(Conversation& table, int rows) {
+    table.panel().custom("ITEM").at(1, 2).length(6);
+    table.panel().check_box("MARK", "x").at(1, 12).size(4, 1);
+    table.panel().repeat({"ITEM", "MARK"}, rows, 10);
+    table.display();
+    RecordBuffer move{repeat_ext::layout};
+    move.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    auto best = std::chrono::nanoseconds::max();
+    for (int turn = 1; turn <= 100; ++turn) {
+        move.set(repeat_ext::new_disp, rows - 10 - turn % 9 * 10);
+        const auto start = std::chrono::steady_clock::now();
+        call(Function::set_repeat_ext, move);
+        best = std::min(best, std::chrono::nanoseconds{std::chrono::steady_clock::now() - start});
+    }
+    EXPECT_EQ(table.value_of("MARK", rows), "n");
+    return best;
+}
+
+TEST(RepeatCost, APageScrollCostsTheSameWithThirtyThousandRowsAsWithAHundred) {
+    Conversation few{"FEW"};
+    Conversation many{"MANY"};
+    const auto with_few = time_of_a_page_scroll(few, 100);
+    EXPECT_LT(time_of_a_page_scroll(many, 30000).count(), 3 * with_few.count());
+}
+
+} // namespace
+} // namespace wyn::test

@@ -1,0 +1,155 @@
+#include "core/text/text.h"
+#include "tests/support/library_test.h"
+
+namespace wyn::test {
+namespace {
+
+class FieldRequest : public LibraryTest {
+protected:
+    static RecordBuffer request(std::string_view name, std::string_view value = {}, int occurrence = 0) {
+        RecordBuffer record{field_def::layout};
+        record.set(field_def::name, name);
+        record.set(field_def::occurrence, occurrence);
+        record.assign(field_def::initial_val, value);
+        record.fit_variable_part();
+        return record;
+    }
+
+    // The record ends with its value, at a no-access page.
+    static std::string data_of(std::string_view name, size_t capacity, int occurrence = 0) {
+        const Guarded record{request(name, std::string(capacity, '?'), occurrence).all_bytes()};
+        EXPECT_EQ(call(Function::get_field_data, record.address()), rc::ok);
+        return std::string{RecordView::of(record.address())[field_def::initial_val]};
+    }
+
+    static ReturnCode mark(std::string_view name, int occurrence, uint8_t colour) {
+        const RecordBuffer record = request(name, {}, occurrence);
+        record.set(field_def::prog_len, 4);
+        record.set(field_def::colr, colour);
+        const ReturnCode result = call(Function::mark_field, record);
+        dispatch_waiting_messages();
+        return result;
+    }
+
+    bool is_highlighted(std::string_view name, int row = 1) {
+        const RECT place = rectangle(name, row);
+        for (int x = place.left; x < place.left + 20; ++x)
+            if (pixel_at(window_handle(), x, place.top + 2) == GetSysColor(COLOR_HIGHLIGHT)) return true;
+        return false;
+    }
+};
+
+TEST_F(FieldRequest, DisplayShowsTheProgramsValueUnlessToldOtherwise) {
+    panel().entry("QTY").picture("ZZ9");
+    display();
+    set_value("QTY", "007");
+    const RecordBuffer record = request("QTY", "042");
+    call(Function::display_field, record);
+    EXPECT_EQ(text_of(control("QTY")), "  7");
+
+    record.set(field_def::value_from_record, true);
+    record.set(field_def::output, Protection::greyed);
+    call(Function::display_field, record);
+    EXPECT_EQ(text_of(control("QTY")), " 42");
+    EXPECT_EQ(value_of("QTY"), "042");
+    display();
+    EXPECT_FALSE(IsWindowEnabled(control("QTY")));
+
+    EXPECT_EQ(call(Function::display_field, request("NOBODY")), rc::not_found);
+}
+
+TEST_F(FieldRequest, WithoutProgramDataTheLibraryKeepsTheValues) {
+    panel().entry("CELL").at(2, 2).length(4).size(6, 2);
+    panel().repeat({"CELL"}, 6, 2);
+    data().set(converse_data::field_len, 0);
+    user().presses(page_down).types("mine").presses(enter);
+    converse();
+    EXPECT_EQ(call(Function::display_field, request("CELL", "sent", 4)), rc::ok);
+    EXPECT_EQ(call(Function::display_field, request("CELL", "away", 1)), rc::not_found);
+
+    user().presses(page_up).does([&] { EXPECT_EQ(text_of(control("CELL", 2)), ""); }).presses(enter);
+    converse();
+    EXPECT_EQ(data_of("CELL", 4, 3), "mine");
+    EXPECT_EQ(data_of("CELL", 4, 4), "sent");
+}
+
+TEST_F(FieldRequest, GetReadsEachKindOfFieldWithinTheCapacity) {
+    panel().entry("NAME").length(5).initial("abc");
+    panel().check_box("PAID", "Paid");
+    panel().combo_box("SIZE", {"small", "large"});
+    panel().custom("MEMO").length(600).size(30, 2).with(field_def::curs_skip, Usage::multi_line).initial("a long text");
+    panel().entry("NOTE").length(50).size(30, 2).with(field_def::curs_skip, Usage::multi_line).initial("a long note");
+    set_value("SIZE", "large");
+    display();
+    EXPECT_EQ(data_of("NAME", 9), "abc  ");
+    EXPECT_EQ(data_of("NAME", 4), "");
+    EXPECT_EQ(data_of("PAID", 1), "n");
+    EXPECT_EQ(data_of("SIZE", 5), "large");
+    EXPECT_EQ(data_of("MEMO", 6), "a long");
+    EXPECT_EQ(data_of("NOTE", 6), "a long");
+}
+
+TEST_F(FieldRequest, GetReadsAnOccurrenceThatIsScrolledAwayAndNoneBeyondTheTable) {
+    panel().entry("CELL").length(1);
+    panel().repeat({"CELL"}, 5, 2);
+    copy_padded(field_area(), "abcde");
+    display();
+    EXPECT_EQ(data_of("CELL", 1, 5), "e");
+    EXPECT_EQ(data_of("CELL", 1, 6), "");
+    EXPECT_EQ(data_of("CELL", 1, 2), "b");
+}
+
+TEST_F(FieldRequest, SeveralSelectedItemsAreSetAndReadAPageAtATime) {
+    panel().list_box("LIST", {"aa", "bb", "cc", "dd"}).with(field_def::curs_skip, Usage::list_multi_unsorted);
+    display();
+    call(Function::display_field, request("LIST", "aaccdd"));
+    const RecordBuffer record = request("LIST", "????");
+    record.set(field_def::items_from_prog_num, true);
+    call(Function::get_field_data, record);
+    EXPECT_EQ(record[field_def::initial_val], "aacc");
+    call(Function::get_field_data, record);
+    EXPECT_EQ(record[field_def::initial_val], "dd");
+    EXPECT_EQ(record[field_def::prog_num], 4);
+}
+
+TEST_F(FieldRequest, TheMarkScrollsItsRowIntoViewAndMovesOn) {
+    panel().custom("HEAD").at(0, 2).length(8).initial("heading");
+    panel().custom("CELL").at(2, 2).length(8);
+    panel().repeat({"CELL"}, 20, 10);
+    fill_bytes(field_area(), 'x');
+    display();
+
+    EXPECT_EQ(mark("CELL", 12, colr::highlight), rc::ok);
+    display();
+    EXPECT_TRUE(is_highlighted("CELL", 2));
+    EXPECT_EQ(mark("HEAD", 0, colr::highlight), rc::ok);
+    EXPECT_TRUE(is_highlighted("HEAD"));
+    EXPECT_FALSE(is_highlighted("CELL", 2));
+    EXPECT_EQ(mark("HEAD", 0, 0), rc::ok);
+    EXPECT_FALSE(is_highlighted("HEAD"));
+    EXPECT_EQ(mark("CELL", 21, colr::highlight), rc::not_found);
+}
+
+TEST_F(FieldRequest, ANameIsAlsoLookedForInTheOwnersPanels) {
+    panel().entry("OUTER").length(2).initial("up");
+    display();
+    Conversation inner{"INNER"};
+    inner.window_record().set(window_def::ownr_id, 1);
+    inner.panel().entry("OTHER").length(2);
+    inner.display();
+    EXPECT_EQ(call(Function::get_field_data, request("NOBODY")), rc::not_found);
+    EXPECT_EQ(data_of("OUTER", 2), "up");
+}
+
+TEST(ConvertSign, OverpunchesADigitAndTakesTheSignOffAgain) {
+    configure("EBC", "1");
+    const std::pair<std::string, std::string> cases[] = {{"5-", "N-"}, {"5+", "5+"}, {"N?", "5-"}, {"{?", "0+"}};
+    for (const auto& [given, answered] : cases) {
+        const Guarded record{"...." + given};
+        EXPECT_EQ(call(Function::convert_sign, record.address()), rc::ok);
+        EXPECT_EQ(record.text().substr(4), answered);
+    }
+}
+
+} // namespace
+} // namespace wyn::test
