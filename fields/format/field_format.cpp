@@ -7,6 +7,7 @@
 #include "core/text/text.h"
 #include "fields/records/configured_defaults.h"
 #include "fields/records/field_kinds.h"
+#include "fields/records/field_queries.h"
 #include "wyn/records/field_def.h"
 #include "wyn/records/panel_def.h"
 
@@ -34,8 +35,6 @@ DateLayout panel_date_layout() {
     default: return DateLayout::year_month_day;
     }
 }
-
-bool is_image() { return current.field[field_def::ctrl_type] == ControlKind::image; }
 
 // A hosted control's TYPE says only that it is one.
 ValueType field_value_type() {
