@@ -4,7 +4,7 @@
 #include "core/text/text.h"
 #include "fields/display/applied_state.h"
 #include "fields/display/kind_display.h"
-#include "fields/display/text_capture.h"
+#include "fields/display/show_field.h"
 #include "fields/format/field_format.h"
 #include "fields/format/mnemonic_text.h"
 #include "fields/records/field_items.h"
@@ -28,13 +28,16 @@ void draw_own_border(uint8_t colour) {
     const Border border = current.field[field_def::bor_type];
     if (border == Border::none || border == Border::none_aligned || current.field[field_def::escape_sequence]) return;
     const BorderStyle style = border == Border::flat ? BorderStyle::flat_field : static_cast<BorderStyle>(border);
-    draw_border_of_field(style, BorderStyle::none, border == Border::line ? current.field[field_def::bor_colr] : colour);
+    draw_border_of_field(style, BorderStyle::none,
+                         border == Border::line ? current.field[field_def::bor_colr] : colour);
 }
 
 MnemonicText visible_text(std::string_view text) {
-    std::string shown = wraps_text() ? std::string{text} : padded(text, std::clamp(field_display_length(), 0, display_text_size));
+    std::string shown =
+        wraps_text() ? std::string{text} : padded(text, std::clamp(field_display_length(), 0, display_text_size));
     if (current.field[field_def::output] == Protection::secure || current.field[field_def::secure]) {
-        std::ranges::replace_if(shown, [](char character) { return character != ' '; }, '*');
+        std::ranges::replace_if(
+            shown, [](char character) { return character != ' '; }, '*');
     } else if (current.panel[panel_def::v2_mnemonics]) {
         MnemonicText stripped = strip_mnemonic_marker(shown);
         stripped.text.resize(shown.size(), ' ');
@@ -45,7 +48,8 @@ MnemonicText visible_text(std::string_view text) {
 
 uint8_t text_colour(uint8_t colour) {
     const bool has_none_of_its_own = colour == colr::standard || colour == colr::of_window;
-    const bool as_a_control = current.panel[panel_def::system_colour_for_customs] && current.field[field_def::bor_type] != Border::none;
+    const bool as_a_control =
+        current.panel[panel_def::system_colour_for_customs] && current.field[field_def::bor_type] != Border::none;
     return has_none_of_its_own && as_a_control ? colr::window : colour;
 }
 
@@ -64,8 +68,8 @@ bool is_left_to_its_editor() {
 }
 
 void draw_text(std::string_view text, uint8_t colour) {
-    draw_text_run(window_row(), window_col(), current.field[field_def::width], current.field[field_def::height], text, colour,
-                  text_attributes());
+    draw_text_run(window_row(), window_col(), current.field[field_def::width], current.field[field_def::height], text,
+                  colour, text_attributes());
 }
 
 } // namespace
@@ -76,14 +80,11 @@ void draw_custom_field(std::string_view text, int shift, const CustomFieldLook& 
         if (applied.changed) remove_field_from_screen();
         return;
     }
-    if (look.redraw_border || applied.changed || is_full_display() || !is_field_shown()) draw_own_border(look.border_colour);
+    if (look.redraw_border || applied.changed || is_full_display() || !is_field_shown())
+        draw_own_border(look.border_colour);
 
-    const MnemonicText visible = visible_text(text);
-    if (captured_field_text != nullptr) {
-        *captured_field_text = visible.text;
-        return;
-    }
     if (is_left_to_its_editor()) return;
+    const MnemonicText visible = visible_text(text);
     const std::string_view run = slice(visible.text, as_size(shift));
     uint8_t colour = text_colour(look.colour);
     draw_text(run, colour);
@@ -94,9 +95,11 @@ void draw_custom_field(std::string_view text, int shift, const CustomFieldLook& 
     if (visible.position > shift) underline_char(window_row(), window_col(), visible.position - 1 - shift, run, colour);
 }
 
+std::string custom_field_text(std::string_view text) { return visible_text(text).text; }
+
 void draw_border_of_field(BorderStyle style, BorderStyle erase_style, uint8_t colour) {
-    draw_field_border(window_row(), window_col(), current.field[field_def::width], current.field[field_def::height], style,
-                      erase_style, colour);
+    draw_field_border(window_row(), window_col(), current.field[field_def::width], current.field[field_def::height],
+                      style, erase_style, colour);
 }
 
 } // namespace wyn

@@ -12,7 +12,6 @@
 #include "core/repeats/repeat_groups.h"
 #include "fields/display/applied_state.h"
 #include "fields/display/kind_display.h"
-#include "fields/display/text_capture.h"
 #include "fields/editing/edit_state.h"
 #include "fields/records/field_items.h"
 #include "fields/records/field_kinds.h"
@@ -40,7 +39,6 @@ bool panel_is_being_edited() { return current.panel[panel_def::colr] == colr::of
 // For the fields that would flicker if they were drawn at every display.
 bool is_on_screen_already(const FieldText& value, const std::string& text) {
     if (value.is_program_data()) store_item_value(value.text);
-    if (captured_field_text != nullptr) return false;
     std::string& on_screen = current.panel.runtime().items.texts_on_screen[current.field.id()];
     const bool same = on_screen == text && !mark_field_range;
     // Nothing equals a marked text, so the field is drawn again when the mark goes.

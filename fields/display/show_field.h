@@ -3,7 +3,7 @@
 
 #include "fields/records/display_hooks.h"
 
-#include <string_view>
+#include <string>
 
 namespace wyn {
 
@@ -14,5 +14,8 @@ inline bool repeat_refresh_active = false;
 void show_field_by_type(std::string_view text, int shift, uint8_t colour);
 // The same, with a line border drawn again in that colour too.
 void redisplay_with_cursor_colour(std::string_view text, int shift, uint8_t colour);
+
+// What a custom field shows of a text: asterisks when it is secure, and no mnemonic marker.
+std::string custom_field_text(std::string_view text);
 
 } // namespace wyn
