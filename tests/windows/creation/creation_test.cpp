@@ -1,0 +1,119 @@
+#include "tests/support/library_test.h"
+#include "tests/support/test_window.h"
+#include "windows/classes/process_suffix.h"
+#include "windows/creation/window_creation.h"
+
+namespace wyn::test {
+namespace {
+
+HWND make_programs_window() {
+    return CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE, 50, 50, 400, 300, nullptr, nullptr, nullptr, nullptr);
+}
+
+bool offers(HWND window, UINT command) {
+    return GetMenuState(GetSystemMenu(window, FALSE), command, MF_BYCOMMAND) != UINT(-1);
+}
+
+TEST(Creation, ClassNamesEndInTheProcessId) {
+    EXPECT_EQ(process_id_suffix(0x1A2B), "2B1A0000");
+    const std::string suffix = process_id_suffix(GetCurrentProcessId());
+    EXPECT_EQ(class_of(TestWindow{"A"}.open().handle()), "WYN" + suffix);
+    EXPECT_EQ(class_of(TestWindow{"B", WindowBorder::horizontal_splitter}.open().handle()), "SPL" + suffix);
+}
+
+TEST(Creation, DialogsBelongToTheMainWindowAndOwnedWindowsLieInsideIt) {
+    TestWindow main = TestWindow{"MAIN"}.open();
+    const std::pair<WindowBorder, HWND> owners[] = {{WindowBorder::dialog, main.handle()},
+                                                    {WindowBorder::resizable, main.handle()},
+                                                    {WindowBorder::unowned_dialog, nullptr},
+                                                    {WindowBorder::main, nullptr}};
+    for (const auto& [border, owner] : owners) {
+        EXPECT_EQ(GetWindow(TestWindow{"NEXT", border}.open().handle(), GW_OWNER), owner) << char(border);
+        call(Function::close_window);
+    }
+    EXPECT_TRUE(IsChild(main.handle(), TestWindow{"CHILD", WindowBorder::dialog}.inside(main).open().handle()));
+}
+
+TEST(Creation, AProgramsOwnWindowCanOwnOurs) {
+    const HWND own = make_programs_window();
+    SetForegroundWindow(own);
+    TestWindow dialog = TestWindow{"DIALOG", WindowBorder::dialog};
+    EXPECT_EQ(GetWindow(dialog.with(window_def::ownr_id, window_def::foreground_owner).open().handle(), GW_OWNER), own);
+
+    TestWindow child = TestWindow{"CHILD"}.with(window_def::ownr_id, window_def::foreign_owner);
+    child.with(window_def::menu_handle, reinterpret_cast<uint64_t>(own)).with(window_def::menu_rows, 1).open();
+    EXPECT_TRUE(IsChild(own, child.handle()));
+    EXPECT_EQ(find_owner_window(OwnerSearch::any_window), own);
+}
+
+TEST(Creation, AWindowThatWindowsRefusesIsNotOpened) {
+    const HWND gone = make_programs_window();
+    DestroyWindow(gone);
+    TestWindow child = TestWindow{"CHILD"}.with(window_def::ownr_id, window_def::foreign_owner);
+    child.with(window_def::menu_handle, reinterpret_cast<uint64_t>(gone));
+    EXPECT_EQ(call(Function::open_window, child.record()), rc::not_found);
+    EXPECT_EQ(call_named(Function::activate_window, "CHILD"), rc::not_found);
+}
+
+TEST(Creation, TheFirstWindowFillsTheHostAndCanBeKeptThere) {
+    HWND host = make_programs_window();
+    HWND none = nullptr;
+    call(Function::set_host_window, &host);
+    call(Function::set_host_window, &none);
+    TestWindow window = TestWindow{"W"}.open();
+    window.change(window_def::height, 12);
+    const HWND handle = window.handle();
+    EXPECT_EQ(rectangle_of(handle).top, 0);
+    EXPECT_EQ(client_size_of(handle), std::pair(400, 300));
+    call(Function::close_window);
+    EXPECT_TRUE(IsChild(host, handle));
+}
+
+TEST(Creation, SystemMenusOfferWhatTheWindowAllows) {
+    const HWND dialog = TestWindow{"DIALOG", WindowBorder::dialog}.open().handle();
+    EXPECT_EQ(GetMenuItemCount(GetSystemMenu(dialog, FALSE)), 2);
+    EXPECT_TRUE(offers(dialog, SC_MOVE) && offers(dialog, SC_CLOSE));
+
+    TestWindow main = TestWindow{"MAIN"}.with(window_def::system_menu, system_menu_bit::no_maximize).open();
+    EXPECT_FALSE(offers(main.handle(), SC_MAXIMIZE) || has_style(main.handle(), WS_MAXIMIZEBOX));
+    main.change(window_def::hide_sw, ShowState::remove_min_max);
+    EXPECT_FALSE(offers(main.handle(), SC_MINIMIZE) || has_style(main.handle(), WS_MINIMIZEBOX));
+    main.change(window_def::hide_sw, ShowState::restore_min_max);
+    EXPECT_TRUE(offers(main.handle(), SC_MAXIMIZE) && has_style(main.handle(), WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+
+    main.change(window_def::system_menu, system_menu_bit::no_restore);
+    main.change(window_def::hide_sw, ShowState::maximised);
+    SendMessageA(main.handle(), WM_SYSCOMMAND, SC_RESTORE | HTCAPTION, 0);
+    EXPECT_TRUE(IsZoomed(main.handle()));
+}
+
+TEST(Creation, HiddenUntilDisplayedAndDisabledOnRequest) {
+    configure("HID", "1");
+    TestWindow window = TestWindow{"W"}.open();
+    EXPECT_FALSE(IsWindowVisible(window.handle()));
+    call(Function::display_window);
+    EXPECT_TRUE(IsWindowVisible(window.handle()));
+    EXPECT_EQ(text_of(window.handle()), "W");
+    window.change(window_def::hide_sw, ShowState::disabled);
+    EXPECT_FALSE(IsWindowEnabled(window.handle()));
+}
+
+TEST(Creation, TheManifestBringsTheNewerControls) {
+    HANDLE context = nullptr;
+    configure("VST", "1");
+    TestWindow{"W"}.open();
+    ASSERT_TRUE(GetCurrentActCtx(&context) && context != nullptr);
+    ACTCTX_SECTION_KEYED_DATA found{};
+    found.cbSize = sizeof found;
+    EXPECT_TRUE(FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &found));
+}
+
+TEST(Creation, TheAlignmentFontGivesTheHeightOfAComboBox) {
+    configure("ALN", "-4");
+    TestWindow{"W"}.open();
+    EXPECT_GT(combo_alignment_height(), 12);
+    EXPECT_LT(combo_alignment_height(), 40);
+}
+
+} // namespace
+} // namespace wyn::test

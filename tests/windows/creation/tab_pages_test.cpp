@@ -1,0 +1,93 @@
+#include "tests/support/library_test.h"
+#include "tests/support/test_window.h"
+
+#include <commctrl.h>
+
+namespace wyn::test {
+namespace {
+
+class TabPages : public LibraryTest {
+protected:
+    TabPages() {
+        panel().entry("NAME");
+        second.panel().entry("CITY");
+    }
+    void open_pages() {
+        owner.size(60, 20).open();
+        for (Conversation* page : {&second, static_cast<Conversation*>(this)}) {
+            page->window_record().set(window_def::bor_type, WindowBorder::tab);
+            page->window_record().set(window_def::ownr_id, owner.now()[window_def::window_id]);
+            page->display();
+        }
+    }
+    HWND tabs() { return FindWindowExA(owner.handle(), nullptr, WC_TABCONTROLA, nullptr); }
+    Place on_tab(int index) {
+        return [this, index] {
+            RECT place{};
+            TabCtrl_GetItemRect(tabs(), index, &place);
+            return on_screen(tabs(), {place.left + 8, place.top + 8});
+        };
+    }
+
+    TestWindow owner{"OWNER"};
+    Conversation second{"SECOND"};
+};
+
+TEST_F(TabPages, ChoosingATabSwitchesToItsPage) {
+    open_pages();
+    ASSERT_EQ(TabCtrl_GetItemCount(tabs()), 2);
+    user().clicks(on_tab(0)).does([&] { EXPECT_EQ(TabCtrl_GetCurSel(tabs()), 1); }).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+
+    data().set(converse_data::switch_sw, SwitchMode::report);
+    user().clicks(on_tab(0));
+    EXPECT_EQ(converse(), key::switch_window);
+    EXPECT_EQ(data()[converse_data::next_panel], Name{"SECOND"});
+    call_named(Function::activate_window, "SECOND");
+    user().clicks(second.on("CITY")).types("Rome").presses(enter);
+    EXPECT_EQ(second.converse(), key::enter);
+    EXPECT_EQ(second.value_of("CITY"), "Rome      ");
+}
+
+TEST_F(TabPages, PagesFollowTheOwnersSizeAndTheLastTakesTheControlAlong) {
+    open_pages();
+    const int width = client_size_of(window_handle()).first;
+    owner.change(window_def::width, 70);
+    EXPECT_EQ(client_size_of(window_handle()).first, width + 80);
+
+    call(Function::close_window);
+    EXPECT_EQ(TabCtrl_GetCurSel(tabs()), 0);
+    EXPECT_TRUE(IsWindowVisible(second.window_handle()));
+    call(Function::close_window);
+    EXPECT_EQ(tabs(), nullptr);
+    EXPECT_FALSE(owner.now()[window_def::has_tab_control]);
+}
+
+TEST_F(TabPages, TheTabsCanHaveTheirTurnInTheTabOrder) {
+    configure("TAB", "3");
+    open_pages();
+    EXPECT_TRUE(has_style(tabs(), TCS_MULTILINE));
+    data().set(converse_data::switch_sw, SwitchMode::report);
+    user().presses(tab).does([&] { EXPECT_EQ(GetFocus(), tabs()); });
+    user().presses(tab).does([&] { EXPECT_EQ(GetFocus(), control("NAME")); });
+    user().presses(tab).presses(left_arrow);
+    EXPECT_EQ(converse(), key::switch_window);
+}
+
+TEST_F(TabPages, AProgramCanHandleThePagesOfAStripItself) {
+    panel().with(panel_def::tabs_manual);
+    open();
+    TestWindow strip = TestWindow{"STRIP", WindowBorder::tab}.with(window_def::ownr_id, 1).at(10, 10).open();
+    ASSERT_EQ(class_of(strip.handle()), WC_TABCONTROLA);
+    EXPECT_EQ(rectangle_of(strip.handle()).top, 40);
+    TestWindow one = TestWindow{"ONE", WindowBorder::tab}.inside(strip).open();
+    TestWindow two = TestWindow{"TWO", WindowBorder::tab}.inside(strip).open();
+    EXPECT_EQ(client_size_of(two.handle()), std::pair(0, 0));
+
+    EXPECT_EQ(two.with(window_def::title_rows, -1).now()[window_def::menu_rows], 2);
+    strip.with(window_def::title_rows, -1).with(window_def::menu_rows, 1);
+    EXPECT_EQ(strip.now()[window_def::menu_name], Name{"ONE"});
+}
+
+} // namespace
+} // namespace wyn::test

@@ -1,0 +1,70 @@
+#include "tests/support/library_test.h"
+
+namespace wyn::test {
+namespace {
+
+using KeyRouting = LibraryTest;
+
+TEST_F(KeyRouting, AnEntryControlKeepsItsEditingKeysAndPassesOnTheRest) {
+    panel().entry("FIRST");
+    panel().entry("SECOND");
+    panel().control_keys({key::f5, key::ctrl_s, key::alt_f7});
+    user().types("ac").presses(left_arrow).types("bx").presses(backspace).presses(tab).types("d");
+    for (const auto& [pressed, code] :
+         {std::pair{function_key(5), key::f5}, {ctrl + 'S', key::ctrl_s}, {alt + VK_F7, key::alt_f7}}) {
+        user().presses(pressed);
+        EXPECT_EQ(converse(), code);
+    }
+    EXPECT_EQ(value_of("FIRST"), "abc       ");
+    EXPECT_EQ(value_of("SECOND"), "d         ");
+}
+
+TEST_F(KeyRouting, AMultiLineControlKeepsEnterUnlessToldNotTo) {
+    panel().entry("NOTES").length(40).size(20, 3).with(field_def::curs_skip, Usage::multi_line);
+    panel().entry("BRIEF").length(40).size(20, 3).with(field_def::curs_skip, Usage::multi_line);
+    panel().field("BRIEF").with(field_def::no_return_in_multi_line);
+    user().types("a").presses(enter).types("b").does([&] { EXPECT_EQ(text_of(control("NOTES")), "a\r\nb"); });
+    user().presses(tab).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("BRIEF"));
+}
+
+TEST_F(KeyRouting, TheKeypadsPointTypesTheDecimalComma) {
+    configure("DEC", "1");
+    panel().entry("TEXT");
+    user().types(".").presses(Key{VK_DECIMAL}).presses(enter);
+    converse();
+    EXPECT_EQ(value_of("TEXT"), ".,        ");
+}
+
+TEST_F(KeyRouting, AMnemonicPressesItsButtonOnce) {
+    panel().entry("NAME");
+    panel().button("~Save", key::f2);
+    user().presses(alt + 'S');
+    EXPECT_EQ(converse(), key::f2);
+    user().presses(escape);
+    EXPECT_EQ(converse(), key::escape);
+}
+
+TEST_F(KeyRouting, TheHelpRequestThatFollowsF1IsIgnored) {
+    panel().entry("NAME");
+    panel().entry("CODE").with(field_def::help_key, key::f9);
+    panel().with(panel_def::help_key, key::f8).control_keys({key::f1});
+    display();
+    const auto ask_for_help = [&] {
+        HELPINFO request{sizeof request, HELPINFO_WINDOW, GetDlgCtrlID(control("CODE")), control("CODE"), 0, {}};
+        SendMessageA(window_handle(), WM_HELP, 0, reinterpret_cast<LPARAM>(&request));
+    };
+    data().set(converse_data::wait_sw, WaitMode::poll);
+    SendMessageA(window_handle(), WM_KEYDOWN, VK_F1, 0);
+    ask_for_help();
+    EXPECT_EQ(converse(), key::f1);
+
+    data().set(converse_data::wait_sw, WaitMode::standard);
+    user().does(ask_for_help).presses(enter);
+    converse();
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("CODE"));
+}
+
+} // namespace
+} // namespace wyn::test
