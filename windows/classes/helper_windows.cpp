@@ -1,16 +1,15 @@
 #include "windows/classes/helper_windows.h"
 
-#include "wyn/records/value_tables.h"
 #include "controls/field_controls/field_control.h"
 #include "controls/field_controls/owner_drawing.h"
+#include "controls/images/image_field.h"
 #include "windows/classes/guarded_procedure.h"
-#include "windows/context/drawing.h"
 #include "windows/context/window_scope.h"
-#include "windows/field_windows/own_window_paint.h"
 #include "windows/mouse/capture.h"
 #include "windows/mouse/clicks.h"
 #include "wyn/key_codes.h"
 #include "wyn/records/panel_def.h"
+#include "wyn/records/value_tables.h"
 
 namespace wyn {
 namespace {
@@ -23,8 +22,7 @@ void paint_splitter_field(HWND window) {
     const WindowScope scope{GetParent(window)};
     if (!scope || !select_window_panel() || !select_field_of_control(window)) return;
     if (current.panel[panel_def::colr] != colr::of_window) return;
-    const DrawingInto into{paint.dc()};
-    draw_field_in_own_window();
+    paint_field_window(paint.dc());
 }
 
 void store_position_in_parent(HWND window, LPARAM l) {
