@@ -1,6 +1,5 @@
 // The field that is being edited, when something other than its editor has to deal with it.
 #include "controls/colours/field_colour.h"
-#include "controls/field_controls/entry_control.h"
 #include "core/fonts/fonts.h"
 #include "core/groups/group_members.h"
 #include "core/groups/groups.h"
@@ -8,6 +7,7 @@
 #include "core/text/text.h"
 #include "fields/display/show_field.h"
 #include "fields/editing/edit_state.h"
+#include "fields/input/entry_input.h"
 #include "fields/records/field_kinds.h"
 #include "fields/records/field_queries.h"
 #include "fields/records/field_text.h"
@@ -26,7 +26,7 @@ void save_custom_input(FieldEdit& edit) {
 }
 
 void save_control_input(FieldEdit& edit) {
-    const bool modified = read_control_text(as_writable_bytes(edit.text)) || edit.changed;
+    const bool modified = read_back_edit(edit) || edit.changed;
     const bool is_combo = current.field[field_def::ctrl_type] == ControlKind::combo_box;
     if (!modified && !(is_combo && !trimmed(edit.text).empty())) return;
     edit.changed = true;
@@ -40,17 +40,20 @@ void save_control_input(FieldEdit& edit) {
 
 void redisplay_current_field() {
     const FieldEdit* edit = current_text_edit();
-    if (edit == nullptr || edit->field != current.field || current.field[field_def::ctrl_type] != ControlKind::custom) return;
+    if (edit == nullptr || edit->field != current.field || current.field[field_def::ctrl_type] != ControlKind::custom)
+        return;
     const Restore selection{current};
     const uint8_t highlight = group_highlight_colour();
-    if (highlight != 0 && find_group(current.field[field_def::group_id])) update_group_choice(GroupChoice::draw, visible_occurrence());
+    if (highlight != 0 && find_group(current.field[field_def::group_id]))
+        update_group_choice(GroupChoice::draw, visible_occurrence());
 
     current.field = edit->field;
     select_font_color(current_field_font_id());
     const Restore justify{edit_state.edit_justify, justify_class(true)};
     const uint8_t cursor_colour = highlight != 0 ? 0 : effective_cursor_colour(current.field[field_def::cur_colr]);
     if (cursor_colour != 0) return redisplay_with_cursor_colour(edit->text, edit->display_offset, cursor_colour);
-    show_field_by_type(edit->text, edit->display_offset, highlight != 0 ? highlight : field_color(FieldColour::effective));
+    show_field_by_type(edit->text, edit->display_offset,
+                       highlight != 0 ? highlight : field_color(FieldColour::effective));
 }
 
 void save_current_field_input() {

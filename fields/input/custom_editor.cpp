@@ -7,7 +7,6 @@
 #include "core/groups/group_members.h"
 #include "core/groups/groups.h"
 #include "core/repeats/repeat_groups.h"
-#include "core/repeats/repeat_hooks.h"
 #include "core/text/measure_text.h"
 #include "core/text/text.h"
 #include "core/window_table/window_hooks.h"
@@ -387,7 +386,6 @@ private:
     Exit end_paragraph() {
         store_field_input(edit_.text);
         if (!split_text_row(line_.cursor)) return {};
-        refresh_repeat_occurrences();
         reload_row();
         line_.put(line_.cursor, paragraph_mark);
         show_change();
