@@ -1,0 +1,232 @@
+#include "core/panels/current.h"
+#include "core/window_table/window_table.h"
+#include "tests/support/library_test.h"
+
+namespace wyn::test {
+namespace {
+
+// MAIN has a field, two subwindows and another field, in that tab order. All panels share twenty bytes of data.
+class Container : public LibraryTest {
+protected:
+    Container() {
+        panel().size(60, 16).with(panel_def::container).with(panel_def::row, 12);
+        panel().entry("FIRST").at(0, 1).length(4).offset(0);
+        subpanel_field("LEFT");
+        subpanel_field("RIGHT");
+        panel().entry("LAST").at(14, 1).length(4).offset(16);
+        describe(left, 4, 4);
+        describe(right, 8, 130);
+    }
+
+    FieldBuilder& subpanel_field(const char* name) {
+        return panel().add_field(ControlKind::subpanel, name).length(8).size(8).at(2, 1).initial(name).with(field_def::prog_len, 0).with(field_def::own_prog_len);
+    }
+
+    static void describe(Conversation& sub, int offset, int col) {
+        sub.panel().size(24, 6).with(panel_def::row, 12).with(panel_def::col, col).with(panel_def::title_rows, 0);
+        sub.panel().with(panel_def::win_bor_type, WindowBorder::none).entry("TEXT").at(1, 1).length(4).offset(offset);
+    }
+
+    void add_popup(KeyCode key) {
+        subpanel_field("POPUP").with(field_def::curs_skip, Usage::subpanel_popup).with(field_def::help_key, key);
+        for (Conversation* each : {static_cast<Conversation*>(this), &left, &right}) each->panel().control_keys({key});
+        describe(popup, 12, 60);
+    }
+
+    void store_panels() {
+        create_file("app.pan");
+        for (Conversation* sub : {&left, &right, &popup}) sub->panel().write();
+    }
+
+    KeyCode converse() {
+        if (!find_window("MAIN")) store_panels();
+        return Conversation::converse();
+    }
+
+    std::string_view program_data() { return slice(as_text(field_area()), 0, 20); }
+    Name next_subpanel() { return data()[converse_data::next_subpanel]; }
+
+    Conversation left{"LEFT"}, right{"RIGHT"}, popup{"POPUP"};
+};
+
+TEST_F(Container, TabWalksThroughTheSubpanelsAndBack) {
+    fill_bytes(field_area(), ' ');
+    user().types("a").presses(tab).types("b").presses(tab).types("c").presses(tab).types("d");
+    user().presses(shift + tab).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(program_data(), "a   b   c       d   ");
+    EXPECT_EQ(data()[converse_data::next_panel], Name{"MAIN"});
+    EXPECT_EQ(data()[converse_data::last_subpanel], Name{"RIGHT"});
+    EXPECT_EQ(data()[converse_data::switch_sw], SwitchMode::keep_inside);
+}
+
+TEST_F(Container, InputStartsInTheSubpanelThatTheProgramNames) {
+    right.panel().with(panel_def::return_on_window_entry);
+    data().set(converse_data::next_subpanel, "RIGHT");
+    user().types("c").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(program_data().substr(8, 4), "c   ");
+
+    data().set(converse_data::next_subpanel, "NOWHERE");
+    EXPECT_EQ(call(Function::converse_panel, data().address()), rc::not_found);
+    EXPECT_EQ(first_window(), find_window("MAIN"));
+    data().set(converse_data::next_subpanel, ""); // blanks name none
+    user().presses(escape);
+    EXPECT_EQ(converse(), key::escape);
+}
+
+TEST_F(Container, ReportsOpeningLeavingAndEnteringInSuccessiveCalls) {
+    left.panel().with(panel_def::return_on_window_open).with(panel_def::return_on_window_exit);
+    right.panel().with(panel_def::return_on_window_entry);
+    EXPECT_EQ(converse(), key::window_opened);
+    EXPECT_EQ(next_subpanel(), Name{"LEFT"});
+
+    user().clicks(right.on("TEXT"));
+    EXPECT_EQ(converse(), key::window_exited);
+    EXPECT_EQ(converse(), key::window_entered);
+    EXPECT_EQ(next_subpanel(), Name{"RIGHT"});
+    user().types("c").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(program_data().substr(8, 4), "c   ");
+}
+
+TEST_F(Container, AProgramControlledFieldReturnsWhenItsSubpanelIsLeft) {
+    left.panel().field("TEXT").with(field_def::prog_ctrl, ProgramControl::on_exit);
+    data().set(converse_data::next_subpanel, "LEFT");
+    user().clicks(on("LAST"));
+    EXPECT_EQ(converse(), key::ctrl_field);
+    EXPECT_EQ(data()[converse_data::last_fld_id], left.id_of("TEXT"));
+    EXPECT_FALSE(next_subpanel().given());
+}
+
+TEST_F(Container, APopupKeepsItsChangesOnEnterAndDropsThemOnEscape) {
+    add_popup(key::f5);
+    fill_bytes(field_area(), ' ');
+    user().presses(function_key(5)).types("keep").presses(enter).types("a").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(program_data(), "a           keep    ");
+
+    user().presses(function_key(5)).types("drop").presses(tab).presses(escape).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(program_data(), "a           keep    ");
+    EXPECT_FALSE(find_window("POPUP"));
+}
+
+TEST_F(Container, APopupOpenedByTheProgramReportsHowItClosed) {
+    add_popup(key::f5);
+    popup.panel().with(panel_def::return_on_window_close);
+    data().set(converse_data::next_subpanel, "POPUP");
+    user().does([this] { PostMessageA(popup.window_handle(), WM_CLOSE, 0, 0); });
+    EXPECT_EQ(converse(), key::window_closed);
+    EXPECT_EQ(data()[converse_data::menu_id], key::escape);
+    EXPECT_FALSE(next_subpanel().given());
+}
+
+TEST_F(Container, ASubpanelsKeyRaisesIt) {
+    panel().control_keys({key::f6}).field("RIGHT").with(field_def::help_key, key::f6);
+    user().presses(function_key(6)).types("c").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(program_data().substr(8, 4), "c   ");
+}
+
+TEST_F(Container, ItsButtonsAnswerFromInsideASubpanel) {
+    panel().button("OK", key::f9).at(14, 20).default_button();
+    panel().button("~Print", key::f8).at(14, 35);
+    data().set(converse_data::next_subpanel, "LEFT");
+    user().types("b").presses(enter);
+    EXPECT_EQ(converse(), key::f9);
+    EXPECT_EQ(program_data().substr(4, 4), "b   ");
+
+    data().set(converse_data::next_subpanel, "LEFT");
+    data().set(converse_data::next_fld_id, left.id_of("TEXT"));
+    user().presses(alt + 'P');
+    EXPECT_EQ(converse(), key::f8);
+}
+
+TEST_F(Container, ASubpanelHeldInMemorySharesTheContainersWindow) {
+    panel().field("LEFT").with(field_def::curs_skip, Usage::subpanel_on_demand);
+    left.panel().with(panel_def::row, 3);
+    fill_bytes(field_area(), ' ');
+    user().types("a").presses(tab).types("b").presses(tab).types("c");
+    user().presses(shift + tab).presses(shift + tab).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(program_data(), "a   b   c           ");
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("FIRST"));
+    EXPECT_FALSE(next_subpanel().given());
+    EXPECT_FALSE(find_window("LEFT"));
+}
+
+TEST_F(Container, AClickOutsideEndsIt) {
+    Conversation other{"OTHER"};
+    other.panel().size(20, 8).entry("CODE");
+    other.window_record().set(window_def::col, 300);
+    store_panels();
+    other.display();
+    open();
+    data().set(converse_data::switch_sw, SwitchMode::report);
+    data().set(converse_data::next_subpanel, "LEFT");
+    user().clicks(other.on("CODE"));
+    EXPECT_EQ(converse(), key::switch_window);
+    EXPECT_EQ(data()[converse_data::next_panel], Name{"OTHER"});
+    EXPECT_FALSE(next_subpanel().given());
+
+    call_named(Function::activate_window, "MAIN");
+    call(Function::clear_window);
+    EXPECT_EQ(all_windows().size(), 2u);
+}
+
+TEST_F(Container, ARecordWithoutSubpanelNamesKeepsWhatLiesBehindIt) {
+    store_panels();
+    open();
+    RecordBuffer record{converse_data::layout};
+    record.set(converse_data::next_panel, "MAIN");
+    record.set(converse_data::field_len, 20);
+    record.resize(Part::character, 106);
+    record.resize_tail(20);
+    fill_bytes(record.tail(), ' ');
+    user().presses(tab).types("b").presses(enter);
+    EXPECT_EQ(call(Function::converse_panel, record), rc::ok);
+    EXPECT_EQ(as_text(record.tail()), "    b               ");
+    EXPECT_EQ(record[converse_data::pan_pos_sw], PanelPosition::unchanged);
+}
+
+TEST_F(Container, ItsToolbarReturnsToTheSubpanel) {
+    PanelBuilder tools{"TOOLS"};
+    tools.cell(1, 1).size(320, 32).button("Save", key::f2).at(4, 4).size(60, 24);
+    store_panels();
+    tools.write();
+    panel().with(panel_def::toolbar_name, "TOOLS").write();
+    data().set(converse_data::new_window, YesNo::yes);
+    data().set(converse_data::next_subpanel, "RIGHT");
+    user().clicks([this] { return centre_of(window_titled("Save", GetParent(window_handle()))); });
+    EXPECT_EQ(call(Function::converse_panel, data().address()), rc::ok);
+    EXPECT_EQ(data()[converse_data::key], key::toolbar);
+    EXPECT_EQ(data()[converse_data::menu_id], key::f2);
+    EXPECT_EQ(next_subpanel(), Name{"RIGHT"});
+}
+
+TEST_F(Container, DraggingASplitterResizesTheFramesAndInputGoesOn) {
+    Conversation splitter{"SPLIT"};
+    splitter.panel().size(1, 16).with(panel_def::win_bor_type, WindowBorder::vertical_splitter);
+    splitter.panel().with(panel_def::col, 100).with(panel_def::title_rows, 0);
+    subpanel_field("SPLIT");
+    panel().with(panel_def::size_children_to_fit);
+    window_record().set(window_def::size_children_to_fit, true);
+    left.panel().with(panel_def::row, 0).with(panel_def::col, 0);
+    right.panel().with(panel_def::row, 0).with(panel_def::col, 104);
+    store_panels();
+    splitter.panel().write();
+    open();
+
+    data().set(converse_data::next_subpanel, "LEFT");
+    user().drags([this] { return on_screen(window_handle(), {203, 60}); },
+                 [this] { return on_screen(window_handle(), {323, 60}); });
+    user().types("b").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(rectangle_of(splitter.window_handle()).left, 320);
+    EXPECT_EQ(rectangle_of(left.window_handle()).right, 320);
+    EXPECT_EQ(program_data().substr(4, 4), "b   ");
+}
+
+} // namespace
+} // namespace wyn::test

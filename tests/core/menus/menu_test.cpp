@@ -1,0 +1,232 @@
+#include "core/panel_file/open_files.h"
+#include "core/text/text.h"
+#include "tests/support/library_test.h"
+#include "windows/menus/menu_item_text.h"
+
+namespace wyn::test {
+namespace {
+
+// "File(Open - *Wrap !Exit)": pop-ups in brackets, "-" a separator, "*" checked, "!" greyed.
+std::string outline(HMENU menu) {
+    std::string all;
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        char text[80] = "";
+        GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+        const UINT state = GetMenuState(menu, position, MF_BYPOSITION);
+        const HMENU popup = GetSubMenu(menu, position);
+        all += all.empty() ? "" : " ";
+        if (!popup && (state & MF_SEPARATOR)) all += "-";
+        else all += std::string{state & MF_CHECKED ? "*" : state & MF_GRAYED ? "!" : ""} + text;
+        if (popup) all += "(" + outline(popup) + ")";
+    }
+    return all;
+}
+
+RecordBuffer option(int id, int owner, std::string_view text, MenuOptionState state = {}, MenuOptionType type = {}) {
+    RecordBuffer record{menu_option::layout};
+    record.set(menu_option::id, id);
+    record.set(menu_option::ownr_id, owner);
+    record.set(menu_option::text, text);
+    record.set(menu_option::state, state);
+    record.set(menu_option::type, type);
+    return record;
+}
+
+std::vector<int> stored_ids() {
+    const RecordBuffer menu{menu_def::layout};
+    call(Function::get_menu_def, menu);
+    std::vector<int> ids;
+    for (int position = 0; position < menu[menu_def::option_cnt]; ++position)
+        ids.push_back(menu_def::option(menu, position)[menu_option::id]);
+    return ids;
+}
+
+class Menus : public LibraryTest {
+protected:
+    Menus() {
+        menu.submenu(10, "File").option(11, "Open").submenu(12, "Recent").option(13, "A").end().end();
+        menu.separator().submenu(20, "Edit").option(21, "Cut").end();
+    }
+
+    void show() {
+        open();
+        ASSERT_EQ(menu.define(), rc::ok);
+    }
+    std::string bar() const { return outline(GetMenu(window_handle())); }
+
+    MenuBuilder menu{"MENU"};
+};
+
+TEST_F(Menus, SingleChangesReachTheRightItemBehindALeftOutSeparator) {
+    show();
+    EXPECT_EQ(bar(), "File(Open Recent(A)) Edit(Cut)");
+    using enum MenuOptionState;
+    const struct {
+        Function code;
+        RecordBuffer record;
+        const char* bar;
+    } changes[] = {
+        {Function::set_menu_option, option(21, 20, "Cut", checked), "File(Open Recent(A)) Edit(*Cut)"},
+        {Function::set_menu_option, option(14, 10, "Exit"), "File(Open Recent(A) Exit) Edit(*Cut)"},
+        {Function::insert_menu_option, option(15, 12, "New"), "File(Open New Recent(A) Exit) Edit(*Cut)"},
+        {Function::set_menu_option, option(21, 20, "Copy", add), "File(Open New Recent(A) Exit) Edit(*Cut Copy)"},
+        {Function::delete_menu_option, option(12, 0, ""), "File(Open New Exit) Edit(*Cut Copy)"},
+        {Function::set_menu_option, option(20, 0, "Change", greyed, MenuOptionType::submenu),
+         "File(Open New Exit) !Change(*Cut Copy)"},
+        {Function::set_menu_option, option(15, 10, "", normal, MenuOptionType::separator),
+         "File(Open - Exit) Change(*Cut Copy)"},
+        {Function::set_menu_option, option(30, 77, "Orphan"), "File(Open - Exit) Change(*Cut Copy) Orphan"},
+        {Function::delete_menu_option, option(20, 0, ""), "File(Open - Exit) Orphan"},
+    };
+    for (const auto& change : changes) {
+        EXPECT_EQ(call(change.code, change.record), rc::ok);
+        EXPECT_EQ(bar(), change.bar);
+    }
+    EXPECT_EQ(stored_ids(), (std::vector{10, 11, 15, 14, 900, 30}));
+}
+
+TEST_F(Menus, OptionFunctionsFailWithoutAMenuOrAMatch) {
+    open();
+    EXPECT_EQ(call(Function::set_menu_option, option(1, 0, "x")), rc::not_found);
+    EXPECT_TRUE(stored_ids().empty());
+    show();
+    EXPECT_EQ(call(Function::set_menu_option, option(0, 10, "x")), rc::not_found);
+    for (const Function code : {Function::get_menu_option, Function::insert_menu_option, Function::delete_menu_option})
+        EXPECT_EQ(call(code, option(98, 99, "x")), rc::not_found);
+}
+
+TEST_F(Menus, DefiningAgainReplacesTheItemsAndClearingRemovesThem) {
+    show();
+    menu.option(30, "Help").define();
+    EXPECT_EQ(bar(), "File(Open Recent(A)) Edit(Cut) Help");
+    EXPECT_EQ(call(Function::clear_menu), rc::ok);
+    EXPECT_EQ(GetMenu(window_handle()), nullptr);
+    EXPECT_TRUE(stored_ids().empty());
+}
+
+TEST_F(Menus, FindsAnOptionByItsName) {
+    RecordBuffer named{menu_def::layout};
+    named.set(menu_def::name_len, 8);
+    named.set(menu_def::optv_len, 38);
+    named.set(menu_def::option_cnt, 3);
+    menu_def::option(named, 1).set(menu_option::id, 5);
+    menu_def::option(named, 1).set(menu_option::name, "SAVEALL");
+    menu_def::option(named, 2).set(menu_option::id, 6);
+    menu_def::option(named, 2).set(menu_option::name, "SAVE");
+    open_hidden_window();
+    call(Function::set_menu_def, named);
+
+    const RecordBuffer request{menu_option::layout};
+    request.set(menu_option::name, "SAVE");
+    EXPECT_EQ(call(Function::get_menu_option, request), rc::ok);
+    EXPECT_EQ(request[menu_option::id], 6);
+}
+
+TEST_F(Menus, GivesBackEveryOptionThatFitsAndNoMore) {
+    MenuBuilder full{"FULL"};
+    for (int id = 1; id <= 101; ++id) full.option(id, "x");
+    open_hidden_window();
+    full.define();
+
+    const Guarded hundred{RecordBuffer{menu_def::layout}.all_bytes()};
+    call(Function::get_menu_def, hundred.address());
+    EXPECT_EQ(menu_def::option(RecordView::of(hundred.address()), 99)[menu_option::id], 100);
+
+    // Without an option layout of its own, a record takes the stored one. This one is longer than 32767.
+    std::vector<uint8_t> large(65520);
+    store<std::array<uint16_t, 4>>(large, 2, {18, 2, 18, 65480});
+    call(Function::get_menu_def, large.data());
+    const RecordView whole = RecordView::of(large.data());
+    EXPECT_EQ(whole[record_head::var_len], 101 * 38);
+    EXPECT_EQ(menu_def::option(whole, 100)[menu_option::id], 101);
+}
+
+TEST_F(Menus, IsStoredByteForByteAndReadByAnotherProcess) {
+    if (process_role() == "reader") {
+        open_file("app.pan");
+        EXPECT_EQ(call_named(Function::read_menu, "MENU"), rc::ok);
+        EXPECT_EQ(stored_ids(), (std::vector{10, 11, 12, 13, 900, 20, 21}));
+        EXPECT_EQ(call(Function::write_menu), rc::cannot);
+        return;
+    }
+    create_file("app.pan");
+    MenuBuilder{"ONE"}.option(7, "Go", key::f2).write();
+    const std::string expected = words({98, -1, 94, 18, 2, 18, 38, 6, 2, 30, 0, 30, 1}) + "ONE     " +
+                                 words({1, 0, 0, 0, 0, 7, 0, key::f2, 0}) + padded("Go", 30) + std::string(16, '\0');
+    EXPECT_EQ(as_text(read_record("ONE")), expected);
+    menu.write();
+    call(Function::close_file);
+    EXPECT_TRUE(OtherProcess{"reader"}.passes());
+}
+
+TEST_F(Menus, APanelIsNeverTakenForAMenu) {
+    create_file("app.pan");
+    PanelBuilder{"STORED"}.write();
+    open();
+    EXPECT_EQ(call_named(Function::read_menu, "STORED"), rc::not_found);
+    EXPECT_EQ(call_named(Function::read_menu, "MAIN"), rc::not_found);
+    EXPECT_EQ(MenuBuilder{"MAIN"}.option(1, "x").define(), rc::not_found);
+    EXPECT_EQ(call_named(Function::activate_panel, "MAIN"), rc::ok);
+}
+
+TEST_F(Menus, AChoiceOrItsAcceleratorReturnsTheOption) {
+    panel().entry("NAME");
+    open();
+    MenuBuilder keyed{"KEYED"};
+    keyed.submenu(10, "~File").option(11, "~Open").option(12, "Grey", key::f3);
+    keyed.last_option().set(menu_option::state, MenuOptionState::greyed);
+    keyed.option(13, "Save  F4", key::f4).define();
+
+    user().presses(alt + 'F').types("o");
+    EXPECT_EQ(converse(), key::menu);
+    EXPECT_EQ(data()[converse_data::menu_id], 11);
+    user().presses(function_key(3)).presses(function_key(4));
+    EXPECT_EQ(converse(), key::menu);
+    EXPECT_EQ(data()[converse_data::menu_id], 13);
+}
+
+TEST_F(Menus, APopUpMenuKeepsItsSeparatorsAndReportsNoChoiceAsClose) {
+    create_file("app.pan");
+    MenuBuilder{"POPUP"}.option(1, "~One").separator().option(2, "~Two").write();
+    window_record().set(window_def::hide_sw, ShowState::popup_menu);
+    window_record().set(window_def::menu_rows, window_def::has_menu);
+    window_record().set(window_def::menu_name, "POPUP");
+    open();
+    const RecordBuffer window{window_def::layout};
+    call(Function::get_window_def, window);
+    EXPECT_EQ(outline(reinterpret_cast<HMENU>(window[window_def::menu_handle])), "&One - &Two");
+
+    user().types("t");
+    EXPECT_EQ(converse(), key::menu);
+    EXPECT_EQ(data()[converse_data::menu_id], 2);
+    call_named(Function::read_menu, "POPUP");
+    user().presses(escape);
+    EXPECT_EQ(converse(), key::close);
+}
+
+TEST_F(Menus, ReadsRightToLeftUnlessTheOtherKeyOverrules) {
+    const auto is_right_to_left = [this] {
+        show();
+        MENUITEMINFOA item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_FTYPE;
+        GetMenuItemInfoA(GetMenu(window_handle()), 0, TRUE, &item);
+        return (item.fType & MFT_RIGHTJUSTIFY) != 0;
+    };
+    configure("RTL", "1");
+    EXPECT_TRUE(is_right_to_left());
+    configure("LTR", "0");
+    EXPECT_FALSE(is_right_to_left());
+}
+
+TEST(MenuItemText, MarksMnemonicsAndSetsKeyNamesApart) {
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"  ~Open   ", false, "&Open"},          {"Cut & &Paste &", false, "Cut && &Paste &&"},
+        {"Find... F3", true, "Find...\tF3"},     {"Save    F2", true, "Save \tF2"},
+        {"Save as  new", false, "Save as  new"},
+    };
+    for (const auto& [text, has_accelerator, item] : cases) EXPECT_EQ(menu_item_text(text, has_accelerator), item);
+}
+
+} // namespace
+} // namespace wyn::test

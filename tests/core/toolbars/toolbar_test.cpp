@@ -1,0 +1,151 @@
+#include "core/panels/current.h"
+#include "core/window_table/window_table.h"
+#include "tests/support/library_test.h"
+
+namespace wyn::test {
+namespace {
+
+constexpr int toolbar_height = 32;
+
+class Toolbar : public LibraryTest {
+protected:
+    Toolbar() {
+        tools.cell(1, 1).size(320, toolbar_height);
+        tools.button("Save", key::f2).at(4, 4).size(60, 24);
+        tools.button("Help", key::f1).at(4, 70).size(60, 24);
+        panel().size(40, 10).entry("NAME").length(5);
+        panel().entry("CITY").length(5);
+    }
+
+    void open_from_panel() {
+        create_file("app.pan");
+        tools.write();
+        panel().with(panel_def::toolbar_name, "TOOLS").with(panel_def::row, 12).write();
+        const RecordBuffer record{window_def::layout};
+        record.set(window_def::panel_name, "MAIN");
+        ASSERT_EQ(call(Function::open_window, record), rc::ok);
+    }
+
+    KeyCode converse_loaded() {
+        EXPECT_EQ(call(Function::converse_panel, data().address()), rc::ok);
+        user().lets_go();
+        return data()[converse_data::key];
+    }
+
+    HWND frame() const { return GetParent(window_handle()); }
+    Place on_tool(const char* caption) const {
+        return [=, this] { return centre_of(window_titled(caption, frame())); };
+    }
+    // Where the program's window begins and ends in its parent, in pixels.
+    std::pair<int, int> top_and_bottom() const {
+        const RECT place = rectangle_of(window_handle());
+        return {place.top, place.bottom};
+    }
+
+    PanelBuilder tools{"TOOLS"};
+};
+
+TEST_F(Toolbar, TheWindowBecomesTheChildOfAParentThatCarriesMenuAndTitle) {
+    window_record().set(window_def::toolbar_rows, toolbar_height);
+    open();
+    const Window parent = find_window("$par0002");
+    EXPECT_EQ(owner_of(find_window("MAIN")), parent);
+    EXPECT_EQ(window_record()[window_def::row], toolbar_height / 4);
+    EXPECT_EQ(top_and_bottom(), std::pair(toolbar_height, toolbar_height + 160));
+
+    MenuBuilder{"MENU"}.option(1, "One").define();
+    EXPECT_EQ(GetMenuItemCount(GetMenu(frame())), 1);
+    const RecordBuffer record{window_def::layout};
+    call(Function::get_window_def, record);
+    record.set(window_def::title, "Orders");
+    record.set(window_def::hide_sw, ShowState::minimised);
+    call(Function::set_window_def, record);
+    EXPECT_EQ(text_of(frame()), "Orders");
+    EXPECT_TRUE(IsIconic(frame()));
+    EXPECT_FALSE(IsIconic(window_handle()));
+
+    call(Function::close_window);
+    EXPECT_TRUE(all_windows().empty());
+}
+
+TEST_F(Toolbar, AWindowPlacedInPixelsStillLiesBelowIt) {
+    window_record().set(window_def::toolbar_rows, toolbar_height);
+    window_record().set(window_def::position_in_pixels, true);
+    window_record().set(window_def::row, 50);
+    open();
+    EXPECT_EQ(top_and_bottom().first, toolbar_height);
+}
+
+TEST_F(Toolbar, ClosingAndOpeningItGivesTheSameLayoutAgain) {
+    open_from_panel();
+    EXPECT_EQ(top_and_bottom(), std::pair(toolbar_height, toolbar_height + 160));
+    EXPECT_EQ(call(Function::deactivate_toolbar), rc::not_found);
+    EXPECT_EQ(call(Function::activate_toolbar), rc::ok);
+    EXPECT_EQ(current.panel.name(), Name{"TOOLS"});
+    EXPECT_EQ(call(Function::deactivate_toolbar), rc::ok);
+    EXPECT_EQ(current.panel.name(), Name{"MAIN"});
+
+    EXPECT_EQ(call(Function::close_toolbar), rc::ok);
+    EXPECT_EQ(top_and_bottom(), std::pair(0, 160));
+    EXPECT_EQ(call(Function::close_toolbar), rc::not_found);
+    EXPECT_EQ(call(Function::activate_toolbar), rc::not_found);
+
+    const RecordBuffer record{window_def::layout};
+    record.set(window_def::panel_name, "TOOLS");
+    EXPECT_EQ(call(Function::open_toolbar, record), rc::ok);
+    EXPECT_EQ(top_and_bottom(), std::pair(toolbar_height, toolbar_height + 160));
+}
+
+TEST_F(Toolbar, AWindowOpenedWithoutOneCannotGetOne) {
+    open();
+    EXPECT_EQ(call(Function::open_toolbar, RecordBuffer{window_def::layout}), rc::not_found);
+}
+
+TEST_F(Toolbar, AButtonReturnsItsKeyAndTheCursorStaysWhereItWas) {
+    open_from_panel();
+    user().presses(tab).types("Oslo").clicks(on_tool("Help"));
+    EXPECT_EQ(converse_loaded(), key::toolbar);
+    EXPECT_EQ(data()[converse_data::menu_id], key::f1);
+    EXPECT_EQ(data()[converse_data::last_fld_id], tools.field("Help").id());
+    EXPECT_EQ(data()[converse_data::next_panel], Name{"MAIN"});
+    EXPECT_EQ(data()[converse_data::switch_sw], SwitchMode::keep_inside);
+    EXPECT_EQ(value_of("CITY"), "Oslo ");
+
+    user().does([this] { EXPECT_EQ(GetFocus(), control("CITY")); }).clicks(on_tool("Save"));
+    EXPECT_EQ(converse_loaded(), key::toolbar);
+    EXPECT_EQ(data()[converse_data::menu_id], key::f2);
+}
+
+TEST_F(Toolbar, TheParentsMenuAndCloseBoxReachTheProgram) {
+    for (const bool with_panel : {true, false}) {
+        SCOPED_TRACE(with_panel);
+        if (with_panel) open_from_panel();
+        else call(Function::close_toolbar);
+        MenuBuilder{"MENU"}.submenu(10, "~File").option(11, "~Open").option(12, "Save", key::f4).define();
+        data().set(converse_data::next_fld_id, id_of("CITY"));
+
+        user().presses(alt + 'F').types("o");
+        EXPECT_EQ(converse_loaded(), key::menu);
+        EXPECT_EQ(data()[converse_data::menu_id], 11);
+        EXPECT_EQ(data()[converse_data::next_fld_id], id_of("CITY"));
+        user().presses(function_key(4));
+        EXPECT_EQ(converse_loaded(), key::menu);
+        EXPECT_EQ(data()[converse_data::menu_id], 12);
+        user().does([this] { PostMessageA(frame(), WM_CLOSE, 0, 0); });
+        EXPECT_EQ(converse_loaded(), key::close);
+        EXPECT_EQ(current.window, find_window("MAIN"));
+    }
+}
+
+TEST_F(Toolbar, ItsFieldsShowTheProgramsData) {
+    tools.entry("ECHO").at(4, 140).length(5).size(80, 22).offset(0);
+    open_from_panel();
+    set_value("NAME", "Ada");
+    data().set(converse_data::wait_sw, WaitMode::no_input);
+    converse_loaded();
+    dispatch_waiting_messages();
+    EXPECT_EQ(text_of(GetDlgItem(frame(), 1000 + tools.field("ECHO").id())), "Ada");
+}
+
+} // namespace
+} // namespace wyn::test

@@ -1,0 +1,41 @@
+#include "tests/support/library_test.h"
+
+namespace wyn::test {
+namespace {
+
+// Each occurrence holds another field's bytes too, which no wrap may touch.
+class WordWrap : public LibraryTest {
+protected:
+    WordWrap() {
+        panel().custom("LINE").at(1, 1).length(10);
+        panel().custom("TAG").at(1, 20).length(2).display_only();
+        panel().repeat({"LINE", "TAG"}, 4, 3).with(repeat_def::tab_sw, RepeatTabbing::word_wrap);
+        panel().control_keys({key::f2});
+    }
+
+    void fill(std::string_view text) { copy_padded(field_area(), text); }
+};
+
+TEST_F(WordWrap, TypingPastTheEndCarriesTheWordDown) {
+    fill("          #1aaaa bb cc#2          #3          #4");
+    user().types("hello words").presses(function_key(2));
+    converse();
+    EXPECT_EQ(as_text(field_area()).substr(0, 12), "hello     #1");
+    EXPECT_EQ(as_text(field_area()).substr(12, 5), "words");
+    EXPECT_EQ(as_text(field_area()).substr(22), "#2bb cc     #3          #4");
+}
+
+TEST_F(WordWrap, EnterSplitsALineAndDeletingTheMarkJoinsItAgain) {
+    panel().with(panel_def::ctrl_keys, words({key::f2}));
+    fill("one two   #1three     #2          #3          #4");
+    user().presses(right_arrow, 3).presses(enter).presses(function_key(2));
+    converse();
+    EXPECT_EQ(as_text(field_area()), "one\xB6      #1 two      #2three     #3          #4");
+
+    user().presses(up_arrow).presses(right_arrow, 3).presses(del).presses(function_key(2));
+    converse();
+    EXPECT_EQ(as_text(field_area()), "one two   #1three     #2          #3          #4");
+}
+
+} // namespace
+} // namespace wyn::test
