@@ -28,6 +28,10 @@ set(WYN_PORTABLE_SOURCES
     fields/editing/picture_editing.cpp
     fields/editing/right_entry.cpp
     fields/editing/typing_rules.cpp
+    fields/editing/clipboard_lines.cpp
+    fields/word_wrap/text_column.cpp
+    windows/status_bar/status_text.cpp
+    windows/locale/locale_formats.cpp
     fields/format/character_sets.cpp
     fields/format/dates.cpp
     fields/format/deedit.cpp
