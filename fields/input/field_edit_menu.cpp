@@ -1,4 +1,6 @@
 // The right-click edit menu of the entry fields that the library draws itself.
+#include "core/panels/current.h"
+#include "core/repeats/repeat_groups.h"
 #include "core/window_table/window_hooks.h"
 #include "fields/input/field_clipboard.h"
 #include "windows/owners.h"
