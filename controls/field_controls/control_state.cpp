@@ -33,7 +33,7 @@ bool is_see_through_image() {
     if (current.field[field_def::ctrl_type] != ControlKind::image || current.window[window_def::clip_children])
         return false;
     const Border border = current.field[field_def::bor_type];
-    return border == Border::button_none_rounded || border == Border::button_line_k ||
+    return border == Border::button_none_rounded || border == Border::button_rounded_line ||
            has_transparent_background(current_field_colour_id());
 }
 
