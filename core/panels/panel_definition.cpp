@@ -39,8 +39,9 @@ void set_long_value(Word word, Long long_word, int32_t value) {
 } // namespace
 
 ReturnCode set_panel_def(RecordView record) {
-    if (!has_sound_lengths(record)) return rc::cannot;
-    const Panel existing = loaded_panel(record[panel_def::name]);
+    const HeapObject namesake = find_loaded_panel(record[panel_def::name]);
+    if (!has_sound_lengths(record) || is_kind(namesake, ObjectKind::menu)) return rc::cannot;
+    const Panel existing{namesake};
     const Panel panel = existing ? existing : create_panel(record);
     if (!panel || (existing && !grow_entry(panel.place(), stored_sizes(record, panel.place().view()))))
         return rc::no_memory;

@@ -155,6 +155,7 @@ ReturnCode load_panel(Name name) {
 ReturnCode copy_panel(Name new_name) {
     const Panel source = current.panel;
     if (source.image().empty()) return rc::not_found;
+    if (is_kind(find_loaded_panel(new_name), ObjectKind::menu)) return rc::cannot;
     const Panel replaced = loaded_panel(new_name);
     const ReturnCode result = replaced == source ? rc::ok : load_copy(source, new_name);
     if (result == rc::no_memory) return result;
