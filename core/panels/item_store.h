@@ -61,6 +61,9 @@ public:
         return found == items_.end() ? nullptr : &found->second;
     }
     FieldItem& find_or_add(int field_key, int occurrence) { return items_[key_of(field_key, occurrence)]; }
+    void remove(int field_key) {
+        std::erase_if(items_, [&](const auto& item) { return item.first >> 32 == static_cast<uint64_t>(field_key); });
+    }
 
     std::optional<FieldMark> mark;
     std::array<RepeatItems, 2> repeats; // by repeat-extension slot

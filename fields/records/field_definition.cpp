@@ -20,8 +20,8 @@ namespace {
 
 constexpr int item_count = variable_item_count(Area::fields);
 constexpr int first_long_item = field_def::prog_off_l.offset;
-constexpr int current_field_id = -1;    // as ID of GET-FIELD-DEF
-constexpr int length_of_format = -1;    // as MAX-LEN
+constexpr int current_field_id = -1; // as ID of GET-FIELD-DEF
+constexpr int length_of_format = -1; // as MAX-LEN
 constexpr uint8_t whole_state = 0xFF;
 
 bool describes_occurrence(RecordView record) { return record[field_def::occurrence] > 1; }
@@ -214,7 +214,9 @@ bool delete_field(int id) {
         remove_field_from_screen();
     }
 
+    // The next field to get this id starts afresh.
     field.set_state(whole_state, false);
+    if (!field.is_occurrence()) panel.runtime().items.remove(id);
     remove_from_tab_order(field);
     remove_from_field_order(field);
     remove_entry(field.place());

@@ -208,6 +208,8 @@ private:
         RepeatBuilder repeat = placed(RepeatBuilder{{}}, repeat_def::id, 1).size(5, below(12));
         call(Function::delete_repeat, repeat.record());
         repeat.with(repeat_def::base_ids, words({base_id})).with(repeat_def::fld_cnt, 1).with(repeat_def::vert_occ, 6);
+        repeat.record().resize(Part::variable, 16);
+        copy_bytes(repeat_def::source(repeat.record()).part(Part::fixed), as_bytes(words({below(6) - 1, below(20)})));
         call(Function::set_repeat_def, repeat.record());
     }
 

@@ -184,6 +184,10 @@ TEST_F(FieldDefinitions, ASelectionIsMirroredOnlyIntoTheFieldsOwnBytes) {
     set_item_selected(true, find_list_entry("cc"));
     EXPECT_EQ(is_item_selected(), 3);
     EXPECT_EQ(states.text(), ".n..y");
+
+    remove(2);
+    set(FieldBuilder{ControlKind::list_box, "OTHER"});
+    EXPECT_EQ(is_item_selected(), 0);
 }
 
 using ShownFields = LibraryTest;
