@@ -46,7 +46,7 @@ void draw_pieces(const CachedImage& image, std::span<const Piece> pieces, bool m
     const MemoryCanvas source{dc, image.bitmap.get()};
 
     const bool greyed = may_grey && is_greyed_field() && !main_options().grid_switch;
-    if (!greyed && !image.has_alpha && is_transparent_field()) return draw_without_white(source.dc(), pieces);
+    if (!greyed && !image.has_alpha && is_transparent_picture()) return draw_without_white(source.dc(), pieces);
     const auto draw = greyed ? draw_greyed_bitmap : image.has_alpha ? alpha_blend : copy_bitmap;
     for (const Piece& piece : pieces) draw(dc, piece.to, source.dc(), piece.from);
 }

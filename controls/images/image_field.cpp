@@ -101,10 +101,11 @@ void create_field_window(const Box& box) {
         InvalidateRect(window, nullptr, FALSE);
     } else {
         const Box outer = box.grown(frame_margin());
-        const std::string class_name = window_class_name(is_splitter() ? WindowClass::splitter_field : WindowClass::custom_field);
+        const std::string class_name =
+            window_class_name(is_splitter() ? WindowClass::splitter_field : WindowClass::custom_field);
         const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id::plain + field.id()));
-        window = CreateWindowExA(0, class_name.c_str(), "", control_clip_style() | WS_CHILD | WS_VISIBLE, outer.x, outer.y,
-                                 outer.width, outer.height, window_handle(), id, host_instance(), nullptr);
+        window = CreateWindowExA(0, class_name.c_str(), "", control_clip_style() | WS_CHILD | WS_VISIBLE, outer.x,
+                                 outer.y, outer.width, outer.height, window_handle(), id, host_instance(), nullptr);
         store_field_control_handle(field, window);
     }
     field.set_state(field_state::shown, true);
@@ -115,7 +116,8 @@ void create_field_window(const Box& box) {
 void repaint_with_panel() {
     const HWND window = field_control_handle();
     const bool first_display = current.panel[panel_def::initial_sw] != InitialState::displayed;
-    if (current.window[window_def::clip_children] && is_transparent_field() && first_display && control_in_paint_area(window))
+    if (current.window[window_def::clip_children] && is_transparent_picture() && first_display &&
+        control_in_paint_area(window))
         hide_control_until_repaint();
     else if (current.panel[panel_def::overlaid_icons]) UpdateWindow(window);
 }
@@ -148,7 +150,8 @@ void print_bitmap(const CachedImage& image, Box box) {
     forms_hook_do_bitmap(image.name, drawing.current_dc, as_rect(box), clipped_source);
 }
 
-void draw_bitmap(const CachedImage& image, std::string_view value, const PictureName& name, const Box& box, bool active) {
+void draw_bitmap(const CachedImage& image, std::string_view value, const PictureName& name, const Box& box,
+                 bool active) {
     if (drawing.printing()) print_bitmap(image, box);
     else if (!is_picture_button()) draw_plain_picture(image, name, box);
     else if (spec_fmt() != SpecialFormat::button_text_with_image) draw_button_picture(image, name, box, active);

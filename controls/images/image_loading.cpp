@@ -21,7 +21,7 @@ namespace {
 
 // White is what a transparent field leaves out when it is drawn.
 Rgb field_background() {
-    if (is_transparent_field()) return {255, 255, 255};
+    if (is_transparent_picture()) return {255, 255, 255};
     const COLORREF colour = colour_rgb(current_field_colour_id(), ColourSide::background);
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
@@ -43,8 +43,8 @@ void load_bitmap_file(CachedImage& image) {
     image.palette = create_image_palette(screen.get(), *file, field[field_def::type] != FieldType::bitmap);
     const RealisedPalette palette{screen.get(), image.palette.get()};
     const auto* info = reinterpret_cast<const BITMAPINFO*>(file->info().data());
-    image.bitmap =
-        OwnedBitmap{CreateDIBitmap(screen.get(), &info->bmiHeader, CBM_INIT, file->pixels().data(), info, DIB_RGB_COLORS)};
+    image.bitmap = OwnedBitmap{
+        CreateDIBitmap(screen.get(), &info->bmiHeader, CBM_INIT, file->pixels().data(), info, DIB_RGB_COLORS)};
     image.size = {file->width(), file->height()};
     image.has_alpha = file->has_alpha();
     image.loaded = static_cast<bool>(image.bitmap);
@@ -87,8 +87,8 @@ void load_hosted_control(std::string_view value) {
     }
     create_hosted_control(value);
     const HWND control = field_control_handle(field);
-    const bool being_edited = field.panel()[panel_def::colr] == colr::of_window &&
-                              current.window[window_def::bor_type] == WindowBorder::none;
+    const bool being_edited =
+        field.panel()[panel_def::colr] == colr::of_window && current.window[window_def::bor_type] == WindowBorder::none;
     if (being_edited && has_child_of_another_process(control)) drawing.foreign_control_window = control;
 }
 

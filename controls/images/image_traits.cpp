@@ -4,10 +4,10 @@
 #include "controls/colours/control_colours.h"
 #include "controls/field_controls/field_control.h"
 #include "controls/printing/printer.h"
-#include "windows/context/drawing.h"
 #include "core/panels/current.h"
 #include "fields/records/field_queries.h"
 #include "fields/records/output_state.h"
+#include "windows/context/drawing.h"
 #include "wyn/records/field_def.h"
 #include "wyn/records/window_def.h"
 
@@ -27,7 +27,7 @@ bool is_windowed_image() { return current.field[field_def::curs_skip] == Usage::
 
 bool is_greyed_field() { return field_output_mode() == Protection::greyed; }
 
-bool is_transparent_field() { return has_transparent_background(current_field_colour_id()); }
+bool is_transparent_picture() { return has_transparent_background(current_field_colour_id()); }
 
 bool names_a_picture(std::string_view value) {
     return !value.empty() && static_cast<uint8_t>(value.front()) > ' ' &&
@@ -38,12 +38,13 @@ bool names_a_picture(std::string_view value) {
 PictureName picture_name_of(std::string_view value) {
     const Field field = current.field;
     const HWND own_window = field_control_handle(field);
-    return choose_picture_name(value, {.item_len = field[field_def::item_len],
-                                       .button = is_picture_button(),
-                                       .several_names = field[field_def::multiple_image_button],
-                                       .caption_first = field[field_def::spec_fmt] == SpecialFormat::button_text_with_image,
-                                       .greyed = is_greyed_field(),
-                                       .under_mouse = own_window != nullptr && GetCapture() == own_window});
+    return choose_picture_name(value,
+                               {.item_len = field[field_def::item_len],
+                                .button = is_picture_button(),
+                                .several_names = field[field_def::multiple_image_button],
+                                .caption_first = field[field_def::spec_fmt] == SpecialFormat::button_text_with_image,
+                                .greyed = is_greyed_field(),
+                                .under_mouse = own_window != nullptr && GetCapture() == own_window});
 }
 
 Box field_box() {

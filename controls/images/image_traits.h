@@ -14,7 +14,7 @@ bool is_picture_button();
 bool is_windowed_image();
 bool is_greyed_field();
 // The window shows through the field's background.
-bool is_transparent_field();
+bool is_transparent_picture();
 
 // False for a blank value, and for the kinds of field that show no picture whatever their value is.
 bool names_a_picture(std::string_view value);

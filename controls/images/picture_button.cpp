@@ -37,7 +37,9 @@ StyleState style_state(bool active) {
     return {.active = active, .hover = capture_owner_state(active, field_control_handle()) == hovered};
 }
 
-bool is_rounded(Border border) { return border == Border::button_none_rounded || border == Border::button_rounded_line; }
+bool is_rounded(Border border) {
+    return border == Border::button_none_rounded || border == Border::button_rounded_line;
+}
 
 int corner_radius(const StyleRule& style) {
     const int pixels = style.corner_radius != 0 ? style.corner_radius : default_corner_radius;
@@ -68,7 +70,7 @@ FaceColour face_colour(bool active) {
     const bool own_colour = field[field_def::colr] != 0;
     const int panel_colour = current.panel[panel_def::colr];
     if (is_windowed_image() && current.window[window_def::clip_children] && panel_colour != colr::of_window &&
-        is_transparent_field())
+        is_transparent_picture())
         return {panel_colour, own_colour};
     if (active && field[field_def::spec_fmt] == SpecialFormat::button_text && field[field_def::cur_colr] != 0 &&
         field[field_def::output] != Protection::protect)
@@ -103,7 +105,7 @@ bool fill_face(const ButtonFace& face, const StyleRule& style) {
         fill_box(face.box, colour.number);
     } else if (colour.may_be_gradient && has_gradient_background(colour.number)) {
         gradient_fill_rect(as_rect(face.box), colour.number);
-    } else if (is_transparent_field()) {
+    } else if (is_transparent_picture()) {
         return false;
     } else {
         fill_box(face.box, colour.number);
@@ -131,7 +133,8 @@ void draw_frame(const ButtonFace& face, const StyleRule& style) {
 
     const HDC dc = drawing.current_dc;
     const SelectedObject brush{dc, null_brush()};
-    const SelectedObject pen{dc, line ? line_frame_pen(face.active, style) : colour_pen(colr::of_window, ColourSide::foreground)};
+    const SelectedObject pen{dc, line ? line_frame_pen(face.active, style)
+                                      : colour_pen(colr::of_window, ColourSide::foreground)};
     const Box frame = line ? face.box : face.box.grown(1);
     const int bottom = frame.bottom() + extra_depth(face.border);
     if (face.border == Border::button_rounded_line)
@@ -145,8 +148,8 @@ void draw_frame(const ButtonFace& face, const StyleRule& style) {
 // A transparent button is pressed by having its window repainted, which knows nothing of the press.
 bool is_pressed_through_repaint() {
     const HWND window = field_control_handle();
-    return !current.window[window_def::clip_children] && window != nullptr && window == field_press.pressed_field_window &&
-           !field_press.pointer_outside_field && is_transparent_field();
+    return !current.window[window_def::clip_children] && window != nullptr &&
+           window == field_press.pressed_field_window && !field_press.pointer_outside_field && is_transparent_picture();
 }
 
 bool is_dynamic_button() { return is_windowed_image() && current.field[field_def::bor_type] == Border::button_dynamic; }
@@ -180,7 +183,8 @@ void draw_edge_lines(const Box& box, bool sunken) {
 }
 
 void draw_edges(const ButtonFace& face, bool filled) {
-    if (is_dynamic_button() && draw_themed_button(field_control_handle(), drawing.current_dc, as_rect(face.box), face.active))
+    if (is_dynamic_button() &&
+        draw_themed_button(field_control_handle(), drawing.current_dc, as_rect(face.box), face.active))
         return;
     if (!filled) fill_box(face.box, resolve_window_colour(current.panel[panel_def::colr]));
     draw_edge_lines(face.box, face.active);
@@ -242,7 +246,8 @@ void draw_picture_button_text(const ButtonFace& face, std::string_view caption) 
     Box box = face.active && has_3d_edges(face.border) ? face.box.moved(1, 1) : face.box;
     const Justify justify = current.field[field_def::justify];
     if (justify != Justify::none) box = box.grown(-caption_margin);
-    const Restore justified{edit_state.edit_justify, static_cast<char>(justify != Justify::none ? justify : Justify::centre_vertically)};
+    const Restore justified{edit_state.edit_justify,
+                            static_cast<char>(justify != Justify::none ? justify : Justify::centre_vertically)};
 
     const StyleRule& style = field_style(style_state(face.active));
     select_caption_font(face.active, style);

@@ -2,11 +2,10 @@
 
 #include "core/panels/panel_image.h"
 #include "core/panels/record_parts.h"
+#include "core/repeats/stored_values.h"
 #include "wyn/records/field_def.h"
 #include "wyn/records/group_def.h"
 #include "wyn/records/repeat_def.h"
-
-#include <optional>
 
 namespace wyn {
 namespace {
@@ -39,37 +38,13 @@ bool id_list_fits(RecordView entry, Word count) {
     return entry[count] >= 0 && entry[count] * word_size <= entry.part(Part::variable).size();
 }
 
-// A length or count behind a repeat group's base ids, and the most that the entry has room for.
-struct Excess {
-    Word item;
-    size_t room = 0;
-};
-
-// Stored values are a count for each base id, a length for each, then the values column by column.
-std::optional<Excess> excess_of_stored_values(RecordView repeat) {
-    // A program that stores no values may leave the rest of its record blank.
-    constexpr int16_t blanks = ' ' << 8 | ' ';
-    const RecordView table = repeat_def::source(repeat);
-    const auto word_number = [](size_t index) { return Word{Part::fixed, static_cast<uint16_t>(index * word_size)}; };
-    const size_t columns = repeat.bytes(repeat_def::base_ids).size() / word_size;
-    size_t room = slice(table.part(Part::fixed), 2 * columns * word_size).size();
-    for (size_t column = 0; column < std::min(columns, as_size(repeat[repeat_def::fld_cnt])); ++column) {
-        const size_t count = as_size(table[word_number(column)]);
-        const size_t length = as_size(table[word_number(columns + column)]);
-        if (count == blanks || length == blanks) continue;
-        if (count * length > room) return Excess{word_number(column), room / length};
-        room -= count * length;
-    }
-    return {};
-}
-
-std::optional<Excess> excess_of_source(RecordView repeat) {
+bool is_sound_repeat(RecordView repeat) {
+    if (!id_list_fits(repeat, repeat_def::fld_cnt)) return false;
     const RecordView source = repeat_def::source(repeat);
-    if (source[repeat_def::file_ind] != repeat_def::from_file) return excess_of_stored_values(repeat);
-    const size_t room = source[repeat_def::file_name].size();
-    if (source[repeat_def::file_len] < 0) return Excess{repeat_def::file_len, 0};
-    if (as_size(source[repeat_def::file_len]) > room) return Excess{repeat_def::file_len, room};
-    return {};
+    if (source[repeat_def::file_ind] != repeat_def::from_file)
+        return StoredValues{repeat}.are_all_there(repeat[repeat_def::fld_cnt]);
+    const int name_length = source[repeat_def::file_len];
+    return name_length >= 0 && name_length <= std::ssize(source[repeat_def::file_name]);
 }
 
 bool is_sound_entry(Bytes bytes, Area area) {
@@ -78,7 +53,7 @@ bool is_sound_entry(Bytes bytes, Area area) {
     if (area == Area::fields) return entry.part(Part::numeric).size() >= field_def::occurrence_num_len;
     if (!entry.has(record_head::var_len) || !entry.has(group_def::col)) return false; // all begin with an id and a cell
     if (area == Area::groups) return id_list_fits(entry, group_def::fld_cnt);
-    return area != Area::repeats || (id_list_fits(entry, repeat_def::fld_cnt) && !excess_of_source(entry));
+    return area != Area::repeats || is_sound_repeat(entry);
 }
 
 bool has_sound_entries(Bytes image, Area area) {
@@ -110,11 +85,6 @@ bool is_sound_panel_image(Bytes image) {
     for (const Area list : {Area::field_order, Area::tab_order})
         if (area_of(image, list).size() % word_size != 0) return false;
     return entry_offsets(area_of(image, Area::definition)).size() == 1 && has_sound_directory(image);
-}
-
-void clip_repeat_source(RecordView repeat) {
-    while (const std::optional<Excess> excess = excess_of_source(repeat))
-        repeat_def::source(repeat).set(excess->item, excess->room);
 }
 
 void upgrade_panel_header(std::vector<uint8_t>& image) {

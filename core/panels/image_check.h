@@ -1,7 +1,7 @@
 // A stored panel is checked once, when it is loaded. After that the library trusts its lengths and offsets.
 #pragma once
 
-#include "wyn/record_view.h"
+#include "wyn/bytes.h"
 
 #include <vector>
 
@@ -9,9 +9,6 @@ namespace wyn {
 
 // Of an image in the current form.
 bool is_sound_panel_image(Bytes image);
-
-// Lowers a repeat group's FILE-LEN, or the counts of its stored values, to what its entry holds.
-void clip_repeat_source(RecordView repeat);
 
 // Widens an image of the older form (8 header words, 16-bit directory) and leaves any other as it is.
 void upgrade_panel_header(std::vector<uint8_t>& image);

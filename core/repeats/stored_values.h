@@ -2,20 +2,28 @@
 // a length for each, and then the values column by column. Like a view, this is of no use once the panel grows.
 #pragma once
 
-#include "core/panels/panel.h"
 #include "wyn/records/repeat_def.h"
 
 namespace wyn {
 
 class StoredValues {
 public:
-    explicit StoredValues(const Repeat& repeat)
+    template <class Record>
+    explicit StoredValues(const Record& repeat)
         : table_{repeat_def::source(repeat).part(Part::fixed)}, columns_{repeat[repeat_def::base_ids].size() /
                                                                          word_size} {}
 
     // Empty for a row that the column has no value for.
     std::string_view value(size_t column, size_t row) const {
         return as_text(slice(values_of(column), row * length(column), length(column)));
+    }
+
+    // Whether the entry holds as many values as the first columns count.
+    bool are_all_there(size_t used_columns) const {
+        size_t size = 0;
+        for (size_t column = 0; column < std::min(used_columns, columns_); ++column)
+            size += count(column) * length(column);
+        return size <= slice(table_, 2 * columns_ * word_size).size();
     }
 
     // Lowers the column's count to the values that are there.

@@ -21,7 +21,7 @@ namespace {
 void clear_background(HWND window, HDC dc) {
     const Border border = current.field[field_def::bor_type];
     const bool rounded = border == Border::button_none_rounded || border == Border::button_rounded_line;
-    if (rounded || is_transparent_field() || current.field[field_def::no_icon_background_clear]) return;
+    if (rounded || is_transparent_picture() || current.field[field_def::no_icon_background_clear]) return;
     const RECT area = client_rect(window);
     FillRect(dc, &area, colour_brush(current_field_colour_id(), ColourSide::background));
 }

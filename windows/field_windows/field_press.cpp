@@ -31,7 +31,8 @@ bool is_click(Press kind) { return kind == Press::down || kind == Press::up || k
 bool has_hover_look() {
     const Field& field = current.field;
     if (field[field_def::bor_type] == Border::button_dynamic) return true;
-    return field[field_def::spec_fmt] == SpecialFormat::button_text && (field[field_def::dynamic_icon_mods] || field_has_hover_style());
+    return field[field_def::spec_fmt] == SpecialFormat::button_text &&
+           (field[field_def::dynamic_icon_mods] || field_has_hover_style());
 }
 
 void draw_in(HWND window, ImageLook look) {
@@ -42,7 +43,7 @@ void draw_in(HWND window, ImageLook look) {
 
 // A transparent field cannot wipe out its last look, so its parent paints under it first.
 void show_look(HWND window, ImageLook look) {
-    const bool transparent = is_transparent_field();
+    const bool transparent = is_transparent_picture();
     // A click also selects, which no repaint would do.
     if (!transparent || look == ImageLook::clicked) draw_in(window, look);
     if (!transparent) return;
@@ -66,7 +67,8 @@ public:
         case Press::up: return let_go();
         case Press::left: return release(ImageLook::present);
         case Press::cancel:
-            if (has_hover_look()) release(field_window_active(window_) ? std::optional{ImageLook::present} : std::nullopt);
+            if (has_hover_look())
+                release(field_window_active(window_) ? std::optional{ImageLook::present} : std::nullopt);
         }
     }
 
@@ -162,7 +164,8 @@ bool press_custom_field(HWND window, Press kind) {
 }
 
 bool field_window_active(HWND window) {
-    if (!is_current_window(GetParent(window)) && converse_record[converse_data::switch_sw] == SwitchMode::keep_inside) return false;
+    if (!is_current_window(GetParent(window)) && converse_record[converse_data::switch_sw] == SwitchMode::keep_inside)
+        return false;
     const HWND active = GetActiveWindow(); // only ever one of this thread's
     for (HWND ancestor = GetParent(window); ancestor != nullptr; ancestor = GetParent(ancestor))
         if (ancestor == active) return true;
