@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/text/numbers.h"
+#include "core/text/text.h"
 #include "tests/support/library_test.h"
 #include "wyn/records/repeat_ext.h"
 
