@@ -1,5 +1,6 @@
 #include "core/text/text.h"
 #include "tests/support/library_test.h"
+#include "wyn/records/value_tables.h"
 
 namespace wyn::test {
 namespace {

@@ -122,8 +122,9 @@ TEST_F(ShowField, ChoicesAgreeWithValuesAndStateBytes) {
     open();
     call(Function::set_panel_states, states.address());
     display();
-    EXPECT_EQ(as_text(field_area()), "nngreen");
-    EXPECT_EQ(states.text(), "nnnyn");
+    EXPECT_EQ(as_text(field_area()), "yngreen");
+    EXPECT_EQ(states.text(), "ynnyn");
+    EXPECT_EQ(ask("ON", BM_GETCHECK), BST_CHECKED);
     EXPECT_EQ(ask("LIST", LB_GETCURSEL), 1);
 
     fill_bytes(states.bytes(), 'n');
@@ -132,13 +133,6 @@ TEST_F(ShowField, ChoicesAgreeWithValuesAndStateBytes) {
     display();
     EXPECT_EQ(ask("OFF", BM_GETCHECK), BST_CHECKED);
     EXPECT_EQ(ask("LIST", LB_GETCURSEL), 2);
-}
-
-TEST_F(ShowField, ACheckBoxStartsOutAsItsInitialValueSays) {
-    panel().check_box("ON", "On").initial("y");
-    display();
-    EXPECT_EQ(ask("ON", BM_GETCHECK), BST_CHECKED);
-    EXPECT_EQ(value_of("ON"), "y");
 }
 
 TEST_F(ShowField, ListsTheFilesOfAPathOnceAndTheLinesOfAFile) {
