@@ -15,8 +15,6 @@ struct DrawingContext {
     PrintMode print_mode = PrintMode::screen;
     // The edit text is being put back after a paint, so transparent text must not ask for another.
     bool redrawing_edit_text = false;
-    // The context is that of the current field's own window, not the panel window's.
-    bool in_field_window = false;
 
     // Controls of this window were hidden so that it could paint beneath them; its next paint shows them.
     HWND hidden_controls_owner = nullptr;

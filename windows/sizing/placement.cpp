@@ -23,6 +23,7 @@ struct Request {
     bool first = false;
     Centring centring = Centring::none;
     POINT position{};
+    RECT old_client{};
     int width = 0; // cells
     int height = 0;
     bool shows_whole_width = false;
@@ -65,7 +66,8 @@ Request read_request(const Window& window, Sizing sizing) {
     request.height = window[window_def::height];
     request.shows_whole_width = request.width == window[window_def::tot_width];
     request.shows_whole_height = request.height == window[window_def::tot_height];
-    request.width_unchanged = cell_scale().columns_in(client_rect(request.handle).right) == request.width;
+    request.old_client = client_rect(request.handle);
+    request.width_unchanged = cell_scale().columns_in(request.old_client.right) == request.width;
     choose_scroll_bars(request);
     return request;
 }
@@ -143,7 +145,11 @@ RECT rest_of_parent(HWND parent, const RECT& outer) {
 void move_window(const Request& request, const RECT& place) {
     // Later sizings need their WM_SIZE, which moves anchored fields and child windows.
     const Restore in_hand{size_changes.window_in_hand, request.first ? request.handle : nullptr};
+    const RECT with_bars = client_rect(request.handle);
     MoveWindow(request.handle, place.left, place.top, width_of(place), height_of(place), TRUE);
+    const RECT now = client_rect(request.handle);
+    // When only a scroll bar has changed the size, the one WM_SIZE that came was passed over.
+    if (EqualRect(&now, &with_bars) && !EqualRect(&now, &request.old_client)) follow_client_size(request.handle);
     place_status_bar(request.handle);
 }
 

@@ -209,15 +209,16 @@ void handle_window_size(HWND handle, WPARAM type, SIZE client) {
     finish_change(window, conversed && !window[window_def::size_children_to_fit]);
 }
 
+void follow_client_size(HWND window, int extra_width) {
+    const WPARAM type = IsZoomed(window) ? SIZE_MAXIMIZED : IsIconic(window) ? SIZE_MINIMIZED : SIZE_RESTORED;
+    const RECT client = client_rect(window);
+    handle_window_size(window, type, {client.right + extra_width, client.bottom});
+}
+
 void refit_window_to_client() {
-    const HWND handle = window_handle();
-    if (handle == nullptr) return;
-    const WPARAM type = IsZoomed(handle) ? SIZE_MAXIMIZED : IsIconic(handle) ? SIZE_MINIMIZED : SIZE_RESTORED;
     // Windows ignores a move to the size that a child already has, so the children are first given another.
-    for (const int extra : {1, 0}) {
-        const RECT client = client_rect(handle);
-        handle_window_size(handle, type, {client.right + extra, client.bottom});
-    }
+    follow_client_size(window_handle(), 1);
+    follow_client_size(window_handle());
 }
 
 void on_window_move(HWND handle, POINT position) {

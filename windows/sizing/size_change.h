@@ -18,6 +18,8 @@ inline SizeChanges size_changes;
 
 // `type` is WM_SIZE's: SIZE_RESTORED, SIZE_MINIMIZED or SIZE_MAXIMIZED.
 void handle_window_size(HWND window, WPARAM type, SIZE client);
+// The same for the size that the window has now.
+void follow_client_size(HWND window, int extra_width = 0);
 void on_window_move(HWND window, POINT position);
 
 // Shows or hides a scroll bar of the current window (SB_HORZ or SB_VERT), and notes that in its entry.

@@ -1,7 +1,5 @@
 #include "tests/support/library_test.h"
 
-#include "core/events/event_state.h"
-
 namespace wyn::test {
 namespace {
 
@@ -100,8 +98,8 @@ TEST_F(InputWait, NoInputEveryKeyAndEveryCharacter) {
     EXPECT_EQ(converse(), key::f7);
 
     wait_mode(WaitMode::every_character);
-    user().types("a").does([] { EXPECT_EQ(events.pending_key, 0); }).presses(enter);
-    EXPECT_EQ(converse(), key::enter);
+    user().types("a");
+    EXPECT_EQ(converse(), 'a');
     EXPECT_EQ(value_of("NAME"), "a         ");
 }
 

@@ -28,7 +28,12 @@ TEST_F(Commands, OnlyACancellingButtonLeavesInvalidInputUnchecked) {
     panel().button("OK", key::f2);
     panel().button("Cancel", key::escape);
     set_value("QTY", "050");
-    user().types("999").clicks(on("OK")).answers_box("out of range").clicks(on("Cancel"));
+    user()
+        .types("999")
+        .does([&] { EXPECT_EQ(text_of(control("QTY")), "999"); })
+        .clicks(on("OK"))
+        .answers_box("out of range")
+        .clicks(on("Cancel"));
     EXPECT_EQ(converse(), key::escape);
     EXPECT_EQ(value_of("QTY"), "050");
 }

@@ -102,7 +102,7 @@ TEST_F(Switching, WindowsOutliveTheirSessionAndDoNotDisturbTheNext) {
     const auto disturb = [old] {
         InvalidateRect(old, nullptr, TRUE);
         SetWindowPos(old, nullptr, 10, 10, 200, 200, SWP_NOZORDER | SWP_NOACTIVATE);
-        PostMessageA(old, WM_CHAR, '\r', 0);
+        SendMessageA(old, WM_CHAR, '\r', 0);
         PostMessageA(old, WM_COMMAND, 7, 0);
         PostMessageA(old, WM_CLOSE, 0, 0);
     };

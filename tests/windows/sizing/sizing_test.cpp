@@ -1,5 +1,6 @@
 #include "tests/support/library_test.h"
 #include "tests/support/test_window.h"
+#include "wyn/records/value_tables.h"
 
 namespace wyn::test {
 namespace {
@@ -14,7 +15,9 @@ void resize_client(HWND window, int width, int height) {
                  outer.bottom - outer.top + height - old_height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-pair<int, int> cells_of(TestWindow& window) { return {window.now()[window_def::width], window.now()[window_def::height]}; }
+pair<int, int> cells_of(TestWindow& window) {
+    return {window.now()[window_def::width], window.now()[window_def::height]};
+}
 
 pair<int, int> screen_origin(HWND window) {
     const POINT origin = on_screen(window, {0, 0});
@@ -223,8 +226,10 @@ TEST(LinkedScrolling, RulersFollowTheirSibling) {
     sheet.now().set(window_def::hor_disp, 4);
     sheet.with(window_def::vert_disp, 6).with(window_def::sbar_sw, ScrollBars::scroll);
     call(Function::set_window_def, sheet.record());
-    EXPECT_EQ(pair(wide.now()[window_def::hor_disp], wide.now()[window_def::vert_disp]), (pair<int16_t, int16_t>(4, 0)));
-    EXPECT_EQ(pair(tall.now()[window_def::hor_disp], tall.now()[window_def::vert_disp]), (pair<int16_t, int16_t>(0, 6)));
+    EXPECT_EQ(pair(wide.now()[window_def::hor_disp], wide.now()[window_def::vert_disp]),
+              (pair<int16_t, int16_t>(4, 0)));
+    EXPECT_EQ(pair(tall.now()[window_def::hor_disp], tall.now()[window_def::vert_disp]),
+              (pair<int16_t, int16_t>(0, 6)));
 }
 
 } // namespace
