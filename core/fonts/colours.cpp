@@ -9,8 +9,6 @@
 namespace wyn {
 namespace {
 
-using namespace color_def;
-
 constexpr DefinitionTable colour_table = DefinitionTable::colours;
 // These always draw as the editor's own colours, so they are never handed out.
 constexpr int first_editor_colour = 251;
@@ -29,31 +27,31 @@ constexpr std::array<SystemPair, 3> built_in_pairs{{
 }};
 
 int built_in_number(RecordView colour) {
-    const RecordView text = fg_bg(colour, foreground);
-    const RecordView ground = fg_bg(colour, background);
-    if (text[type] != ColourType::system || ground[type] != ColourType::system) return 0;
+    const RecordView front = color_def::fg_bg(colour, color_def::foreground);
+    const RecordView ground = color_def::fg_bg(colour, color_def::background);
+    if (front[color_def::type] != ColourType::system || ground[color_def::type] != ColourType::system) return 0;
     for (const SystemPair& pair : built_in_pairs)
-        if (text[color_def::system] == pair.text && ground[color_def::system] == pair.ground) return pair.number;
+        if (front[color_def::system] == pair.text && ground[color_def::system] == pair.ground) return pair.number;
     return 0;
 }
 
 bool is_same_colour(RecordView wanted, RecordView entry) {
     const auto same_group = [&](Text group) {
         const auto same = [&](auto... items) {
-            return ((fg_bg(wanted, group)[items] == fg_bg(entry, group)[items]) && ...);
+            return ((color_def::fg_bg(wanted, group)[items] == color_def::fg_bg(entry, group)[items]) && ...);
         };
-        return same(type, color_def::system, text, red, green, blue);
+        return same(color_def::type, color_def::system, color_def::text, color_def::red, color_def::green, color_def::blue);
     };
-    const bool is_gradient = fg_bg(wanted, background)[type] == ColourType::gradient;
-    return same_group(foreground) && same_group(background) && (!is_gradient || same_group(gradient_end)) &&
-           wanted[font_id] == entry[font_id];
+    const bool is_gradient = color_def::fg_bg(wanted, color_def::background)[color_def::type] == ColourType::gradient;
+    return same_group(color_def::foreground) && same_group(color_def::background) && (!is_gradient || same_group(color_def::gradient_end)) &&
+           wanted[color_def::font_id] == entry[color_def::font_id];
 }
 
 // 0 when the colour is a new one.
 int existing_number(RecordView colour) {
     if (const int number = built_in_number(colour)) return number;
     for (const RecordView& entry : table_entries(colour_table))
-        if (is_same_colour(colour, entry)) return entry[id];
+        if (is_same_colour(colour, entry)) return entry[color_def::id];
     return 0;
 }
 
@@ -65,15 +63,15 @@ int free_number() {
 } // namespace
 
 void set_color_def(RecordView record) {
-    if (record[id] == 0) {
-        if (const int number = existing_number(record)) return record.set(id, number);
-        record.set(id, free_number());
+    if (record[color_def::id] == 0) {
+        if (const int number = existing_number(record)) return record.set(color_def::id, number);
+        record.set(color_def::id, free_number());
     }
-    if (record[id] != 0) store_table_entry(colour_table, record);
+    if (record[color_def::id] != 0) store_table_entry(colour_table, record);
 }
 
 ReturnCode get_color_def(RecordView record) {
-    const int number = record[id];
+    const int number = record[color_def::id];
     if (number > last_built_in_colour) return fetch_table_entry(colour_table, number, record);
     return number >= 0 && export_colour_rgb(number, record.part(Part::character)) ? rc::ok : rc::not_found;
 }
@@ -84,11 +82,11 @@ ReturnCode delete_color(int number) {
 
 Bytes find_color(int number, char side) {
     const RecordView entry = find_table_entry(colour_table, number);
-    const Text group = side == 'f' ? foreground : background;
-    fg_bg(entry, group).set(num, 0);
+    const Text group = side == 'f' ? color_def::foreground : color_def::background;
+    color_def::fg_bg(entry, group).set(color_def::num, 0);
     return slice(entry.part(Part::character), group.offset);
 }
 
-int color_font_id(int number) { return find_table_entry(colour_table, number)[font_id]; }
+int color_font_id(int number) { return find_table_entry(colour_table, number)[color_def::font_id]; }
 
 } // namespace wyn
