@@ -73,9 +73,11 @@ HWND open_dialog() {
 
 HWND open_message_box() {
     HWND dialog = open_dialog();
-    for (HWND child : dialog != nullptr ? windows_in(dialog) : std::vector<HWND>{})
-        if (GetDlgCtrlID(child) == message_text_id && GetDlgItem(dialog, IDABORT) != nullptr) return dialog;
-    return nullptr;
+    if (dialog == nullptr || GetDlgItem(dialog, message_text_id) == nullptr) return nullptr;
+    const auto is_text_or_button = [](HWND child) {
+        return class_of(child) == "Static" || class_of(child) == "Button";
+    };
+    return std::ranges::all_of(windows_in(dialog), is_text_or_button) ? dialog : nullptr;
 }
 
 std::string message_of(HWND box) { return text_of(GetDlgItem(box, message_text_id)); }
