@@ -10,10 +10,14 @@ namespace wyn {
 namespace {
 
 constexpr size_t slot_count = 500;
+// An object of this size has room to grow, or building a large panel would copy it for every field. A smaller one
+// always moves, so that the checked build's poison finds the pointers that outlive a growth.
+constexpr size_t large_object_size = 16 * 1024;
 
 struct Slot {
     HeapObject object;
     MemoryBlock memory;
+    size_t capacity = 0;
 };
 
 struct ObjectHeap {
@@ -25,22 +29,29 @@ ObjectHeap heap;
 
 // The first slot whose object is not older than the serial number.
 auto slot_from(uint64_t serial) {
-    return std::ranges::lower_bound(heap.slots, serial, {}, [](const Slot& slot) { return slot.object.cell()->serial; });
+    return std::ranges::lower_bound(heap.slots, serial, {},
+                                    [](const Slot& slot) { return slot.object.cell()->serial; });
 }
 
-// Always a new block, so that the checked build's poison finds every pointer that outlives a growth.
-void give_new_block(Slot& slot, size_t size) {
+void set_size(Slot& slot, size_t size) {
     size = std::max(size, sizeof(int32_t));
-    MemoryBlock memory = allocate_or_abort(1, size);
-    const Bytes bytes{memory.get(), size};
-    fill_bytes(slice(bytes, copy_bytes(bytes, slot.object.bytes())), 0);
+    const size_t kept = std::min(size, slot.object.bytes().size());
+    const bool is_large = size >= large_object_size;
+    if (!is_large || size > slot.capacity) {
+        const size_t capacity = is_large && kept > 0 ? size + size / 2 : size;
+        MemoryBlock memory = allocate_or_abort(1, capacity);
+        copy_bytes({memory.get(), kept}, slot.object.bytes());
+        slot.memory = std::move(memory);
+        slot.capacity = capacity;
+    }
+    const Bytes bytes{slot.memory.get(), size};
+    fill_bytes(slice(bytes, kept), 0);
     store<int32_t>(bytes, 0, static_cast<int32_t>(size));
     slot.object.cell()->bytes = bytes;
-    slot.memory = std::move(memory);
 }
 
 void resize(const HeapObject& object, size_t size) {
-    if (object) give_new_block(*slot_from(object.cell()->serial), size);
+    if (object) set_size(*slot_from(object.cell()->serial), size);
 }
 
 } // namespace
@@ -49,7 +60,7 @@ HeapObject alloc_object(size_t size) {
     if (heap.slots.size() == slot_count) return {};
     Slot slot{HeapObject{std::make_shared<HeapObject::Cell>()}, nullptr};
     slot.object.cell()->serial = ++heap.objects_made;
-    give_new_block(slot, size);
+    set_size(slot, size);
     return heap.slots.emplace_back(std::move(slot)).object;
 }
 

@@ -73,7 +73,7 @@ bool resize_area(const Panel& panel, Area area, size_t position, ptrdiff_t chang
     const RecordView header = RecordView::plain(panel.image());
     set_area_length(header, area, extent.length + change);
     header.set(image_header::length, static_cast<int32_t>(header[image_header::length] + int64_t{change}));
-    if (area == Area::fields) {
+    if (area == Area::fields && position < extent.length) {
         update_directory(panel, [=](size_t offset) {
             return offset < position ? offset : offset < position + removed ? to_the_end : offset + change;
         });
@@ -137,7 +137,9 @@ bool insert_entry(const EntryPlace& place, PartSizes sizes) {
 
 bool grow_entry(const EntryPlace& entry, PartSizes wanted) {
     const auto length_of = [&](const SizedPart& part) { return entry.view().part(part.part).size(); };
-    const auto lack_of = [&](const SizedPart& part) { return wanted.*part.size - std::min(wanted.*part.size, length_of(part)); };
+    const auto lack_of = [&](const SizedPart& part) {
+        return wanted.*part.size - std::min(wanted.*part.size, length_of(part));
+    };
 
     size_t growth = 0;
     for (const SizedPart& part : sized_parts) growth += lack_of(part);

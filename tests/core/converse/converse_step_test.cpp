@@ -1,3 +1,4 @@
+#include "core/text/text.h"
 #include "tests/support/library_test.h"
 
 namespace wyn::test {

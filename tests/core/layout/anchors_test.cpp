@@ -11,6 +11,7 @@ class Anchors : public LibraryTest {
 protected:
     Anchors() {
         window_record().set(window_def::anchored, true);
+        window_record().set(window_def::sbar_sw, ScrollBars::none);
         window_record().set(window_def::bor_type, WindowBorder::resizable);
     }
 

@@ -80,8 +80,8 @@ TEST_F(GridPanel, DraggingADividerResizesItsColumnWithoutEndingTheConverse) {
     lay_out("rc=1,dw=4");
     const auto at = [&](int x) { return Place{[=, this] { return on_screen(window_handle(), {x, 10}); }}; };
     user().drags(at(80), at(110)).does([&] { EXPECT_EQ(rectangle("CELL2").left, 114); });
-    user().drags(at(234), at(20)).presses(enter);
-    EXPECT_EQ(converse(), key::enter);
+    user().drags(at(234), at(20)).presses(escape);
+    EXPECT_EQ(converse(), key::escape);
     EXPECT_EQ(words_of(cells(), field_def::width), (Pixels{1100, 10}));
 }
 
