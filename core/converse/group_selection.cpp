@@ -7,6 +7,7 @@
 #include "core/groups/groups.h"
 #include "core/panels/screen_hooks.h"
 #include "core/repeats/repeat_groups.h"
+#include "fields/editing/edit_state.h"
 #include "fields/input/field_input.h"
 #include "fields/records/display_hooks.h"
 #include "fields/records/field_queries.h"
@@ -162,6 +163,10 @@ private:
         }
         if (!has_member(next_) || action.has(key_flag::to_program)) return false;
         if (action.has(key_flag::program_exit) && !is_automatic()) return false;
+        if (next_ != member_) {
+            edit_state.cursor_row = next_[field_def::row];
+            edit_state.cursor_col = next_[field_def::col];
+        }
         member_ = next_;
         return true;
     }

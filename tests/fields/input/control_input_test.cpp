@@ -1,3 +1,4 @@
+#include "core/text/text.h"
 #include "tests/support/library_test.h"
 
 namespace wyn::test {
@@ -173,7 +174,7 @@ using ComboInput = LibraryTest;
 TEST_F(ComboInput, StoresAChosenOrATypedText) {
     panel().combo_box("FRUIT", {"apple", "fig", "pear"});
     set_value("FRUIT", "apple");
-    user().presses(down_arrow).presses(enter).presses(home).presses(shift + end_key).types("kiwi").presses(enter);
+    user().presses(down_arrow, 2).presses(enter).presses(home).presses(shift + end_key).types("kiwi").presses(enter);
     converse();
     EXPECT_EQ(value_of("FRUIT"), "fig  ");
     converse();
@@ -183,7 +184,7 @@ TEST_F(ComboInput, StoresAChosenOrATypedText) {
 TEST_F(ComboInput, KeepsOnlyAValidTextWhenLeftWithoutValidation) {
     panel().combo_box("SIZE", {"S", "M", "L"}).with(field_def::disc_vals, "SML");
     set_value("SIZE", "S");
-    user().presses(down_arrow).presses(escape).presses(home).presses(shift + end_key).types("X").presses(escape);
+    user().presses(down_arrow, 2).presses(escape).presses(home).presses(shift + end_key).types("X").presses(escape);
     converse();
     converse();
     EXPECT_EQ(value_of("SIZE"), "M");

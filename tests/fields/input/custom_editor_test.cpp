@@ -1,3 +1,4 @@
+#include "core/text/text.h"
 #include "tests/support/library_test.h"
 
 namespace wyn::test {
@@ -115,8 +116,8 @@ TEST_F(CustomEditor, AClickPutsTheCursorOnACharacter) {
     panel().custom("FIRST");
     panel().custom("TEXT").at(3, 2).with(field_def::font_id, -1).with(field_def::bor_type, Border::none);
     set_value("TEXT", "ABCDEFGH");
-    user().clicks(on_cell(3, 5)).types("x").clicks(on_cell(3, 3)).types("y");
-    EXPECT_EQ(edited("TEXT"), "AyCxEFGH  ");
+    user().clicks(on_cell(3, 4)).types("x").clicks(on_cell(3, 3)).types("y");
+    EXPECT_EQ(edited("TEXT"), "AyxDEFGH  ");
 }
 
 TEST_F(CustomEditor, ShiftsATextThatIsWiderThanItsField) {

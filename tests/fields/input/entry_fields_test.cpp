@@ -1,4 +1,5 @@
 // What the library's own editor and the system's entry control must both do.
+#include "core/text/text.h"
 #include "tests/support/library_test.h"
 
 namespace wyn::test {
@@ -18,8 +19,9 @@ protected:
         if (!is_custom()) user().presses(home).presses(shift + end_key);
         return user().types(text);
     }
-    User& expects_value(const char* name, std::string value) {
-        return user().does([=, this] { EXPECT_EQ(value_of(name), value); });
+    void expect_control_text(std::string_view name, std::string_view text) {
+        if (is_custom()) return;
+        EXPECT_EQ(text_of(control(name)), text);
     }
 };
 
@@ -38,7 +40,7 @@ TEST_P(EntryFields, StoreTextNumbersAndDates) {
     EXPECT_EQ(as_text(field_area()), "Ann lee   012345p  AB20000229");
     EXPECT_EQ(data()[converse_data::chg_sw], YesNo::yes);
     EXPECT_EQ(data()[converse_data::last_fld_id], id_of("BORN"));
-    if (!is_custom()) EXPECT_EQ(text_of(control("AMOUNT")), "1,234.50-");
+    expect_control_text("AMOUNT", "1,234.50-");
 }
 
 TEST_P(EntryFields, LeaveUntouchedFieldsAsTheyAre) {
@@ -118,7 +120,7 @@ TEST_P(EntryFields, AnExitWithoutValidationDropsTheEdit) {
     EXPECT_EQ(converse(), key::escape);
     EXPECT_EQ(converse(), key::f3);
     EXPECT_EQ(value_of("QTY"), "050");
-    if (!is_custom()) EXPECT_EQ(text_of(control("QTY")), "050");
+    expect_control_text("QTY", "050");
 }
 
 TEST_P(EntryFields, APanelMayPassValidDataOnEveryExit) {
