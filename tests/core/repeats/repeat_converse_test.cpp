@@ -64,6 +64,54 @@ TEST_F(RepeatConverse, TheScrollBarSavesTheEditToTheRowItWasTypedIn) {
     EXPECT_EQ(last_place(), "ITEM 4");
 }
 
+TEST_F(RepeatConverse, ALibraryDrawnFieldIsSavedBeforeAScrollOnlyWhenItWasChanged) {
+    // The picture shows one decimal fewer than the program has.
+    FieldBuilder& rate = panel().custom("RATE").at(2, 2).picture("9.9").size(6, 2).with(field_def::prog_len, 3);
+    rate.with(field_def::own_prog_len).with(field_def::own_prog_dec).with(field_def::prog_dec, 2);
+    add_scroll_bar(panel().repeat({"RATE"}, 3, 1));
+    copy_padded(field_area(), "123456789");
+    const auto scroll = [&] { PostMessageA(window_handle(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(control("BAR"))); };
+    user().does(scroll).types("0.5").does(scroll).presses(enter);
+    converse();
+    EXPECT_EQ(as_text(field_area()), "123050789");
+}
+
+TEST_F(RepeatConverse, TextsScrollSidewaysByTheirPageStep) {
+    panel().custom("LINE").at(2, 2).length(20).size(8, 2);
+    panel().add_field(ControlKind::horizontal_scroll_bar, "ACROSS").at(8, 2).size(10, 1).display_only();
+    panel().repeat({"LINE"}, 2, 2).size(10, 7).with(repeat_def::hor_shift, 8).with(repeat_def::hor_bar_id, id_of("ACROSS"));
+    const auto page_right = [&] { PostMessageA(window_handle(), WM_HSCROLL, SB_PAGERIGHT, reinterpret_cast<LPARAM>(control("ACROSS"))); };
+    user().does(page_right).presses(enter);
+    converse();
+    EXPECT_EQ(definition()[repeat_def::hor_disp], 8);
+
+    user().does(page_right).does(page_right).presses(enter);
+    converse();
+    EXPECT_EQ(definition()[repeat_def::hor_disp], 19);
+    EXPECT_EQ(GetScrollPos(control("ACROSS"), SB_CTL), 100);
+}
+
+TEST_F(RepeatConverse, AHeldHighlightFollowsTheCursorAndStaysWhenItLeaves) {
+    panel().custom("A").at(2, 2).length(4).size(6, 1).with(field_def::bor_type, Border::none);
+    panel().custom("B").at(2, 10).length(4).size(6, 1).with(field_def::bor_type, Border::none);
+    panel().group({"A", "B"}).at(2, 2).size(14, 1).with(group_def::select_type, SelectType::colour_hold);
+    panel().repeat({"A", "B"}, 9, 3);
+    panel().entry("AFTER").at(12, 2).length(4);
+    const auto highlighted_rows = [&] {
+        std::string rows;
+        for (int row = 1; row <= 3; ++row) {
+            const RECT place = rectangle("B", row);
+            rows += pixel_at(window_handle(), place.right - 4, place.top + 8) == GetSysColor(COLOR_HIGHLIGHT) ? 'x' : '.';
+        }
+        return rows;
+    };
+    user().presses(down_arrow).does([&] { EXPECT_EQ(highlighted_rows(), ".x."); });
+    user().presses(down_arrow, 3).presses(tab, 2).presses(enter);
+    converse();
+    EXPECT_EQ(last_place(), "AFTER 0");
+    EXPECT_EQ(highlighted_rows(), "..x");
+}
+
 struct TabCase {
     RepeatTabbing tabbing;
     int tabs;

@@ -35,7 +35,7 @@ protected:
     bool is_highlighted(std::string_view name, int row = 1) {
         const RECT place = rectangle(name, row);
         for (int x = place.left; x < place.left + 20; ++x)
-            if (pixel_at(window_handle(), x, place.top + 2) == GetSysColor(COLOR_HIGHLIGHT)) return true;
+            if (pixel_at(window_handle(), x, (place.top + place.bottom) / 2) == GetSysColor(COLOR_HIGHLIGHT)) return true;
         return false;
     }
 };
@@ -115,7 +115,7 @@ TEST_F(FieldRequest, SeveralSelectedItemsAreSetAndReadAPageAtATime) {
 
 TEST_F(FieldRequest, TheMarkScrollsItsRowIntoViewAndMovesOn) {
     panel().custom("HEAD").at(0, 2).length(8).initial("heading");
-    panel().custom("CELL").at(2, 2).length(8);
+    panel().custom("CELL").at(2, 2).length(8).with(field_def::bor_type, Border::none);
     panel().repeat({"CELL"}, 20, 10);
     fill_bytes(field_area(), 'x');
     display();
