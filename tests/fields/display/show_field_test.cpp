@@ -135,6 +135,18 @@ TEST_F(ShowField, ChoicesAgreeWithValuesAndStateBytes) {
     EXPECT_EQ(ask("LIST", LB_GETCURSEL), 2);
 }
 
+TEST_F(ShowField, APictureCheckBoxTogglesWithEachClick) {
+    panel().entry("FIRST").length(2);
+    FieldBuilder& box =
+        panel().add_field(ControlKind::image, "BOX").size(8, 2).values("y", "n").initial("        Paid");
+    box.with(field_def::type, FieldType::bitmap_check_box).with(field_def::spec_fmt, SpecialFormat::button_text);
+    for (const char* value : {"y", "n"}) {
+        user().clicks(on("BOX")).presses(escape);
+        converse();
+        EXPECT_EQ(value_of("BOX"), value);
+    }
+}
+
 TEST_F(ShowField, ListsTheFilesOfAPathOnceAndTheLinesOfAFile) {
     write_file("data\\a.txt", "first\r\nsecond\n");
     write_file("data\\b.dat", "");
