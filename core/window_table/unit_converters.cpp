@@ -5,7 +5,13 @@
 
 namespace wyn {
 
-CellScale cell_scale(const Window& window) { return {window[window_def::x_scale], window[window_def::y_scale]}; }
+CellScale cell_scale(const Window& window) {
+    // A window without a screen is never sized, yet the texts of the panels defined in it are measured.
+    if (window[window_def::x_scale] == 0)
+        return {window[window_def::cell_width] * CellScale::x_steps,
+                window[window_def::cell_height] * CellScale::y_steps};
+    return {window[window_def::x_scale], window[window_def::y_scale]};
+}
 
 CellScale cell_scale() { return cell_scale(current.window); }
 

@@ -11,7 +11,7 @@ constexpr int row_step = 8;
 
 FieldBuilder& labelled_entry(PanelBuilder& form, int row, std::string_view label, std::string_view name) {
     form.label(label).at(row + 1, label_col);
-    return form.entry(name).at(row, field_col);
+    return form.entry(name).at(row, field_col).with(field_def::bor_type, Border::flat);
 }
 
 } // namespace

@@ -55,6 +55,10 @@
            END-PERFORM.
 
        OPEN-SCREEN.
+      * Asks for the visual styles of Windows.
+           MOVE "WYNVST=1" TO KX4-BF-DATA
+           MOVE 8 TO KX4-BF-LEN
+           CALL "WYN" USING KX4-SET-CONFIGURATION KX4-BUFFER
            MOVE "orders.pan" TO KX4-FI-NAME
            MOVE "r" TO KX4-FI-MODE
            CALL "WYN" USING KX4-OPEN-FILE KX4-FILE-DEF

@@ -26,9 +26,13 @@ void add_toolbar() {
     add_to_file(toolbar);
 }
 
+FieldBuilder& flat_entry(PanelBuilder& screen, std::string_view name) {
+    return screen.entry(name).with(field_def::bor_type, Border::flat);
+}
+
 FieldBuilder& column(PanelBuilder& screen, std::string_view heading, std::string_view name, int col, int width) {
     screen.label(heading).at(14, col + 1);
-    return screen.entry(name)
+    return flat_entry(screen, name)
         .at(19, col)
         .size(width, line_height)
         .with(field_def::msg_text, "Enter the order's lines; F9 adds them up.");
@@ -41,7 +45,7 @@ void add_order_screen() {
     screen.with(panel_def::msg_len, panel_def::own_message_line).with(panel_def::message_in_status_bar);
 
     screen.label("Customer:").at(4, 7);
-    screen.entry("CUSTOMER").at(3, 40).size(110).length(24).with(field_def::msg_text, "Who is the order for?");
+    flat_entry(screen, "CUSTOMER").at(3, 40).size(110).length(24).with(field_def::msg_text, "Who is the order for?");
     screen.label("Delivery:").at(4, 172);
     screen.combo_box("DELIVERY", {"Standard", "Express", "Collect"})
         .at(3, 202)
@@ -50,7 +54,7 @@ void add_order_screen() {
         .with(field_def::msg_text, "How does it get there?");
 
     screen.label("Total:").at(71, 190);
-    screen.entry("TOTAL")
+    flat_entry(screen, "TOTAL")
         .at(70, 212)
         .size(52)
         .picture("Z,ZZZ,ZZ9.99")

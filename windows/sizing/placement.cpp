@@ -85,7 +85,10 @@ void store_size(const Request& request, SIZE client) {
     window.set(window_def::width, cell_scale().columns_covering(client.cx));
     window.set(window_def::height, cell_scale().rows_covering(client.cy));
     if (request.shows_whole_width) window.set(window_def::tot_width, window[window_def::width]);
-    if (request.shows_whole_height) window.set(window_def::tot_height, window[window_def::height]);
+    // Under a toolbar it at first also gets the room of the parent's menu bar, which is still empty.
+    const bool room_is_lent =
+        request.first && window[window_def::toolbar_rows] != 0 && window[window_def::height] > request.height;
+    if (request.shows_whole_height && !room_is_lent) window.set(window_def::tot_height, window[window_def::height]);
 }
 
 // Windows sends no WM_MOVE to a window that stays where it is, so the entry is corrected here.

@@ -2,6 +2,8 @@
 #include "wyn/records/buffer.h"
 #include "wyn/records/name_def.h"
 
+#include <commctrl.h>
+
 namespace wyn::test {
 namespace {
 
@@ -89,19 +91,19 @@ TEST_F(Session, AnsweringYesToAFailureClosesTheWindowsAndEndsTheProcess) {
     if (process_role().empty()) {
         const OtherProcess program{"program"};
         program.wait();
-        EXPECT_TRUE(file_exists("windows closed"));
+        EXPECT_TRUE(file_exists("windows closed")) << program.output();
         EXPECT_FALSE(file_exists("went on"));
         return;
     }
     configure("DBG", "3");
     display();
-    HWND window = window_handle();
     user().answers_box("open-file failed - abort?", IDYES, "WYN error");
     user().answers_box("Your application will now be closed");
-    static HWND watched = window;
-    SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR, DWORD) {
-        if (!IsWindow(watched)) write_file("windows closed", "");
-    });
+    const auto note_destruction = [](HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+        if (message == WM_DESTROY) write_file("windows closed", "");
+        return DefSubclassProc(window, message, w, l);
+    };
+    SetWindowSubclass(window_handle(), note_destruction, 0, 0);
     open_file("absent.pan");
     write_file("went on", "");
 }
