@@ -1,0 +1,221 @@
+// Colours, texts, lines and frames, looked at by single pixels and by where their ink lies.
+#include "tests/support/library_test.h"
+#include "tests/support/looks.h"
+#include "wyn/records/color_def.h"
+#include "wyn/records/font_def.h"
+
+namespace wyn::test {
+namespace {
+
+constexpr COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255), red = RGB(255, 0, 0), blue = RGB(0, 0, 255);
+
+class Drawing : public LibraryTest {
+protected:
+    COLORREF pixel(int x, int y) const { return pixel_at(window_handle(), x, y); }
+
+    // Around all that is not of the ground's colour in the area.
+    RECT ink_in(RECT area, COLORREF ground) const {
+        RECT ink{};
+        for (LONG y = area.top; y < area.bottom; ++y)
+            for (LONG x = area.left; x < area.right; ++x)
+                if (const RECT dot{x, y, x + 1, y + 1}; pixel(x, y) != ground) UnionRect(&ink, &ink, &dot);
+        return ink;
+    }
+
+    StaticBuilder& block(int row, uint8_t colour, std::string_view text = "") {
+        return panel().label(text.empty() ? " ." : text).at(row, 0).size(10).with(static_def::colr, colour);
+    }
+
+    StaticBuilder& line(uint8_t code, int row, int col) {
+        const std::string text(1, static_cast<char>(code));
+        return panel().label(text).at(row, col).size(1, 1).with(static_def::type, StaticType::line);
+    }
+
+    TEXTMETRICA font_of(std::string_view field) {
+        const HDC dc = CreateCompatibleDC(nullptr);
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control(field), WM_GETFONT, 0, 0)));
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        DeleteDC(dc);
+        return metrics;
+    }
+};
+
+TEST_F(Drawing, EachColourNumberFillsItsRun) {
+    const std::pair<uint8_t, COLORREF> cases[] = {{colr::standard, GetSysColor(COLOR_BTNFACE)},
+                                                  {colr::highlight, GetSysColor(COLOR_HIGHLIGHT)},
+                                                  {colr::white_on_grey, RGB(128, 128, 128)},
+                                                  {colr::editor_preview, GetSysColor(COLOR_WINDOW)},
+                                                  {define_colour(black, red), red},
+                                                  {99, GetSysColor(COLOR_WINDOW)},
+                                                  {252, RGB(240, 240, 255)}};
+    for (int row = 0; const auto& test : cases) block(row++, test.first);
+    display();
+    for (int row = 0; const auto& [colour, ground] : cases) EXPECT_EQ(pixel(79, 16 * row++ + 15), ground) << +colour;
+}
+
+TEST_F(Drawing, GradientsRunAcrossOrDown) {
+    block(0, define_gradient(red, blue));
+    block(1, define_gradient(red, blue, true));
+    display();
+    EXPECT_EQ(pixel(0, 15), red);
+    EXPECT_GT(GetBValue(pixel(79, 0)), 240);
+    EXPECT_EQ(pixel(79, 16), red);
+    EXPECT_GT(GetBValue(pixel(0, 31)), 230);
+}
+
+TEST_F(Drawing, ColoursBeyondTheCacheShareItsFirstSlotUntilTheSessionEnds) {
+    panel().size(20, 30).cell(8, 8);
+    for (int i = 0; i < 60; ++i) block(i / 2, define_colour(black, RGB(i + 1, 0, 9))).at(i / 2, i % 2 * 10).size(10, 1);
+    display();
+    EXPECT_EQ(pixel(79, 0), RGB(1, 0, 9));
+    EXPECT_NE(pixel(159, 29 * 8), RGB(60, 0, 9));
+    call(Function::close_window);
+    call(Function::end_session);
+
+    Conversation next{"NEXT"};
+    next.panel().with(panel_def::colr, define_colour(black, RGB(60, 0, 9)));
+    next.display();
+    EXPECT_EQ(pixel_at(next.window_handle(), 5, 5), RGB(60, 0, 9));
+}
+
+TEST_F(Drawing, BuiltInColoursAreReportedAsRgb) {
+    const RecordBuffer colour{color_def::layout};
+    colour.set(color_def::id, colr::white_on_grey);
+    ASSERT_EQ(call(Function::get_color_def, colour), rc::ok);
+    EXPECT_EQ(colour[color_def::foreground].substr(1, 6), std::string_view("r\0\0\xFF\xFF\xFF", 6));
+    EXPECT_EQ(colour[color_def::background].substr(1, 6), std::string_view("r\0\0\x80\x80\x80", 6));
+    colour.set(color_def::id, colr::editor_preview);
+    EXPECT_EQ(call(Function::get_color_def, colour), rc::not_found);
+}
+
+TEST_F(Drawing, TextIsJustifiedWrappedAndClippedInItsRectangle) {
+    const uint8_t plain = define_colour(black, white);
+    panel().with(panel_def::colr, plain);
+    block(0, plain, "HH");
+    block(1, plain, " HH ").with(static_def::justify, Justify::centre);
+    block(2, plain, "HH  ").with(static_def::justify, Justify::right);
+    block(3, plain, std::string(40, 'H'));
+    block(4, plain, "HHHHHHH HHHHHHH").size(10, 2).with(static_def::type, StaticType::multi_line);
+    block(6, plain, "HHHH").size(2, 4).with(static_def::font_id, define_font("Arial", 0, 14, 90));
+    display();
+    const auto ink = [&](int row, int rows = 1) { return ink_in({0, 16 * row, 100, 16 * (row + rows)}, white); };
+    EXPECT_LE(ink(0).left, 2);
+    EXPECT_NEAR(ink(1).left, 80 - ink(1).right, 2);
+    EXPECT_NEAR(ink(2).right, 80, 2);
+    EXPECT_NEAR(ink(3).right, 78, 2);
+    EXPECT_GT(ink(4, 2).bottom, 5 * 16);
+    const RECT upright = ink(6, 4);
+    EXPECT_NEAR(upright.bottom, 10 * 16, 2);
+    EXPECT_GT(upright.bottom - upright.top, 2 * (upright.right - upright.left));
+}
+
+TEST_F(Drawing, ATransparentTextLeavesNothingOfTheOneBefore) {
+    panel().with(panel_def::colr, define_colour(black, red));
+    panel().custom("TEXT").at(0, 0).display_only().with(field_def::bor_type, Border::none).with(field_def::colr, define_transparent_colour(blue));
+    for (const char* value : {"HHHHHHHHHH", "H"}) {
+        set_value("TEXT", value);
+        display();
+    }
+    const RECT ink = ink_in({0, 0, 100, 16}, red);
+    EXPECT_GT(ink.right, 0);
+    EXPECT_LT(ink.right, 12);
+}
+
+TEST_F(Drawing, AMarkColoursOnlyItsRange) {
+    FieldBuilder& field = panel().custom("TEXT").at(0, 0).with(field_def::bor_type, Border::none).with(field_def::font_id, -1);
+    set_value("TEXT", "a      b");
+    display();
+    const RecordBuffer mark = field.record();
+    mark.set(field_def::prog_off, 2);
+    mark.set(field_def::prog_len, 3);
+    mark.set(field_def::colr, define_colour(black, red));
+    ASSERT_EQ(call(Function::mark_field, mark), rc::ok);
+    const RECT ink = ink_in({0, 14, 160, 15}, pixel(150, 14));
+    EXPECT_EQ(pixel(ink.left, 14), red);
+    EXPECT_EQ(ink.left * 5, ink.right * 2);
+}
+
+TEST_F(Drawing, TheCaretOfADrawnFieldFollowsTheTextAndStaysInside) {
+    panel().custom("TEXT").at(1, 2).size(8).length(30).with(field_def::curs_show, CursorShow::vertical_bar);
+    std::vector<POINT> places;
+    const auto note_caret = [&] { GetCaretPos(&places.emplace_back()); };
+    user().does(note_caret).types("H").does(note_caret).types("H").does(note_caret);
+    user().types(std::string(20, 'H')).does(note_caret).presses(enter);
+    converse();
+    EXPECT_EQ(std::pair(places[0].x, places[0].y), std::pair(19L, 20L));
+    EXPECT_GT(places[1].x, places[0].x);
+    EXPECT_EQ(places[2].x - places[1].x, places[1].x - places[0].x);
+    EXPECT_GT(places[3].x, 60);
+    EXPECT_LT(places[3].x, 80);
+}
+
+TEST_F(Drawing, FontsFitTheirCell) {
+    panel().entry("NARROW").with(field_def::font_id, define_font("System", 5, 12));
+    const int own_width = define_font("Arial", 0, 20);
+    panel().entry("NATURAL").with(field_def::font_id, own_width);
+    display();
+    EXPECT_LE(font_of("NARROW").tmHeight, 12);
+    EXPECT_EQ(font_of("NARROW").tmAveCharWidth, 5);
+    const RecordBuffer font{font_def::layout};
+    font.set(font_def::id, own_width);
+    call(Function::get_font_def, font);
+    EXPECT_EQ(font[font_def::width], font_of("NATURAL").tmAveCharWidth);
+}
+
+TEST_F(Drawing, LinesAndBoxCharactersRunThroughTheMiddleOfTheirCells) {
+    panel().with(panel_def::colr, define_colour(red, white));
+    const std::pair<uint8_t, RECT> cases[] = {{line_char::top_left, {4, 8, 8, 16}}, {line_char::bottom_right, {0, 0, 5, 9}},
+                                              {line_char::top_t, {0, 8, 8, 16}},    {line_char::right_t, {0, 0, 5, 16}},
+                                              {223, {0, 8, 8, 9}},                  {'A', {4, 0, 5, 16}}};
+    for (int col = 0; const auto& test : cases) line(test.first, 0, 2 * col++);
+    line(line_char::horizontal, 2, 0).size(10, 1).with(static_def::line_3d);
+    display();
+    for (int x = 0; const auto& [code, expected] : cases) {
+        RECT ink = ink_in({x, 0, x + 12, 20}, white);
+        OffsetRect(&ink, -x, 0);
+        EXPECT_TRUE(EqualRect(&ink, &expected)) << +code;
+        x += 16;
+    }
+    EXPECT_EQ(pixel(79, 39), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(pixel(79, 40), GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+TEST_F(Drawing, EachFrameHasItsEdgesHalfACellOutsideItsGroup) {
+    const COLORREF ground = RGB(0, 200, 0), light = GetSysColor(COLOR_BTNHIGHLIGHT), dark = GetSysColor(COLOR_BTNSHADOW);
+    using Edge = std::array<COLORREF, 3>; // from the outside in
+    const std::tuple<Border, Edge, Edge> cases[] = {
+        {Border::standard, {dark, light, ground}, {light, dark, ground}},
+        {Border::group_line, {black, ground, ground}, {black, ground, ground}},
+        {Border::thick, {black, black, ground}, {black, black, ground}},
+        {Border::system_3d, {dark, black, ground}, {light, GetSysColor(COLOR_BTNFACE), ground}},
+        {Border::raised, {light, light, ground}, {dark, dark, ground}},
+        {Border::lowered, {dark, dark, ground}, {light, light, ground}},
+        {Border::engraved_thick, {black, dark, light}, {light, dark, black}},
+        {Border::rimmed, {light, dark, ground}, {dark, light, ground}},
+        {Border::rimmed_thick, {light, dark, black}, {black, dark, light}},
+    };
+    panel().with(panel_def::colr, define_colour(black, ground));
+    for (int col = 1; const auto& test : cases)
+        panel().group().at(1, std::exchange(col, col + 6)).size(4, 2).with(group_def::bor_type, std::get<Border>(test));
+    display();
+    for (int left = 4; const auto& [border, left_edge, right_edge] : cases) {
+        const auto edge = [&](int x, int step) { return Edge{pixel(x, 32), pixel(x + step, 32), pixel(x + 2 * step, 32)}; };
+        EXPECT_EQ(edge(left, 1), left_edge) << static_cast<char>(border);
+        EXPECT_EQ(edge(left + 40, -1), right_edge) << static_cast<char>(border);
+        left += 48;
+    }
+}
+
+TEST_F(Drawing, ADeletedGroupLeavesNoTraceOfItsFrameOrTitle) {
+    GroupBuilder& group = panel().group().at(2, 2).size(8, 1).frame("Title");
+    display();
+    const RECT around{0, 0, 100, 70};
+    EXPECT_LT(ink_in(around, pixel(0, 0)).top, 24);
+    call(Function::delete_group, group.record());
+    dispatch_waiting_messages();
+    EXPECT_EQ(ink_in(around, pixel(0, 0)).right, 0);
+}
+
+} // namespace
+} // namespace wyn::test

@@ -1,0 +1,132 @@
+#include "tests/support/library_test.h"
+#include "tests/support/looks.h"
+
+#include <commctrl.h>
+
+namespace wyn::test {
+namespace {
+
+class EntryControl : public LibraryTest {
+protected:
+    DWORD style_of(std::string_view field) { return GetWindowLongW(control(field), GWL_STYLE); }
+    HWND spin_partner(std::string_view field) { return GetDlgItem(window_handle(), 11000 + id_of(field)); }
+};
+
+TEST_F(EntryControl, TakesItsStyleFromTheField) {
+    constexpr DWORD ours = ES_MULTILINE | ES_AUTOHSCROLL | ES_WANTRETURN | ES_PASSWORD | ES_RIGHT | ES_CENTER |
+                           ES_UPPERCASE | ES_READONLY | WS_VSCROLL | WS_HSCROLL | WS_DISABLED;
+    std::vector<std::pair<std::string, DWORD>> expected;
+    const auto expect = [&](DWORD style) -> FieldBuilder& {
+        expected.emplace_back("F" + std::to_string(expected.size()), style);
+        return panel().entry(expected.back().first);
+    };
+    expect(ES_AUTOHSCROLL | ES_RIGHT).with(field_def::justify, Justify::right);
+    expect(ES_AUTOHSCROLL | ES_UPPERCASE).with(field_def::letter_case, LetterCase::upper);
+    expect(ES_AUTOHSCROLL | ES_READONLY).with(field_def::output, Protection::protect);
+    expect(ES_AUTOHSCROLL | WS_DISABLED).with(field_def::output, Protection::greyed);
+    expect(ES_MULTILINE | ES_WANTRETURN).with(field_def::curs_skip, Usage::multi_line);
+    expect(ES_MULTILINE | WS_VSCROLL).with(field_def::curs_skip, Usage::multi_scroll).with(field_def::no_return_in_multi_line);
+    expect(ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL).with(field_def::curs_skip, Usage::horizontal_scroll);
+    expect(ES_AUTOHSCROLL | ES_PASSWORD).with(field_def::curs_skip, Usage::multi_scroll).with(field_def::output, Protection::secure);
+    display();
+    for (const auto& [name, style] : expected) EXPECT_EQ(style_of(name) & ours, style) << name;
+}
+
+TEST_F(EntryControl, LiesOverItsCellsAtTheHeightOfItsBorder) {
+    panel().entry("BOXED").at(1, 2).size(10);
+    panel().entry("FLAT").at(4, 2).size(10).with(field_def::bor_type, Border::flat);
+    panel().entry("BARE").at(7, 2).size(10).with(field_def::bor_type, Border::none);
+    panel().entry("TALL").at(10, 2).size(10, 3).with(field_def::bor_type, Border::none);
+    display();
+    const std::tuple<const char*, int, int> cases[] = {{"BOXED", 15, 24}, {"FLAT", 64, 20}, {"BARE", 112, 17}, {"TALL", 160, 48}};
+    for (const auto& [name, top, height] : cases) {
+        const RECT place = rectangle(name);
+        EXPECT_EQ(std::tuple(place.left, place.top, place.right, place.bottom), std::tuple(16, top, 96, top + height)) << name;
+    }
+    EXPECT_NE(GetWindowLongW(control("BOXED"), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+    EXPECT_EQ(GetWindowLongW(control("BARE"), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+}
+
+TEST_F(EntryControl, ShowsTheValueWithoutItsPaddingAndLeavesTheProgramsDataAlone) {
+    panel().entry("LEFT");
+    panel().entry("RIGHT").with(field_def::justify, Justify::right);
+    panel().entry("LINES").size(20, 3).with(field_def::curs_skip, Usage::multi_line);
+    set_value("LEFT", " ab");
+    set_value("RIGHT", "  cd");
+    set_value("LINES", "0123456789"); // ends at the no-access page
+    display();
+    EXPECT_EQ(text_of(control("LEFT")), " ab");
+    EXPECT_EQ(text_of(control("RIGHT")), "cd");
+    EXPECT_EQ(text_of(control("LINES")), "012345678");
+    EXPECT_EQ(as_text(field_area()), " ab         cd      0123456789");
+}
+
+TEST_F(EntryControl, CarriesUtf8BothWaysAndCutsOnlyBetweenCharacters) {
+    configure("IBM", "32");
+    panel().entry("NOTE").length(7).size(20, 3).with(field_def::curs_skip, Usage::multi_line).with(field_def::no_return_in_multi_line).with(field_def::message_as_hint);
+    set_value("NOTE", "Ωж");
+    user().does([&] {
+        wchar_t shown[10]{};
+        GetWindowTextW(control("NOTE"), shown, 10);
+        EXPECT_STREQ(shown, L"Ωж");
+        SetWindowTextW(control("NOTE"), L"жжжж");
+        SendMessageW(control("NOTE"), EM_SETMODIFY, TRUE, 0);
+    }).presses(enter);
+    converse();
+    EXPECT_EQ(value_of("NOTE"), "жжж ");
+}
+
+TEST_F(EntryControl, SpinsWithinItsRangeOrItsDigits) {
+    panel().entry("QTY").picture("999").range("010", "020").with(field_def::curs_skip, Usage::spin_button);
+    panel().entry("BIG").picture("9(6)").with(field_def::curs_skip, Usage::spin_button);
+    set_value("QTY", "019");
+    const Place up = [&] { return on_screen(spin_partner("QTY"), {8, 4}); };
+    user().clicks(up).clicks(up).presses(enter);
+    converse();
+    EXPECT_EQ(value_of("QTY"), "020");
+    int high = 0;
+    SendMessageW(spin_partner("BIG"), UDM_GETRANGE32, 0, reinterpret_cast<LPARAM>(&high));
+    EXPECT_EQ(high, 999999);
+}
+
+TEST_F(EntryControl, ItsSpinPartnerSharesItsFate) {
+    FieldBuilder& field = panel().entry("QTY").picture("999").with(field_def::curs_skip, Usage::spin_button);
+    type_area()[0] = 'p';
+    display();
+    EXPECT_FALSE(IsWindowEnabled(spin_partner("QTY")));
+    type_area()[0] = 'h';
+    display();
+    EXPECT_FALSE(IsWindowVisible(spin_partner("QTY")));
+    call(Function::delete_field, field.record());
+    EXPECT_EQ(windows_in(window_handle()).size(), 0u);
+}
+
+TEST_F(EntryControl, WearsItsOwnColourAndTheCursorColourWhileItHasTheCursor) {
+    constexpr COLORREF own = RGB(200, 255, 200), cursor = RGB(255, 255, 0);
+    for (const char* name : {"A", "B"})
+        panel().entry(name).with(field_def::colr, define_colour(0, own)).with(field_def::cur_colr, define_colour(0, cursor));
+    panel().entry("CLEAR").with(field_def::colr, define_transparent_colour(0));
+    const auto ground = [&](const char* name) { return pixel_at(control(name), 140, 8); };
+    user().does([&] { EXPECT_EQ(std::pair(ground("A"), ground("B")), std::pair(cursor, own)); })
+        .presses(tab)
+        .does([&] { EXPECT_EQ(std::pair(ground("A"), ground("B")), std::pair(own, cursor)); })
+        .presses(enter);
+    converse();
+    EXPECT_EQ(ground("CLEAR"), GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(EntryControl, TransparentWindowedStaticsOfEveryRowComeBackAfterAChange) {
+    panel().entry("NAME").size(20, 1).with(field_def::windowed_static).with(field_def::colr, define_transparent_colour(0));
+    panel().repeat({"NAME"}, 3, 3);
+    for (const char* value : {"before", "after"}) {
+        for (int row = 1; row <= 3; ++row) set_value("NAME", value, row);
+        display();
+    }
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_TRUE(IsWindowVisible(control("NAME", row))) << row;
+        EXPECT_EQ(text_of(control("NAME", row)), "after");
+    }
+}
+
+} // namespace
+} // namespace wyn::test

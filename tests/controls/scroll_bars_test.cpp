@@ -1,0 +1,69 @@
+#include "tests/support/library_test.h"
+
+namespace wyn::test {
+namespace {
+
+class ScrollBarField : public LibraryTest {
+protected:
+    std::function<void()> scrolling(std::string_view bar, int code, int position = 0) {
+        return [=, this] {
+            SendMessageA(window_handle(), WM_VSCROLL, MAKEWPARAM(code, position), reinterpret_cast<LPARAM>(control(bar)));
+        };
+    }
+
+    RepeatBuilder& table(const char* column, const char* bar, int col) {
+        panel().entry(column).at(2, col).size(10, 1).with(field_def::bor_type, Border::none);
+        panel().scroll_bar(bar).at(2, col + 10).size(2, 3).display_only();
+        return panel().repeat({column}, 9, 3).scroll_bar(bar);
+    }
+};
+
+TEST_F(ScrollBarField, MovesItsValueByLinePageAndThumb) {
+    panel().entry("FIRST");
+    panel().scroll_bar("LEVEL").length(3).with(field_def::output, Protection::none);
+    const std::tuple<int, int, int> moves[] = {{SB_THUMBTRACK, 40, 40}, {SB_PAGEDOWN, 0, 50}, {SB_LINEUP, 0, 49}, {SB_ENDSCROLL, 0, 49}};
+    for (const auto& [code, position, value] : moves)
+        user().does(scrolling("LEVEL", code, position)).does([&, value] { EXPECT_EQ(GetScrollPos(control("LEVEL"), SB_CTL), value); });
+    user().presses(enter);
+    converse();
+    EXPECT_EQ(value_of("LEVEL"), "049");
+}
+
+TEST_F(ScrollBarField, ScrollsItsOwnRepeatGroupWhereverTheCursorIs) {
+    table("A", "A-BAR", 2);
+    table("B", "B-BAR", 20);
+    for (int row = 1; row <= 9; ++row)
+        for (const std::string column : {"A", "B"}) set_value(column, column + std::to_string(row), row);
+    const auto top_rows_are = [&](const char* expected) {
+        return [=, this] { EXPECT_EQ(text_of(control("A")) + text_of(control("B")), expected); };
+    };
+    user().types("x").does(scrolling("A-BAR", SB_LINEDOWN)).does(top_rows_are("A2B1"));
+    user().does(scrolling("B-BAR", SB_THUMBPOSITION, 100)).does(top_rows_are("A2B7")).presses(enter);
+    converse();
+    EXPECT_EQ(value_of("A", 1).front(), 'x');
+    EXPECT_EQ(value_of("A", 2), "A2        ");
+    EXPECT_EQ(value_of("B", 1), "B1        ");
+}
+
+TEST_F(ScrollBarField, RunsAlongTheWholeFrameOfItsGroup) {
+    window_record().set(window_def::use_3d_effects, false);
+    table("A", "BAR", 2).with(repeat_def::bor_type, Border::standard);
+    display();
+    EXPECT_EQ(rectangle("BAR").top, 2 * 16 - 8);
+    EXPECT_EQ(rectangle("BAR").bottom, 5 * 16 + 9);
+}
+
+TEST_F(ScrollBarField, TheWindowsOwnBarScrollsThePanelAndTakesTheCursorAlong) {
+    window_record().set(window_def::height, 6);
+    window_record().set(window_def::tot_height, 24);
+    window_record().set(window_def::tot_width, 60);
+    panel().entry("TOP").at(0, 2);
+    panel().entry("LOW").at(20, 2);
+    user().does([&] { SendMessageA(window_handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 100), 0); }).presses(enter);
+    converse();
+    EXPECT_LT(rectangle("LOW").top, 6 * 16);
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("LOW"));
+}
+
+} // namespace
+} // namespace wyn::test
