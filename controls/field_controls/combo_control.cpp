@@ -57,11 +57,6 @@ std::optional<LRESULT> combo_colour_proc(HWND combo, UINT message, WPARAM w, LPA
         if (const HBRUSH brush = answer_control_colour(reinterpret_cast<HDC>(w), combo, 0))
             return reinterpret_cast<LRESULT>(brush);
         break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-        if (control_ignores_clicks(combo)) return 0;
-        break;
     }
     return std::nullopt;
 }
@@ -81,6 +76,7 @@ void create_combo_field(std::string_view value) {
                                             field_control_id(true));
     if (!combo) return;
     add_message_filter(combo, combo_colour_proc);
+    guard_against_clicks(combo);
     subclass_field_control();
     current.field.set(field_def::items_appended, false);
     load_combo_items(items);

@@ -2,6 +2,8 @@
 // current, and brings back the selection and font that it interrupted.
 #pragma once
 
+#include "controls/field_controls/field_control.h"
+#include "fields/records/field_queries.h"
 #include "core/fonts/fonts.h"
 #include "core/panels/current.h"
 #include "windows/context/window_scope.h"
@@ -16,7 +18,9 @@ public:
         if (const HWND parent = GetParent(control); !is_current_window(parent)) {
             if (!other_window_.emplace(parent) || !select_window_panel()) return;
         }
-        found_ = select_field_of_control(control);
+        // A hosted control need not have told us its window, so its id has to do.
+        found_ = select_field_of_control(control) ||
+                 (set_current_field(field_id_of_control(GetDlgCtrlID(control))) && is_hosted_control());
     }
 
     // False when no loaded panel of the window has a field with this control.

@@ -1,5 +1,6 @@
 #include "controls/field_controls/control_subclass.h"
 
+#include "controls/colours/control_colours.h"
 #include "controls/field_controls/field_control.h"
 #include "fields/records/field_kinds.h"
 #include "controls/text/wide_text.h"
@@ -36,11 +37,19 @@ std::optional<LRESULT> hint_subclass_handler(HWND control, UINT message, WPARAM 
     return std::nullopt;
 }
 
+std::optional<LRESULT> swallow_ignored_clicks(HWND control, UINT message, WPARAM, LPARAM) {
+    const bool click = message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_LBUTTONDBLCLK;
+    if (click && control_ignores_clicks(control)) return 0;
+    return std::nullopt;
+}
+
 } // namespace
 
 void add_message_filter(HWND control, MessageFilter filter) {
     if (control) SetWindowSubclass(control, run_filter, reinterpret_cast<UINT_PTR>(filter), 0);
 }
+
+void guard_against_clicks(HWND control) { add_message_filter(control, swallow_ignored_clicks); }
 
 void subclass_field_control() {
     if (!current.field[field_def::message_as_hint] || (is_button_field() && program_text_is_utf8())) return;

@@ -13,6 +13,9 @@ using MessageFilter = std::optional<LRESULT> (*)(HWND control, UINT message, WPA
 // For the life of the control. The filter that was added last runs first.
 void add_message_filter(HWND control, MessageFilter filter);
 
+// A coloured list or combo box takes no clicks while its field is display only.
+void guard_against_clicks(HWND control);
+
 // Has the current field's control show the field's hint, when it asks for that.
 void subclass_field_control();
 

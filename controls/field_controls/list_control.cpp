@@ -110,6 +110,7 @@ void create_list_box(std::string_view value) {
     const HWND list =
         create_field_control("LISTBOX", "", list_style(field), place, field_control_id(wants_coloured_control()));
     if (!list) return;
+    guard_against_clicks(list);
     subclass_field_control();
     fill_new_list(items);
     if (field[field_def::bor_type] == Border::old_3d || field[field_def::bor_type] == Border::thin_3d)

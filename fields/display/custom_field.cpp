@@ -35,7 +35,7 @@ void draw_own_border(uint8_t colour) {
 MnemonicText visible_text(std::string_view text) {
     std::string shown =
         wraps_text() ? std::string{text} : padded(text, std::clamp(field_display_length(), 0, display_text_size));
-    if (current.field[field_def::output] == Protection::secure || current.field[field_def::secure]) {
+    if (is_secure_field()) {
         std::ranges::replace_if(
             shown, [](char character) { return character != ' '; }, '*');
     } else if (current.panel[panel_def::v2_mnemonics]) {

@@ -1,5 +1,6 @@
 #include "windows/events/input_wait.h"
 
+#include "fields/records/field_kinds.h"
 #include "core/converse_record/converse_record.h"
 #include "core/panels/current.h"
 #include "core/trace/trace.h"
@@ -110,7 +111,7 @@ int take_answer() {
 
 void trace_answer(int key) {
     constexpr int last_character = 255;
-    const bool secure = current.field[field_def::output] == Protection::secure || current.field[field_def::secure];
+    const bool secure = is_secure_field();
     const bool printable = key >= key::spacebar && key <= last_character;
     std::optional<Name> switched_to;
     if (key == key::switch_window) switched_to = find_window(events.switch_window_id)[window_def::panel_name];

@@ -156,6 +156,15 @@ TEST_F(ListControl, ADisplayOnlyComboDoesNotDropDown) {
     EXPECT_FALSE(dropped("OPEN"));
 }
 
+TEST_F(ListControl, ADisplayOnlyListKeepsItsSelection) {
+    panel().entry("FIRST");
+    panel().list_box("LIST", {"a", "b"}).with(field_def::allow_colour_change).display_only();
+    set_value("LIST", "a");
+    user().clicks(on_item("LIST", 1)).presses(enter);
+    converse();
+    EXPECT_EQ(SendMessageA(control("LIST"), LB_GETCURSEL, 0, 0), 0);
+}
+
 TEST_F(ListControl, BothKindsWearTheirFieldsColour) {
     constexpr COLORREF ground = RGB(255, 240, 200);
     panel().list_box("LIST", {"a"}).with(field_def::colr, define_colour(0, ground));
