@@ -7,6 +7,7 @@
 #include "fields/display/show_field.h"
 #include "fields/format/field_format.h"
 #include "fields/format/mnemonic_text.h"
+#include "fields/records/field_kinds.h"
 #include "fields/records/field_items.h"
 #include "fields/records/field_queries.h"
 #include "wyn/records/field_def.h"

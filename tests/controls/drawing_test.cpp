@@ -1,6 +1,7 @@
 // Colours, texts, lines and frames, looked at by single pixels and by where their ink lies.
 #include "tests/support/library_test.h"
 #include "tests/support/looks.h"
+#include "wyn/records/value_tables.h"
 #include "wyn/records/color_def.h"
 #include "wyn/records/font_def.h"
 

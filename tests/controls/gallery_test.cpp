@@ -1,6 +1,7 @@
 // One panel with every kind of control, static, line and frame.
 #include "tests/support/library_test.h"
 #include "tests/support/looks.h"
+#include "wyn/records/value_tables.h"
 #include "windows/owners.h"
 
 namespace wyn::test {

@@ -1,5 +1,6 @@
 #include "tests/support/library_test.h"
 #include "tests/support/looks.h"
+#include "wyn/records/value_tables.h"
 
 namespace wyn::test {
 namespace {
