@@ -72,12 +72,14 @@ HWND create_field_control(std::string_view class_name, std::string_view text, DW
     void* const font = font_for(field);
     const HWND control =
         CreateWindowExW(client_edge ? WS_EX_CLIENTEDGE : 0, to_wide(class_name).c_str(), to_wide(text).c_str(),
-                        WS_CHILD | style, place.x, place.y, place.width, place.height, window_handle(),
+                        WS_CHILD | (style & ~WS_VISIBLE), place.x, place.y, place.width, place.height, window_handle(),
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), host_instance(), nullptr);
     store_field_control_handle(field, control);
     if (!control) return nullptr;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (is_edit(field)) SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    // Not before now: showing it erases it, and until its handle is stored we cannot tell it its colour.
+    if ((style & WS_VISIBLE) != 0) ShowWindow(control, SW_SHOWNA);
     return control;
 }
 

@@ -12,6 +12,11 @@
 namespace wyn {
 namespace {
 
+bool has_visible_control(const Field& field) {
+    const HWND control = field_control_handle(field);
+    return control && (window_style(control) & WS_VISIBLE) != 0;
+}
+
 bool is_hidden_for_repaints() {
     switch (current.field[field_def::ctrl_type]) {
     case ControlKind::entry: return current.field[field_def::windowed_static];
@@ -37,6 +42,8 @@ void reshow_controls_of(const Panel& panel) {
 } // namespace
 
 void hide_control_until_repaint() {
+    // No paint would follow, and the mark would stay.
+    if (!has_visible_control(current.field)) return;
     current.field.set(field_def::off_screen, true);
     ShowWindow(field_control_handle(), SW_HIDE);
     drawing.hidden_controls_owner = window_handle();
@@ -45,6 +52,10 @@ void hide_control_until_repaint() {
 void hide_control_if_repainted() {
     if (current.panel[panel_def::initial_sw] == InitialState::displayed || control_in_paint_area(field_control_handle()))
         hide_control_until_repaint();
+}
+
+bool is_kept_off_screen(const Field& field) {
+    return field[field_def::off_screen] && !(field.has_state(field_state::shown) && has_visible_control(field));
 }
 
 bool is_transparent_field() { return has_transparent_background(field_color(FieldColour::raw)); }

@@ -4,6 +4,7 @@
 #include "controls/field_controls/button_control.h"
 #include "controls/field_controls/combo_control.h"
 #include "controls/field_controls/entry_control.h"
+#include "controls/field_controls/hidden_controls.h"
 #include "controls/field_controls/list_control.h"
 #include "controls/scrolling/scroll_bars.h"
 #include "core/configuration/options.h"
@@ -144,7 +145,7 @@ void show_by_type(std::string_view text, int shift, const CustomFieldLook& look)
 
 void show_value(std::optional<uint8_t> given_colour) {
     const Field field = current.field;
-    if (!field || field[field_def::off_screen]) return;
+    if (!field || is_kept_off_screen(field)) return;
     const Restore selection{current.field};
     const uint8_t colour = given_colour ? *given_colour : field_color(FieldColour::effective);
     select_font_color(current_field_font_id());

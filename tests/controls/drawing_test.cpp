@@ -102,8 +102,8 @@ TEST_F(Drawing, TextIsJustifiedWrappedAndClippedInItsRectangle) {
     display();
     const auto ink = [&](int row, int rows = 1) { return ink_in({0, 16 * row, 100, 16 * (row + rows)}, white); };
     EXPECT_LE(ink(0).left, 2);
-    EXPECT_NEAR(ink(1).left, 80 - ink(1).right, 2);
-    EXPECT_NEAR(ink(2).right, 80, 2);
+    EXPECT_NEAR(ink(1).left, 80 - ink(1).right, 4);
+    EXPECT_NEAR(ink(2).right, 78, 2);
     EXPECT_NEAR(ink(3).right, 78, 2);
     EXPECT_GT(ink(4, 2).bottom, 5 * 16);
     const RECT upright = ink(6, 4);

@@ -46,7 +46,7 @@ protected:
 
     void add_buttons() {
         panel().radio_button("POST", "~Post", "p").at(7, 86).size(24);
-        panel().radio_button("MAIL", "~Mail", "m").at(12, 86).size(24).initial("m");
+        panel().radio_button("MAIL", "~Mail", "m").at(12, 86).size(24);
         panel().radio_button("FETCH", "~Fetch", "f").at(17, 86).size(24).with(field_def::colr, clear_red_);
         panel().group({"POST", "MAIL", "FETCH"}).at(5, 83).size(30, 18).frame("Delivery").one_choice();
         panel().check_box("PLAIN", "Plain & simple").at(27, 83).size(30).initial("y");
@@ -63,11 +63,10 @@ protected:
         panel().combo_box("COMBO", towns).at(51, 120).size(28, 30);
         panel().combo_box("PICK", towns).at(59, 120).size(28, 30).with(field_def::type, FieldType::drop_down_no_entry);
         panel().combo_box("FIXED", towns).at(3, 154).size(28, 24).with(field_def::type, FieldType::drop_down_fixed).with(field_def::colr, cream_);
-        panel().add_field(ControlKind::horizontal_scroll_bar, "ACROSS").at(70, 83).size(65, 4).length(3).initial("030");
-        panel().custom("ROW").at(34, 155).size(22, 4).with(field_def::bor_type, Border::none).initial("Row");
+        panel().add_field(ControlKind::horizontal_scroll_bar, "ACROSS").at(70, 83).size(65, 4).length(3);
+        panel().custom("ROW").at(34, 155).size(22, 4).with(field_def::bor_type, Border::none);
         panel().scroll_bar("BAR").at(34, 177).size(4, 20).with(field_def::output, Protection::display_only);
         panel().repeat({"ROW"}, 20, 5).scroll_bar("BAR").with(repeat_def::bor_type, Border::standard);
-        for (const char* list : {"LIST", "LIST3D", "COMBO", "PICK", "FIXED"}) chosen_.push_back(list);
     }
 
     void add_texts() {
@@ -104,7 +103,10 @@ protected:
     }
 
     void show() {
-        for (const char* list : chosen_) set_value(list, "Ghent");
+        for (const char* list : {"LIST", "LIST3D", "COMBO", "PICK", "FIXED"}) set_value(list, "Ghent");
+        for (int row = 1; row <= 20; ++row) set_value("ROW", "Row " + std::to_string(row), row);
+        set_value("MAIL", "m");
+        set_value("ACROSS", "030");
         display();
     }
 
@@ -123,7 +125,6 @@ protected:
     const uint8_t cream_ = define_colour(RGB(0, 0, 128), RGB(255, 250, 220));
     const uint8_t clear_red_ = define_transparent_colour(RGB(192, 0, 0));
     const uint8_t sky_ = define_gradient(RGB(160, 200, 250), RGB(255, 255, 255));
-    std::vector<const char*> chosen_;
 };
 
 TEST_F(Gallery, LooksTheSameAfterARepaintAndLeaksNothing) {

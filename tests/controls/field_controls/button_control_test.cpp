@@ -68,10 +68,12 @@ TEST_F(ButtonControl, AColouredCheckBoxIsPaintedInItsColourAndState) {
     EXPECT_EQ(pixel_at(control("BOX"), 150, 8), ground);
 }
 
-TEST_F(ButtonControl, APlainCheckBoxTakesThePanelsColour) {
+TEST_F(ButtonControl, PlainAndTransparentCheckBoxesShowThePanelsColour) {
     constexpr COLORREF ground = RGB(220, 220, 255);
     panel().with(panel_def::colr, define_colour(0, ground)).check_box("BOX", "Tick");
+    panel().check_box("CLEAR", "Tick").with(field_def::colr, define_transparent_colour(0));
     display();
+    EXPECT_EQ(pixel_at(control("CLEAR"), 150, 8), ground);
     EXPECT_EQ(pixel_at(control("BOX"), 150, 8), ground);
 }
 
@@ -83,7 +85,7 @@ TEST_F(ButtonControl, ATransparentCheckBoxStaysOnTheScreenAndInUse) {
     EXPECT_EQ(value_of("BOX"), "y");
 }
 
-TEST_F(ButtonControl, ARepaintDoesNotBringBackATransparentCheckBoxThatTheProgramHid) {
+TEST_F(ButtonControl, ATransparentCheckBoxIsHiddenForJustAsLongAsTheProgramSays) {
     for (const char* name : {"HIDDEN", "SHOWN"})
         panel().check_box(name, name).with(field_def::colr, define_transparent_colour(0));
     type_area()[0] = 0;
@@ -94,6 +96,12 @@ TEST_F(ButtonControl, ARepaintDoesNotBringBackATransparentCheckBoxThatTheProgram
     display();
     EXPECT_FALSE(IsWindowVisible(control("HIDDEN")));
     EXPECT_TRUE(IsWindowVisible(control("SHOWN")));
+
+    set_value("HIDDEN", "n");
+    display();
+    type_area()[0] = 0;
+    display();
+    EXPECT_TRUE(IsWindowVisible(control("HIDDEN")));
 }
 
 } // namespace

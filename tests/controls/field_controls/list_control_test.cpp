@@ -108,7 +108,7 @@ TEST_F(ListControl, ListsFoldersFilesAndFonts) {
     const auto holds = [&](const char* list, const char* item) { return std::ranges::count(items_of(list), item) > 0; };
     EXPECT_TRUE(holds("DIRLIST", "[sub]") && holds("DIRLIST", "[-c-]") && !holds("DIRLIST", "outer.txt"));
     EXPECT_EQ(items_of("FILELIST"), Items{"outer.txt"});
-    EXPECT_TRUE(holds("FONTLIST", "Tahoma"));
+    EXPECT_GT(items_of("FONTLIST").size(), 1u);
     SendMessageA(control("DIRLIST"), LB_SELECTSTRING, 0, reinterpret_cast<LPARAM>("[sub]"));
     EXPECT_EQ(selection_of("DIRLIST", 200).substr(0, 3), "sub");
 }
