@@ -129,11 +129,9 @@ protected:
 
 TEST_F(Gallery, LooksTheSameAfterARepaintAndLeaksNothing) {
     show();
-    save_screenshot(window_handle(), "controls_a.bmp"); //TEMP
     const std::vector<COLORREF> first = some_pixels();
     const int handles = owned_handle_count;
     repaint();
-    save_screenshot(window_handle(), "controls_b.bmp"); //TEMP
     EXPECT_TRUE(some_pixels() == first);
     EXPECT_EQ(owned_handle_count, handles);
     call(Function::close_window);
@@ -141,8 +139,6 @@ TEST_F(Gallery, LooksTheSameAfterARepaintAndLeaksNothing) {
     EXPECT_EQ(owned_handle_count, 0);
 }
 
-TEST_F(Gallery, Flat) { window_record().set(window_def::use_3d_effects, false); panel().with(panel_def::use_3d_effects, false); show(); save_screenshot(window_handle(), "controls_c.bmp"); } //TEMP
-TEST_F(Gallery, Themed) { configure("VST", "1"); show(); save_screenshot(window_handle(), "controls_d.bmp"); } //TEMP
 
 } // namespace
 } // namespace wyn::test
