@@ -164,6 +164,25 @@ TEST_F(Drawing, FontsFitTheirCell) {
     EXPECT_EQ(font[font_def::width], font_of("NATURAL").tmAveCharWidth);
 }
 
+TEST_F(Drawing, ASampleFittedFontIsSpreadOverItsCells) {
+    configure("FON", "00000011");
+    configure("STR", "iiiiiii");
+    panel().with(panel_def::colr, define_colour(black, white));
+    block(0, colr::standard, "iiiiiii").with(static_def::font_id, define_font("Arial", 8, 16));
+    display();
+    EXPECT_NEAR(ink_in({0, 0, 80, 16}, white).right, 6 * 8 + 4, 4);
+}
+
+TEST_F(Drawing, AnUnfittedFontsPointSizeDoesNoHarmAsItsCharacterExtra) {
+    const RecordBuffer font{font_def::layout};
+    font.set(font_def::height, 16);
+    font.set(font_def::decipoints, 5);
+    call(Function::set_font_def, font);
+    block(0, define_colour(black, white), "HH").with(static_def::font_id, font[font_def::id]);
+    display();
+    EXPECT_GT(ink_in({0, 0, 80, 16}, white).right, 0);
+}
+
 TEST_F(Drawing, LinesAndBoxCharactersRunThroughTheMiddleOfTheirCells) {
     panel().with(panel_def::colr, define_colour(red, white));
     const std::pair<uint8_t, RECT> cases[] = {{line_char::top_left, {4, 8, 8, 16}}, {line_char::bottom_right, {0, 0, 5, 9}},

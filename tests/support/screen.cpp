@@ -114,6 +114,8 @@ void save_screenshot(HWND window, const std::string& path) {
     SelectObject(copy, bitmap);
     BitBlt(copy, 0, 0, info.bmiHeader.biWidth, info.bmiHeader.biHeight, source, 0, 0, SRCCOPY);
     GdiFlush();
+    // Themed controls leave alpha values behind, which would make viewers hide everything else.
+    for (RGBQUAD& pixel : std::span{static_cast<RGBQUAD*>(pixels), size / sizeof(RGBQUAD)}) pixel.rgbReserved = 0xFF;
 
     constexpr DWORD headers_size = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     const BITMAPFILEHEADER head{MAKEWORD('B', 'M'), headers_size + size, 0, 0, headers_size};

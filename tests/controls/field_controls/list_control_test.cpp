@@ -129,6 +129,23 @@ TEST_F(ListControl, AnAppendedItemIsAddedOnce) {
     }
 }
 
+TEST_F(ListControl, GivesItsItemsBackAsFarAsThereIsRoom) {
+    panel().list_box("LIST", {"AB", "CDEF"});
+    panel().combo_box("COMBO", {"AB", "CDEF"});
+    display();
+    const std::tuple<const char*, int, std::string_view> cases[] = {
+        {"LIST", 20, "AB  CDEF"}, {"COMBO", 12, "    AB  CDEF"}, {"COMBO", 11, "    AB  "}, {"COMBO", 3, ""}};
+    for (const auto& [name, room, items] : cases) {
+        RecordBuffer request = value_property(name, "  ", "FVC0000000000");
+        request.set(property::var_len_l, room);
+        request.resize_tail(room);
+        const Guarded record{request.all_bytes()};
+        ASSERT_EQ(call(Function::get_property, record.address()), rc::ok);
+        const size_t filled = property::view(record.address())[property::var_len_l];
+        EXPECT_EQ(record.text().substr(record.text().size() - room, filled), items) << name << room;
+    }
+}
+
 TEST_F(ListControl, AComboWithoutEntryShowsItsValueBySelectingIt) {
     for (const char* name : {"KNOWN", "UNKNOWN", "ON-DEMAND"})
         panel().combo_box(name, {"red", "blue"}).with(field_def::type, FieldType::drop_down_no_entry);
