@@ -1,5 +1,6 @@
 #include "tests/support/library_test.h"
 #include "windows/status_bar/status_bar.h"
+#include "wyn/records/value_tables.h"
 
 #include <commctrl.h>
 
