@@ -167,7 +167,7 @@ private:
         pass_panel_ = current.panel;
         container.pass_panel_reports_exit = pass_panel_[panel_def::return_on_window_exit];
         take_opened_window();
-        result_ = take_key(in_splitter ? WaitMode::every_key : wait_mode_);
+        result_ = in_splitter ? take_splitter_key() : take_key(wait_mode_);
         if (result_ != rc::ok) return Next::leave;
 
         if (in_splitter && key() != key::switch_window) return leave_splitter();
@@ -220,8 +220,17 @@ private:
         return input_loop(record_);
     }
 
+    // The end of a drag arrives as a click.
+    ReturnCode take_splitter_key() {
+        const MouseMode mouse_mode = record_[converse_data::mouse_sw];
+        record_.set(converse_data::mouse_sw, MouseMode::clicks);
+        const ReturnCode result = take_key(WaitMode::every_key);
+        record_.set(converse_data::mouse_sw, mouse_mode);
+        return result;
+    }
+
     Next leave_splitter() {
-        move_splitter(record_);
+        if (key() == key::mouse) move_splitter(record_);
         activate_subpanel(container.subpanel_before_splitter);
         go_on_in_current_window();
         return Next::pass;

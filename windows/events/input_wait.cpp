@@ -54,6 +54,11 @@ bool current_field_has_control() {
     return field[field_def::ctrl_type] != ControlKind::custom;
 }
 
+// Not while a button of another window is held down: without the focus it would never report its click.
+bool must_take_activation_back() {
+    return focus.pending_activation != nullptr && (GetCapture() == nullptr || events.capture_held());
+}
+
 // Activation or the focus went somewhere that input may not follow.
 void take_activation_back(WaitMode mode) {
     if (!is_current_window(focus.pending_activation)) {
@@ -71,8 +76,7 @@ void take_activation_back(WaitMode mode) {
 
 // Also wakes for a message that is sent rather than posted, which may leave an event just as well.
 void block_once(const FocusSnapshot& snapshot) {
-    if (dispatch_one_message(snapshot) == Dispatch::queue_empty && !events.any_input() &&
-        focus.pending_activation == nullptr)
+    if (dispatch_one_message(snapshot) == Dispatch::queue_empty && !events.any_input() && !must_take_activation_back())
         WaitMessage();
 }
 
@@ -93,7 +97,7 @@ void run_until_input(WaitMode mode) {
 
     unsigned idle_passes = 0;
     while (!events.any_input()) {
-        if (focus.pending_activation != nullptr) take_activation_back(mode);
+        if (must_take_activation_back()) take_activation_back(mode);
         if (caret.state == CaretState::to_show_again && snapshot.window != nullptr && !peek_message_waiting())
             post_user_request(snapshot.window, UserRequest::show_caret);
         if (lasting_form(mode) == WaitMode::poll) poll_once(snapshot, idle_passes);

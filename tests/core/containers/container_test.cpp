@@ -9,7 +9,7 @@ namespace {
 class Container : public LibraryTest {
 protected:
     Container() {
-        panel().size(60, 16).with(panel_def::container).with(panel_def::row, 12);
+        panel().size(60, 16).with(panel_def::container);
         panel().entry("FIRST").at(0, 1).length(4).offset(0);
         subpanel_field("LEFT");
         subpanel_field("RIGHT");
@@ -19,7 +19,14 @@ protected:
     }
 
     FieldBuilder& subpanel_field(const char* name) {
-        return panel().add_field(ControlKind::subpanel, name).length(8).size(8).at(2, 1).initial(name).with(field_def::prog_len, 0).with(field_def::own_prog_len);
+        return panel()
+            .add_field(ControlKind::subpanel, name)
+            .length(8)
+            .size(8)
+            .at(2, 1)
+            .initial(name)
+            .with(field_def::prog_len, 0)
+            .with(field_def::own_prog_len);
     }
 
     static void describe(Conversation& sub, int offset, int col) {
@@ -219,8 +226,13 @@ TEST_F(Container, DraggingASplitterResizesTheFramesAndInputGoesOn) {
     open();
 
     data().set(converse_data::next_subpanel, "LEFT");
-    user().drags([this] { return on_screen(window_handle(), {203, 60}); },
-                 [this] { return on_screen(window_handle(), {323, 60}); });
+    user().drags(
+        [this] {
+            return on_screen(window_handle(), {203, 60});
+        },
+        [this] {
+            return on_screen(window_handle(), {323, 60});
+        });
     user().types("b").presses(enter);
     EXPECT_EQ(converse(), key::enter);
     EXPECT_EQ(rectangle_of(splitter.window_handle()).left, 320);

@@ -188,6 +188,9 @@ TEST_F(Menus, AChoiceOrItsAcceleratorReturnsTheOption) {
 TEST_F(Menus, APopUpMenuKeepsItsSeparatorsAndReportsNoChoiceAsClose) {
     create_file("app.pan");
     MenuBuilder{"POPUP"}.option(1, "~One").separator().option(2, "~Two").write();
+    Conversation owner{"OWNER"};
+    owner.display();
+    window_record().set(window_def::ownr_id, 1);
     window_record().set(window_def::hide_sw, ShowState::popup_menu);
     window_record().set(window_def::menu_rows, window_def::has_menu);
     window_record().set(window_def::menu_name, "POPUP");
