@@ -1,5 +1,6 @@
 #include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
+#include "wyn/records/repeat_ext.h"
 
 namespace wyn::test {
 namespace {
@@ -73,6 +74,47 @@ TEST_F(Anchors, ARepeatGroupShowsMoreRowsOfTheSameData) {
     EXPECT_EQ(repeat_definition(1)[repeat_def::vert_occ], 100);
     EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_cnt], 100);
     EXPECT_EQ(text_of(control("LINE", 8)), "eighth");
+}
+
+TEST_F(Anchors, ALongerViewStaysInsideTheProgramsBlockOrAsksForAnother) {
+    panel().entry("LINE").size(12, 1);
+    panel().repeat({"LINE"}, 100, 4).with(repeat_def::anchor, anchor_bit::bottom);
+    display();
+    const Guarded rows{std::string(100, 'x')};
+    const RecordBuffer block{repeat_ext::layout};
+    block.set(repeat_ext::block_sw, repeat_ext::data_at_pointers);
+    block.set(repeat_ext::field_ptr, rows.address());
+    block.set(repeat_ext::block_disp, 20);
+    block.set(repeat_ext::block_occs, 10);
+    block.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    block.set(repeat_ext::new_disp, 26);
+    ASSERT_EQ(call(Function::set_repeat_ext, block), rc::ok);
+
+    resize_by(0, 3);
+    EXPECT_EQ(repeat_definition(1)[repeat_def::vert_disp], 23);
+    user().does([&] { resize_by(0, 5); });
+    EXPECT_EQ(converse(), key::more);
+}
+
+TEST_F(Anchors, ASubpanelsWindowIsStretchedAndHiddenWithItsContainer) {
+    Conversation inner{"INNER"};
+    inner.panel().size(24, 6).with(panel_def::win_bor_type, WindowBorder::none).label("Inside");
+    ASSERT_EQ(create_file("app.pan"), rc::ok);
+    ASSERT_EQ(inner.panel().write(), rc::ok);
+    FieldBuilder& field = panel().with(panel_def::container).add_field(ControlKind::subpanel, "SUB");
+    field.length(8).initial("INNER").with(field_def::prog_len, 0).with(field_def::anchor, anchor_bit::right);
+    display();
+    const RECT before = rectangle_of(inner.window_handle());
+    resize_by(5, 0);
+    EXPECT_EQ(rectangle_of(inner.window_handle()).right, before.right + 40);
+
+    call_named(Function::activate_internal, "MAIN");
+    const RecordBuffer definition = panel_definition("MAIN");
+    for (const bool hide : {true, false}) {
+        definition.set(panel_def::hide, hide);
+        call(Function::set_panel_def, definition);
+        EXPECT_EQ(IsWindowVisible(inner.window_handle()) == FALSE, hide);
+    }
 }
 
 TEST_F(Anchors, APanelIsFittedOnceToAWindowOfAnotherSize) {
