@@ -122,14 +122,13 @@ void move_data_to_control(std::span<char> data) {
     request.set();
 }
 
-void move_control_to_data(std::span<char> data) {
-    if (!has_hosted_control(current.field)) return;
-    const bool is_date = type_from_format() == ValueType::date;
-    const auto value = fetch_value();
-    if (!value) return;
+bool move_control_to_data(std::span<char> data) {
+    const auto value = has_hosted_control(current.field) ? fetch_value() : std::nullopt;
+    if (!value) return false;
     // A date is as long as its format, whatever ITEM-LEN says.
-    copy_padded(as_writable_bytes(item_of(data)), *value);
-    if (is_date) copy_bytes(as_writable_bytes(data), as_bytes(*value));
+    const bool is_date = type_from_format() == ValueType::date;
+    copy_padded(as_writable_bytes(is_date ? slice(data, 0, value->size()) : item_of(data)), *value);
+    return true;
 }
 
 void set_hosted_read_only(bool read_only) {

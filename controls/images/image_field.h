@@ -14,12 +14,9 @@ void paint_image_field(std::string_view value, bool active);
 // A field that has a window of its own is only drawn under this guard, which takes that window's context.
 class [[nodiscard]] InFieldWindow : Pinned {
 public:
-    explicit InFieldWindow(HDC dc) : into_{dc}, inside_{active_, true} {}
-
-    static bool active() { return active_; }
+    explicit InFieldWindow(HDC dc) : into_{dc}, inside_{drawing.in_field_window, true} {}
 
 private:
-    static inline bool active_ = false;
     DrawingInto into_;
     Restore<bool> inside_;
 };

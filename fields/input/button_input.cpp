@@ -106,7 +106,7 @@ KeyAction wait_on_icon() {
 bool take_hosted_value() {
     const int length = current.field[field_def::prog_len];
     std::string text(as_size(std::max(length, edit_capacity)), ' ');
-    move_control_to_data(text);
+    if (!move_control_to_data(text)) return false;
     if (length > edit_capacity) {
         copy_padded(field_data_address(), text);
         return false;

@@ -1,0 +1,254 @@
+#include "controls/hosted/control_values.h"
+#include "controls/hosted/hosted_controls.h"
+#include "controls/hosted/ocx_list.h"
+#include "core/text/text.h"
+#include "fields/records/field_selection.h"
+#include "tests/controls/images/image_fixture.h"
+#include "tests/support/outside_library.h"
+#include "wyn/records/ocx_parm.h"
+
+namespace wyn::test {
+namespace {
+
+// The runtime's short property record, read by its offsets.
+struct Request {
+    Bytes bytes;
+
+    int word(size_t offset) const { return load<int16_t>(bytes, offset); }
+    std::string text(size_t offset, size_t length) const { return std::string{trimmed(as_text(slice(bytes, offset, length)))}; }
+    std::string property() const { return text(26, 30); }
+    std::string value() const { return text(86, word(10)); }
+    std::string type() const { return text(86 + word(10), word(12)); }
+    void answer(std::string_view value) const { copy_padded(slice(bytes, 86, word(10)), value); }
+};
+
+// The library's controls are static windows with a few properties.
+class HostedControls : public ImageTest {
+protected:
+    HostedControls() {
+        install_outside_library("WYNOCX64.DLL").hosted_control = [this](const HostedCall& call) { return serve(call); };
+    }
+
+    FieldBuilder& hosted(std::string_view name, std::string_view value = "grid.ocx rows=3") {
+        return image(name, {value}, FieldType::hosted_control).with(field_def::output, Protection::none);
+    }
+
+    // Its value is the program's, and the control's name lies in the initial value.
+    FieldBuilder& bound(std::string_view name, int length) {
+        return hosted(name).initial("        edit.ocx    ").length(length).with(field_def::item_len, length).with(field_def::hosted_program_value);
+    }
+
+    std::string fetch(std::string_view field, std::string data) {
+        select_field(id_of(field));
+        move_control_to_data(data);
+        return data;
+    }
+
+    bool logged(std::string_view line) const { return std::ranges::count(log, line) != 0; }
+
+    std::vector<std::string> log;
+    std::map<std::string, std::string> properties;
+    std::string value_type = "String";
+
+private:
+    INT_PTR serve(const HostedCall& call) {
+        switch (call.operation) {
+        case 0: log.emplace_back("unload"); return 0;
+        case -1: log.emplace_back("start"); return 0;
+        case -2: set(Request{{reinterpret_cast<uint8_t*>(call.data), 1000}}); return 0;
+        case -3: get(Request{{reinterpret_cast<uint8_t*>(call.data), 1000}}); return 0;
+        case -4: return paint(*static_cast<HDC*>(call.out));
+        case -5: log.push_back(call.name ? "state " + std::string{call.name, 4} : "notify"); return 0;
+        case -6: return name_event(call);
+        default: return create(call);
+        }
+    }
+
+    INT_PTR create(const HostedCall& call) {
+        const std::string rest{trimmed({call.data, as_size(static_cast<int16_t*>(call.out)[1])})};
+        log.push_back("create " + std::string{call.name} + '|' + rest);
+        return reinterpret_cast<INT_PTR>(CreateWindowA("STATIC", "", WS_CHILD, call.x, call.y, call.width, call.height, call.window,
+                                                       reinterpret_cast<HMENU>(INT_PTR{call.operation}), nullptr, nullptr));
+    }
+
+    void set(const Request& request) {
+        if (request.word(2) != 12) return store<int16_t>(request.bytes, 0, 42);
+        std::string line = "set " + request.property() + '=' + request.value();
+        for (int i = 0; i < request.word(24); ++i) line += ' ' + request.text(106 + 20 * i, 10) + ':' + request.text(116 + 20 * i, 10);
+        log.push_back(line);
+        if (request.word(22) == 7) request.answer("object");
+        if (request.property() == "ReadOnly" && !properties.contains("ReadOnly")) store<int16_t>(request.bytes, 0, 1);
+    }
+
+    void get(const Request& request) {
+        const bool wrong_type = request.word(16) == 32 && request.type() != value_type;
+        if (wrong_type || !properties.contains(request.property())) return store<int16_t>(request.bytes, 0, 1);
+        request.answer(properties[request.property()]);
+    }
+
+    static INT_PTR paint(HDC dc) {
+        const RECT all{0, 0, 80, 48};
+        SetDCBrushColor(dc, blue);
+        return FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    }
+
+    static INT_PTR name_event(const HostedCall& call) {
+        copy_padded(as_writable_bytes({call.data, 30}), "Event" + std::to_string(call.x));
+        return 0;
+    }
+};
+
+TEST_F(HostedControls, OneLibraryMakesTheControlsOfItsExtensionAndIsUnloadedWithoutThem) {
+    hosted("GRID");
+    hosted("CHART", "Chart.OCX").with(field_def::colr, colr::window);
+    hosted("OTHER", "other.xyz");
+    display();
+
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "state n\1ny", "create grid.ocx| rows=3", "create Chart.OCX|"}));
+    const HWND grid = control("GRID");
+    EXPECT_TRUE(IsWindowVisible(grid));
+    EXPECT_EQ(rectangle_of(grid).right, 88);
+    EXPECT_EQ(GetDlgCtrlID(grid), 1001);
+    EXPECT_EQ(GetDlgCtrlID(control("CHART")), 6002);
+    EXPECT_TRUE(shows_hatch("OTHER"));
+
+    call(Function::end_session);
+    EXPECT_EQ(log.back(), "unload");
+    EXPECT_FALSE(IsWindow(grid));
+    EXPECT_EQ(GetModuleHandleA("WYNOCX64.DLL"), nullptr);
+    forward_control_notification(nullptr, 0);
+    EXPECT_EQ(log.back(), "unload");
+}
+
+TEST_F(HostedControls, AProgramsRecordGoesToTheLibraryOfItsField) {
+    RecordBuffer record{ocx_parm::layout};
+    record.set(ocx_parm::options, ocx_parm::set_mode);
+    EXPECT_EQ(call(Function::set_ocx, record), rc::ok);
+    hosted("GRID");
+    hosted("OTHER", "other.xyz");
+    panel().entry("FORGED").with(field_def::hosted_library, 200);
+    display();
+    EXPECT_TRUE(logged("state n\1yy"));
+
+    for (const auto& [id, result] : {std::pair{1, 42}, {2, 0}, {3, 0}, {9, 1}}) {
+        record.set(ocx_parm::id, id);
+        EXPECT_EQ(call(Function::set_ocx, record), result) << id;
+    }
+}
+
+TEST_F(HostedControls, AnEventReachesTheProgramByName) {
+    hosted("GRID");
+    user().does([&] { PostMessageA(window_handle(), CONTROL_EVENT, 1001, 0x105); });
+    EXPECT_EQ(converse(), key::ocx);
+    EXPECT_EQ(trimmed(data()[converse_data::menu_option]), "Event261");
+
+    int16_t id = 1001;
+    EventName name{};
+    EXPECT_FALSE(query_control_event(id, 0x7F05, name)) << "no library has that slot";
+}
+
+TEST_F(HostedControls, TextGoesIntoTheControlAndComesBackWhenItIsLeft) {
+    bound("NOTE", 700);
+    set_value("NOTE", std::string(699, 'a') + 'z');
+    properties["Text"] = "changed";
+    user().presses(enter);
+    converse();
+    EXPECT_TRUE(logged("set Text=" + std::string(699, 'a') + 'z'));
+    EXPECT_EQ(trimmed(value_of("NOTE")), "changed");
+}
+
+TEST_F(HostedControls, AControlThatDoesNotTellItsValueLeavesTheProgramsAlone) {
+    bound("NOTE", 4);
+    set_value("NOTE", "kept");
+    user().presses(enter);
+    converse();
+    EXPECT_EQ(value_of("NOTE"), "kept");
+}
+
+TEST_F(HostedControls, DatesTravelAsDateTimeObjects) {
+    configure("CEN", "50");
+    value_type = "DateTime";
+    properties = {{"Value", "object"}, {"Month", "3"}, {"Day", "7"}, {"Year", "2031"}};
+    bound("LONG", 10).picture("MM/DD/YYYY").with(field_def::caption, "Value");
+    bound("SHORT", 8).picture("MM/DD/YY").with(field_def::caption, "Value");
+    display();
+    const auto send = [&](std::string_view field, std::string date) {
+        log.clear();
+        select_field(id_of(field));
+        move_data_to_control(date);
+        return log.at(0) + ", " + log.at(1);
+    };
+
+    EXPECT_EQ(send("LONG", "12/24/1999"), "set Value=DateTime 1999:Int32 12:Int32 24:Int32, set Value=object");
+    EXPECT_EQ(send("SHORT", "01/02/49"), "set Value=DateTime 2049:Int32 01:Int32 02:Int32, set Value=object");
+    EXPECT_EQ(send("LONG", "00/00/0000"), "set Value=DateTime, set Value=object");
+    EXPECT_EQ(fetch("LONG", "??????????"), "03/07/2031");
+    EXPECT_EQ(fetch("SHORT", "????????"), "03/07/31");
+    properties = {{"Value", "object"}, {"Month", "1"}, {"Day", "1"}, {"Year", "1"}};
+    EXPECT_EQ(fetch("LONG", "??????????"), "00/00/0000");
+}
+
+TEST_F(HostedControls, DiscreteValuesTravelAsBooleans) {
+    value_type = "Boolean";
+    properties["Checked"] = "False";
+    bound("BOTH", 1).values("Y", "N").with(field_def::caption, "Checked");
+    bound("ONE", 1).values("Y").with(field_def::caption, "Checked");
+    set_value("BOTH", "Y");
+    display();
+
+    EXPECT_TRUE(logged("set Checked=true"));
+    EXPECT_EQ(fetch("BOTH", "?"), "N");
+    EXPECT_EQ(fetch("ONE", "?"), "?");
+    properties["Checked"] = "True";
+    EXPECT_EQ(fetch("ONE", "?"), "Y");
+}
+
+TEST_F(HostedControls, OneWithoutAReadOnlyPropertyIsKeptReadOnlyByUs) {
+    hosted("GRID");
+    display();
+    select_field(id_of("GRID"));
+    log.clear();
+
+    set_hosted_read_only(true);
+    EXPECT_TRUE(is_control_read_only());
+    set_hosted_read_only(false);
+    EXPECT_FALSE(is_control_read_only());
+    properties["ReadOnly"];
+    set_hosted_read_only(true);
+    EXPECT_FALSE(is_control_read_only());
+    set_hosted_read_only(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"set ReadOnly=true", "set ReadOnly=true", "set ReadOnly=false"}));
+}
+
+TEST_F(HostedControls, SnapshotsTurnThemIntoPicturesAndAreCleanedUp) {
+    const auto snapshot = [](int16_t step) { return call(Function::snapshot_fields, &step); };
+    write_file("DA000000.bmp", ""); // another process's series
+    hosted("GRID", "a.ocx").initial("a.ocx").with(field_def::item_len, 5);
+    display();
+    EXPECT_EQ(snapshot(3), 1);
+
+    select_field(id_of("GRID"));
+    for (const int16_t step : {0, 1, 2}) EXPECT_EQ(snapshot(step), 0);
+    EXPECT_EQ(read_file("DB000001.bmp").size(), 4150U + 80 * 48 * 4);
+    DestroyWindow(control("GRID"));
+    repaint();
+    EXPECT_EQ(pixel("GRID", 79, 47), blue);
+
+    EXPECT_EQ(snapshot(3), 1);
+    EXPECT_FALSE(file_exists("DB000001.bmp") || file_exists("DB000000.bmp"));
+    EXPECT_TRUE(file_exists("DA000000.bmp"));
+}
+
+TEST(OcxList, NamesTheRegisteredControlsWithTheirServers) {
+    reserve_shared_services();
+    const std::string key = "CLSID\\{0BADF00D-0000-0000-0000-000000000001}";
+    for (const auto& [name, value] : {std::pair{"\\Control", ""}, {"\\ProgID", "Test.Grid"}, {"\\LocalServer32", "grid.exe"}})
+        RegSetValueA(HKEY_CLASSES_ROOT, (key + name).c_str(), REG_SZ, value, 0);
+    const HWND list = CreateWindowA("LISTBOX", "", 0, 0, 0, 9, 9, nullptr, nullptr, nullptr, nullptr);
+    fill_ocx_list(list);
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, key.c_str());
+    EXPECT_NE(SendMessageA(list, LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("Test.Grid - grid.exe")), LB_ERR);
+}
+
+} // namespace
+} // namespace wyn::test

@@ -1,0 +1,195 @@
+#include "controls/images/image_cache.h"
+#include "tests/controls/images/image_fixture.h"
+#include "tests/support/outside_library.h"
+
+namespace wyn::test {
+namespace {
+
+// Red above on the left, green above on the right, blue below.
+std::string quarters(const TestBitmap& form, uint32_t left, uint32_t right, uint32_t below) {
+    return form.file([&](int x, int y) { return y >= std::abs(form.height) / 2 ? below : x < form.width / 2 ? left : right; });
+}
+
+using Pictures = ImageTest;
+
+TEST_F(Pictures, EveryDepthIsPaintedInEveryMode) {
+    const std::vector<FileColour> table{file_red, file_green, file_blue};
+    std::vector<FileColour> full_table = table;
+    full_table.resize(16);
+    const std::pair<std::string, std::string> files[] = {
+        {"1.bmp", quarters({16, 16, 1, {file_red, file_blue}}, 0, 0, 1)},
+        {"4.bmp", quarters({16, 16, 4, table}, 0, 1, 2)},
+        {"core.bmp", quarters({16, 16, 4, full_table, true}, 0, 1, 2)},
+        {"8.bmp", quarters({16, 16, 8, table}, 0, 1, 2)},
+        {"16.bmp", quarters({16, 16, 16}, 0x7C00, 0x03E0, 0x001F)},
+        {"24.bmp", quarters({16, -16, 24}, file_red, file_green, file_blue)},
+        {"32.bmp", quarters({16, 16, 32}, file_red, file_green, file_blue)},
+        {"alpha.bmp", quarters({16, 16, 32}, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF)},
+    };
+    struct Mode {
+        SpecialFormat format;
+        RECT covered;
+    };
+    const Mode modes[] = {{SpecialFormat::none, {0, 0, 16, 16}},
+                          {SpecialFormat::size_field_to_image, {0, 0, 16, 16}},
+                          {SpecialFormat::size_image_to_field, {0, 0, 80, 48}},
+                          {SpecialFormat::keep_aspect, {16, 0, 64, 48}}};
+    const auto name_of = [](const std::string& file, const Mode& mode) { return file + std::to_string(static_cast<int>(mode.format)); };
+    panel().size(60, 30);
+    for (const auto& [file, bytes] : files) {
+        write_file(file, bytes);
+        for (const Mode& mode : modes) image(name_of(file, mode), {file}).with(field_def::spec_fmt, mode.format);
+    }
+    display();
+
+    for (const auto& [file, bytes] : files)
+        for (const Mode& mode : modes) {
+            const std::string field = name_of(file, mode);
+            const auto [left, top, right, bottom] = mode.covered;
+            EXPECT_EQ(pixel(field, left, top), red) << field;
+            EXPECT_EQ(pixel(field, right - 1, top), file == "1.bmp" ? red : green) << field;
+            EXPECT_EQ(pixel(field, right - 1, bottom - 1), blue) << field;
+            EXPECT_EQ(pixel(field, right, bottom - 1), ground()) << field;
+            EXPECT_EQ(pixel(field, left, bottom), ground()) << field;
+        }
+}
+
+TEST_F(Pictures, ALargePictureIsCutOffAtItsFieldOrSizesIt) {
+    write_file("large.bmp", quarters({100, 50}, file_red, file_green, file_blue));
+    image("CUT", {"large.bmp"});
+    image("SIZED", {"large.bmp"}).with(field_def::spec_fmt, SpecialFormat::size_field_to_image);
+    display();
+
+    EXPECT_EQ(pixel("CUT", 49, 0), red);
+    EXPECT_EQ(pixel("CUT", 79, 0), green);
+    EXPECT_EQ(pixel("CUT", 80, 0), ground());
+    RecordBuffer sized{field_def::layout};
+    sized.set(field_def::id, id_of("SIZED"));
+    call(Function::get_field_def, sized);
+    EXPECT_EQ(sized[field_def::width], 125);
+    EXPECT_EQ(sized[field_def::height], 32);
+}
+
+TEST_F(Pictures, TheWindowShowsThroughAlphaAndThroughWhiteInATransparentField) {
+    write_file("alpha.bmp", quarters({16, 16, 32}, 0x00FF0000, 0x80000000, 0xFF0000FF));
+    write_file("white.bmp", quarters({16, 16}, file_white, file_green, file_blue));
+    image("ALPHA", {"alpha.bmp"});
+    image("CLEAR", {"white.bmp"}).with(field_def::colr, colr::greyed);
+    image("SOLID", {"white.bmp"});
+    display();
+
+    EXPECT_EQ(pixel("ALPHA", 0, 0), ground());
+    EXPECT_NEAR(GetRValue(pixel("ALPHA", 15, 0)), GetRValue(ground()) / 2, 2);
+    EXPECT_EQ(pixel("CLEAR", 0, 0), ground());
+    EXPECT_EQ(pixel("CLEAR", 15, 0), green);
+    EXPECT_EQ(pixel("SOLID", 0, 0), RGB(255, 255, 255));
+}
+
+TEST_F(Pictures, AGreyedFieldIsChequeredUnlessItHasAPictureForThat) {
+    image("ONE", {"red.bmp"}).with(field_def::output, Protection::greyed);
+    image("THREE", {"red.bmp", "green.bmp", "blue.bmp"}).with(field_def::output, Protection::greyed).with(field_def::multiple_image_button);
+    display();
+
+    EXPECT_EQ(count_of(red, "ONE"), 128);
+    EXPECT_EQ(count_of(GetSysColor(COLOR_GRAYTEXT), "ONE"), 128);
+    EXPECT_EQ(count_of(blue, "THREE"), 256);
+}
+
+TEST_F(Pictures, WhatCannotBeLoadedShowsTheHatch) {
+    write_file("cut.bmp", read_file("red.bmp").substr(0, 200));
+    write_file("photo.jpg", "there is no image library");
+    const char* const names[] = {"cut.bmp", "missing.bmp", "photo.jpg", "x", ""};
+    for (const char* name : names) image(std::string{"F"} + name, {name});
+    image("HOSTED", {"grid.ocx"}, FieldType::hosted_control);
+    display();
+
+    for (const char* name : names) EXPECT_TRUE(shows_hatch(std::string{"F"} + name)) << name;
+    EXPECT_TRUE(shows_hatch("HOSTED"));
+}
+
+TEST_F(Pictures, AFileIsReadAgainOnlyWhenTheProgramAsks) {
+    FieldBuilder& field = image("PHOTO", {"red.bmp"});
+    display();
+    const int handles = owned_handle_count;
+    write_file("red.bmp", read_file("green.bmp"));
+    repaint();
+    EXPECT_EQ(pixel("PHOTO", 0, 0), red);
+
+    call(Function::display_field, field.with(field_def::output, Protection::redraw).record());
+    dispatch_waiting_messages();
+    EXPECT_EQ(pixel("PHOTO", 0, 0), green);
+    EXPECT_EQ(owned_handle_count, handles);
+}
+
+TEST_F(Pictures, AFullCacheGivesUpItsSlotsInTurn) {
+    configure("IMA", "2");
+    for (const char* name : {"red.bmp", "green.bmp", "blue.bmp"}) image(name, {name});
+    display();
+    EXPECT_EQ(pixel("red.bmp", 0, 0), red);
+    EXPECT_EQ(pixel("blue.bmp", 0, 0), blue);
+
+    clear_image_cache();
+    std::string kept;
+    for (const char* name : {"a", "b", "c", "d", "e"}) claim_image_slot(name);
+    for (const char* name : {"a", "b", "c", "d", "e"}) kept += find_cached_image(name) ? name : "";
+    EXPECT_EQ(kept, "de");
+}
+
+// The record is read here by its offsets, as a library written in C does.
+class ImageLibrary : public ImageTest {
+protected:
+    ImageLibrary() {
+        write_file("photo.jpg", "");
+        install_outside_library("WYNIMA64.DLL").image = [this](int operation, int, uint8_t* bytes) {
+            const Bytes record{bytes, 320};
+            calls[operation].emplace_back(record.begin(), record.end());
+            if (operation != 1) return 0;
+            record[255] = 'y';
+            store<uint64_t>(record, 256, 0x1111'0000'0001);
+            store<uint64_t>(record, 304, 0x2222'0000'0002);
+            store<SIZE>(record, 280, {40, 100});
+            return 0;
+        };
+    }
+
+    static std::array<int32_t, 4> target_of(ConstBytes record) { return load<std::array<int32_t, 4>>(record, 272); }
+
+    std::map<int, std::vector<std::vector<uint8_t>>> calls;
+};
+
+TEST_F(ImageLibrary, LoadsAPictureOnceDrawsItInEachModeAndFreesIt) {
+    image("FITTED", {"photo.jpg"}).with(field_def::spec_fmt, SpecialFormat::size_image_to_field);
+    image("CLIPPED", {"photo.jpg"}, FieldType::bitmap_exact).with(field_def::spec_fmt, SpecialFormat::clip_image);
+    display();
+
+    ASSERT_EQ(calls[1].size(), 1U);
+    EXPECT_TRUE(std::string_view{as_text(calls[1][0]).data()}.ends_with("photo.jpg"));
+    const std::vector<uint8_t> fitted = calls[4].at(0);
+    EXPECT_EQ(target_of(fitted), (std::array{8, 16, 88, 64}));
+    EXPECT_EQ(load<uint64_t>(fitted, 256), 0x1111'0000'0001U);
+    EXPECT_EQ(load<HWND>(fitted, 312), window_handle());
+    EXPECT_EQ(load<int32_t>(fitted, 296), 480);
+    const std::vector<uint8_t> clipped = calls[2].at(0);
+    EXPECT_EQ(target_of(clipped), (std::array{96, 16, 136, 64}));
+    EXPECT_EQ((load<std::array<int32_t, 2>>(clipped, 247)), (std::array{40, 48}));
+    EXPECT_EQ(clipped[255], 'z');
+
+    call(Function::end_session);
+    ASSERT_EQ(calls[3].size(), 1U);
+    EXPECT_EQ(load<uint64_t>(calls[3][0], 304), 0x2222'0000'0002U);
+    EXPECT_EQ(GetModuleHandleA("WYNIMA64.DLL"), nullptr);
+}
+
+TEST_F(ImageLibrary, IsAskedOnlyForFilesThatExistAndForStreams) {
+    image("MISSING", {"missing.jpg"});
+    image("STREAM", {"STREAMING-1"});
+    image("LONG", {}).initial("STREAMING" + std::string(246, 'x')).with(field_def::item_len, 255);
+    display();
+
+    ASSERT_EQ(calls[1].size(), 1U);
+    EXPECT_STREQ(as_text(calls[1][0]).data(), "STREAMING-1");
+    EXPECT_TRUE(shows_hatch("MISSING"));
+}
+
+} // namespace
+} // namespace wyn::test

@@ -1,0 +1,214 @@
+#include "controls/printing/forms_hooks.h"
+#include "tests/controls/images/image_fixture.h"
+#include "tests/support/outside_library.h"
+#include "tests/support/printer.h"
+#include "windows/owners.h"
+#include "wyn/records/color_def.h"
+
+#include <set>
+
+namespace wyn::test {
+namespace {
+
+constexpr COLORREF white = RGB(255, 255, 255);
+
+// The record of PRINT-PANEL-DC.
+struct PrintRequest {
+    HDC dc = nullptr;
+    HDC reference = nullptr;
+    HDC second_dc = nullptr;
+    int16_t unused = 0, use_origin = 0, row = 0, col = 0;
+};
+
+// A white sheet of 96 dots to the inch.
+class Sheet {
+public:
+    Sheet() { PatBlt(dc(), 0, 0, side, side, WHITENESS); }
+
+    HDC dc() const { return dc_.get(); }
+    COLORREF at(int x, int y) const { return GetPixel(dc(), x, y); }
+
+    // Around all pixels of that colour.
+    std::array<int, 4> extent_of(COLORREF colour) const {
+        std::array<int, 4> extent{side, side, 0, 0};
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (at(x, y) == colour)
+                    extent = {std::min(extent[0], x), std::min(extent[1], y), std::max(extent[2], x + 1), std::max(extent[3], y + 1)};
+        return extent;
+    }
+
+private:
+    static constexpr int side = 300;
+    OwnedBitmap bitmap_{CreateBitmap(side, side, 1, 32, nullptr)};
+    OwnedDc dc_{CreateCompatibleDC(nullptr)};
+    SelectedObject selected_{dc_.get(), bitmap_.get()};
+};
+
+class Printing : public ImageTest {
+protected:
+    Printing() { window_record().set(window_def::hide_sw, ShowState::no_window); }
+
+    // A colour number with that background.
+    static uint8_t on(COLORREF background) {
+        RecordBuffer colour{color_def::layout};
+        color_def::fg_bg(colour, color_def::foreground).set(color_def::type, ColourType::rgb);
+        const RecordView side = color_def::fg_bg(colour, color_def::background);
+        side.set(color_def::type, ColourType::rgb);
+        side.set(color_def::red, GetRValue(background));
+        side.set(color_def::green, GetGValue(background));
+        side.set(color_def::blue, GetBValue(background));
+        call(Function::set_color_def, colour);
+        return static_cast<uint8_t>(colour[color_def::id]);
+    }
+
+    void print(PrintRequest request) {
+        open();
+        if (!field_area().empty()) call(Function::set_panel_fields, field_area().data());
+        const WindowDc screen{nullptr};
+        request.reference = screen.get();
+        const PrintRequest before = request;
+        call(Function::print_panel_dc, &request);
+        EXPECT_EQ(request.dc, before.dc) << "the record has no RET-CODE";
+    }
+
+    Sheet sheet;
+};
+
+TEST_F(Printing, PutsFieldsAtTheirPixelsAndMakesNoControls) {
+    panel().with(panel_def::row, 5);
+    panel().custom("NAME").at(2, 3).size(10, 1).with(field_def::colr, on(red)).with(field_def::bor_type, Border::none);
+    panel().entry("ENTRY").at(6, 3).with(field_def::colr, on(blue));
+    panel().label("Total").at(9, 3);
+    set_value("NAME", "Smith");
+    print({sheet.dc()});
+
+    EXPECT_EQ(sheet.extent_of(red), (std::array{24, 32, 104, 48}));
+    EXPECT_EQ(sheet.at(40, 104), white);
+    const auto [left, top, right, bottom] = sheet.extent_of(black);
+    EXPECT_TRUE(left >= 24 && top >= 32 && top < 48 && bottom > 144 && bottom <= 160) << left << ' ' << top << ' ' << bottom;
+    EXPECT_EQ(control("ENTRY"), nullptr);
+}
+
+TEST_F(Printing, TakesTheOriginOfTheRequestAndThePanelsHeightIncrement) {
+    panel().with(panel_def::cell_height_increment, 50);
+    panel().label(" ").at(8, 0).size(2, 1).with(static_def::colr, on(red));
+    print({.second_dc = sheet.dc(), .use_origin = 1, .row = 2, .col = 4});
+    EXPECT_EQ(sheet.extent_of(red), (std::array{32, 165, 48, 181}));
+}
+
+TEST_F(Printing, NeedsNeitherAWindowNorCellSizesNorTheFormsLibrary) {
+    PrintRequest request{sheet.dc()};
+    call(Function::print_panel_dc, &request);
+    EXPECT_EQ(sheet.at(0, 0), white);
+
+    panel().cell(0, 0).check_box("PAID", "Paid").at(1, 1);
+    image("LOGO", {"blue.bmp"});
+    panel().label(" ").at(6, 1).size(2, 1).with(static_def::colr, on(red));
+    print(request);
+    EXPECT_EQ(sheet.extent_of(red), (std::array{8, 96, 24, 112}));
+    EXPECT_EQ(sheet.at(100, 20), white);
+}
+
+TEST_F(Printing, LeavesPicturesAndChoiceButtonsToTheFormsLibrary) {
+    std::set<std::string> calls;
+    const auto note = [&](std::string what, std::initializer_list<long> numbers) {
+        for (const long number : numbers) what += ' ' + std::to_string(number);
+        calls.insert(what);
+    };
+    OutsideEntries& forms = install_outside_library("dlk.dll");
+    forms.do_bitmap = [&](int kind, HFILE file, HDC dc, const int32_t* block) {
+        char signature[3]{};
+        _lread(file, signature, 2);
+        _lclose(file);
+        note(signature + std::string{static_cast<char>(kind)}, {dc == sheet.dc(), block[0], block[1], block[2], block[3]});
+        if (kind == 'z') note("source", {block[4], block[5]});
+    };
+    forms.do_check_box = [&](const RECT& box, HDC, int state) { note("check", {box.left, box.top, state}); };
+    forms.do_radio_button = [&](const RECT& box, HDC, int state) { note("radio", {box.left, box.top, state}); };
+    image("WHOLE", {"red.bmp"});
+    image("CLIPPED", {"red.bmp"}).with(field_def::spec_fmt, SpecialFormat::clip_image);
+    panel().check_box("PAID", "~Paid").at(6, 1);
+    panel().radio_button("CASH", "Cash", "c").at(8, 1);
+    set_value("PAID", "y");
+    set_value("CASH", "x");
+    print({sheet.dc()});
+
+    EXPECT_EQ(calls, (std::set<std::string>{"BMy 1 8 16 80 48", "BMz 1 96 16 16 16", "source 16 16", "check 8 96 1", "radio 8 128 0"}));
+    EXPECT_GT(sheet.extent_of(black)[0], 16) << "the captions leave room for the boxes";
+}
+
+TEST_F(Printing, TheFormsProductsLibraryIsItsPrintEngineAndComesBackAfterASession) {
+    install_outside_library("hvb.dll").get_hdc = [](HDC*) { return 7; };
+    HDC dc = nullptr;
+    EXPECT_EQ(forms_hook_get_hdc(&dc), 0);
+    call_named(Function::set_prefix, "DLK");
+    EXPECT_EQ(forms_hook_get_hdc(&dc), 7);
+    call(Function::end_session);
+    EXPECT_EQ(GetModuleHandleA("hvb.dll"), nullptr);
+    EXPECT_EQ(forms_hook_get_hdc(&dc), 7);
+}
+
+TEST_F(Printing, OnPaperScalesPlacesAndFontsAndPassesEscapesThrough) {
+    PostScriptPrinter printer;
+    std::vector<std::string> trace;
+    install_outside_library("dlk.dll").log = [&](const char* line) { trace.emplace_back(line); };
+    configure("FON", "00010000");
+    panel().label("Invoice").at(3, 10).size(20, 1).with(static_def::colr, on(red));
+    panel().label("Second text in the same font").at(5, 10);
+    panel().label(R"(\25%Marker\0a)").at(7, 1).with(static_def::escape_sequence);
+    open();
+    const HDC page = printer.begin_page();
+    print({page});
+    const std::string post_script = printer.end_page(page);
+
+    EXPECT_NE(post_script.find("250 150 500 50 rectfill"), std::string::npos) << post_script;
+    EXPECT_NE(post_script.find("%%Marker\n"), std::string::npos);
+    ASSERT_EQ(trace.size(), 2U) << "the font is matched once";
+    EXPECT_EQ(trace[0], "fon6=0");
+    const WindowDc screen{nullptr};
+    const SelectedObject font{screen.get(), GetStockObject(DEFAULT_GUI_FONT)};
+    SIZE digits{};
+    GetTextExtentPoint32A(screen.get(), "0123456789", 10, &digits);
+    const int printed_width = std::stoi(trace[1].substr(trace[1].rfind('=') + 1));
+    EXPECT_LE(printed_width, digits.cx * 300 / 96) << trace[1];
+    EXPECT_GT(printed_width, digits.cx * 270 / 96) << trace[1];
+}
+
+TEST_F(Printing, ACaptureFieldPrintsAnotherWindowInsideItsRectangle) {
+    Conversation shown{"SHOWN"};
+    shown.window_record().set(window_def::colr, on(green));
+    shown.window_record().set(window_def::bor_type, WindowBorder::none);
+    shown.panel().with(panel_def::colr, on(green));
+    shown.display();
+    image("CAPTURE", {"SHOWN.PRN"});
+    image("UNKNOWN", {"NOBODY.PRN"});
+    print({sheet.dc()});
+    EXPECT_EQ(sheet.extent_of(green), (std::array{8, 16, 88, 64}));
+    EXPECT_EQ(sheet.at(100, 20), white);
+}
+
+using PrintScreen = LibraryTest;
+
+TEST_F(PrintScreen, PrintsTheNamedWindowAcrossThePageAndNothingForAnUnknownName) {
+    PostScriptPrinter printer;
+    panel().size(20, 5);
+    window_record().set(window_def::bor_type, WindowBorder::none);
+    display();
+    Conversation current{"OTHER"};
+    current.display();
+
+    EXPECT_EQ(call_named(Function::print_screen, "NOBODY"), rc::ok);
+    user().does([] { answer_box(open_dialog(), IDCANCEL); });
+    EXPECT_EQ(call_named(Function::print_screen, "MAIN"), rc::ok);
+    EXPECT_FALSE(file_exists(PostScriptPrinter::output));
+
+    user().does([] { answer_box(open_dialog(), IDOK); });
+    EXPECT_EQ(call_named(Function::print_screen, "MAIN"), rc::ok);
+    const std::string post_script = read_file(PostScriptPrinter::output);
+    EXPECT_NE(post_script.find("%%Title: rn5t"), std::string::npos);
+    EXPECT_NE(post_script.find("2329 1164 scale"), std::string::npos) << post_script.substr(0, 3000);
+}
+
+} // namespace
+} // namespace wyn::test

@@ -1,0 +1,6 @@
+if(WIN32)
+    add_library(forwarding_library MODULE support/outside/forwarding_library.cpp support/outside/exports.def)
+    target_link_libraries(forwarding_library PRIVATE wyn_options)
+    set_target_properties(forwarding_library PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    add_dependencies(test_support forwarding_library)
+endif()

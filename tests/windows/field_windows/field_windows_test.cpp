@@ -1,0 +1,102 @@
+#include "tests/controls/images/image_fixture.h"
+
+namespace wyn::test {
+namespace {
+
+class FieldWindows : public ImageTest {
+protected:
+    FieldWindows() { panel().control_keys({key::f2}); }
+
+    FieldBuilder& button(std::string_view name, FieldType type = FieldType::bitmap_push_button) {
+        return image(name, {"red.bmp"}, type).with(field_def::curs_skip, Usage::windowed).with(field_def::help_key, key::f2);
+    }
+
+    bool looks_pressed(std::string_view field) { return pixel(field, 0, 10) == GetSysColor(COLOR_BTNSHADOW); }
+
+    HWND hint_window() {
+        for (const HWND window : windows_in(nullptr))
+            if (class_of(window).starts_with("ICO") && IsWindowVisible(window)) return window;
+        return nullptr;
+    }
+};
+
+TEST_F(FieldWindows, AFramedButtonsWindowIsAPixelLargerAllRound) {
+    button("PLAIN");
+    button("FRAMED").with(field_def::bor_type, Border::button_square);
+    display();
+
+    const RECT plain = rectangle_of(control("PLAIN"));
+    const RECT framed = rectangle_of(control("FRAMED"));
+    EXPECT_EQ(plain.bottom - plain.top, 48);
+    EXPECT_EQ(framed.bottom - framed.top, 50);
+    EXPECT_EQ(pixel("FRAMED", -1, 10), black);
+    EXPECT_EQ(pixel("FRAMED", 32, 16), red);
+    EXPECT_EQ(windows_in(window_handle()).size(), 2U);
+}
+
+TEST_F(FieldWindows, APressGivesItsKeyOnlyWhenItEndsOnTheButton) {
+    button("GO");
+    const auto expect_pressed = [&](bool pressed) { return [=, this] { EXPECT_EQ(looks_pressed("GO"), pressed); }; };
+    user().points_at(on("GO")).does([] { press_button(Button::left); }).does(expect_pressed(true));
+    user().does([&] { EXPECT_EQ(pixel("GO", 48, 32), red) << "the picture moves with the press"; });
+    user().points_at(on_cell(10, 30)).does(expect_pressed(false)).points_at(on("GO")).does(expect_pressed(true));
+    user().points_at(on_cell(10, 30)).does([] { release_button(Button::left); }).presses(escape);
+    EXPECT_EQ(converse(), key::escape);
+
+    user().clicks(on("GO"));
+    EXPECT_EQ(converse(), key::f2);
+    EXPECT_FALSE(looks_pressed("GO"));
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(FieldWindows, NeitherAGreyedButtonNorAHoveringPointerGivesAKey) {
+    button("GREY").with(field_def::output, Protection::greyed);
+    button("FLAT").with(field_def::bor_type, Border::button_dynamic);
+    COLORREF at_rest = 0;
+    user().clicks(on("GREY")).does([&] { at_rest = pixel("FLAT", 0, 10); });
+    user().points_at(on("FLAT")).does([&] { EXPECT_NE(pixel("FLAT", 0, 10), at_rest); });
+    user().points_at(on_cell(10, 30)).does([&] { EXPECT_EQ(pixel("FLAT", 0, 10), at_rest); }).presses(escape);
+    EXPECT_EQ(converse(), key::escape);
+}
+
+TEST_F(FieldWindows, AClickTogglesAPictureCheckBoxWhateverItsBackground) {
+    for (const uint8_t colour : {colr::standard, colr::greyed})
+        button(std::to_string(colour), FieldType::bitmap_check_box).length(1).values("y", "n").with(field_def::colr, colour);
+    for (const char* name : {"0", "10"}) {
+        user().clicks(on(name));
+        converse();
+        dispatch_waiting_messages();
+        EXPECT_EQ(value_of(name), "y") << name;
+        EXPECT_TRUE(looks_pressed(name)) << name;
+    }
+}
+
+TEST_F(FieldWindows, AHintShowsBelowAFieldWhileThePointerRestsThere) {
+    configure("HIN", "0");
+    button("GO").with(field_def::cur_colr, 2).with(field_def::msg_text, "Sends the order to the warehouse, where it is packed and shipped on the next working day");
+    user().points_at(on("GO")).waits_until([&] { return hint_window() != nullptr; }).does([&] {
+        RECT hint{};
+        GetWindowRect(hint_window(), &hint);
+        const POINT corner = on_screen(control("GO"), {0, 48});
+        EXPECT_EQ(hint.left, corner.x);
+        EXPECT_EQ(hint.top, corner.y);
+        EXPECT_LE(hint.right - hint.left, 223);
+        EXPECT_GT(hint.bottom - hint.top, 24);
+        EXPECT_EQ(pixel_at(hint_window(), 0, 0), RGB(255, 255, 225));
+        EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
+    });
+    user().points_at(on_cell(15, 50)).does([&] { EXPECT_EQ(hint_window(), nullptr); }).presses(escape);
+    EXPECT_EQ(converse(), key::escape);
+}
+
+TEST_F(FieldWindows, AReturnHintTellsTheProgramOfThePointerInstead) {
+    configure("HIN", "1");
+    button("FIRST").with(field_def::msg_text, "$return");
+    user().points_at(on("FIRST"));
+    EXPECT_EQ(converse(), key::mouse_move);
+    EXPECT_EQ(data()[converse_data::menu_id], id_of("FIRST"));
+    EXPECT_EQ(hint_window(), nullptr);
+}
+
+} // namespace
+} // namespace wyn::test
