@@ -8,9 +8,8 @@
 
 namespace wyn {
 
-// The length of a name in the value of a field without an ITEM-LEN, and where in its initial value it begins.
+// The length of a name in the value of a field without an ITEM-LEN.
 inline constexpr size_t short_name_length = 12;
-inline constexpr size_t short_name_offset = 8;
 
 enum class ImageKind {
     none, // the name is too short to tell

@@ -70,7 +70,7 @@ void capture_field(const Field& field) {
     const Restore selection{current.field, field};
     snapshots.captured = true;
     const std::string text = field_display_text().text;
-    const std::string_view value = slice(text, field[field_def::item_len] == 0 ? short_name_offset : 0);
+    const std::string_view value = slice(text, field[field_def::item_len] == 0 ? image_value_start : 0);
     const WindowDc window{window_handle()};
     const auto pixels = capture_pixels(window.get(), window_size(field_control_handle(field)),
                                        [&](HDC dc) { paint_hosted_control(value, dc); });
@@ -93,12 +93,12 @@ bool widen_initial_value(const Field& field, size_t length) {
 }
 
 void turn_into_picture(const Field& field, const std::string& file_name) {
-    if (!widen_initial_value(field, short_name_offset + short_name_length + 1)) return;
+    if (!widen_initial_value(field, image_value_start + short_name_length + 1)) return;
     field.set(field_def::type, FieldType::bitmap);
     field.set(field_def::item_len, 0);
     const Bytes value = field.bytes(field_def::initial_val);
     fill_bytes(value, 0);
-    copy_bytes(slice(value, short_name_offset), as_bytes(file_name));
+    copy_bytes(slice(value, image_value_start), as_bytes(file_name));
 }
 
 void convert_fields() {

@@ -4,6 +4,7 @@
 #include "controls/hosted/control_values.h"
 #include "controls/images/image_field.h"
 #include "controls/images/image_loading.h"
+#include "controls/images/image_traits.h"
 #include "core/display/image_redraw.h"
 #include "core/groups/groups.h"
 #include "core/panels/screen_hooks.h"
@@ -22,12 +23,10 @@
 namespace wyn {
 namespace {
 
-constexpr uint8_t last_picture_type = 10; // sounds and videos lie above it
 // Where the name of the pressed image begins, in a field without ITEM-LEN.
 constexpr size_t second_name_start = 20;
 
 FieldType image_type() { return current.field[field_def::type]; }
-bool is_media() { return static_cast<uint8_t>(image_type()) > last_picture_type; }
 bool is_plain_picture() { return image_type() == FieldType::bitmap || image_type() == FieldType::bitmap_exact; }
 bool is_choice() { return image_type() == FieldType::bitmap_radio_button || image_type() == FieldType::bitmap_check_box; }
 bool has_control() { return field_control_handle() != nullptr; }
@@ -54,7 +53,7 @@ void update_control(ControlState state, std::string_view value) {
 }
 
 void ask_for_painting(bool value_changed) {
-    if (is_media()) return;
+    if (is_media_field()) return;
     if (!value_changed) {
         current.field.set_state(field_state::shown, false);
         image_redraw_pending = true;
@@ -113,7 +112,7 @@ void refresh_current_field() {
     const AppliedState applied = is_field_shown() ? AppliedState{} : apply_output_state();
     note_disabled_button(applied);
     const bool hidden = (field.state() & field_state::applied_hidden) == field_state::applied_hidden;
-    if (hidden && !is_media() && !has_control()) return hide_picture();
+    if (hidden && !is_media_field() && !has_control()) return hide_picture();
     if (is_field_shown() && !is_full_display()) return;
 
     const FieldText value = field_display_text();

@@ -5,6 +5,7 @@
 #include "fields/records/field_selection.h"
 #include "tests/controls/images/image_fixture.h"
 #include "tests/support/outside_library.h"
+#include "windows/panel_window/panel_window.h"
 #include "wyn/records/ocx_parm.h"
 
 namespace wyn::test {
@@ -138,7 +139,7 @@ TEST_F(HostedControls, AProgramsRecordGoesToTheLibraryOfItsField) {
 
 TEST_F(HostedControls, AnEventReachesTheProgramByName) {
     hosted("GRID");
-    user().does([&] { PostMessageA(window_handle(), CONTROL_EVENT, 1001, 0x105); });
+    user().does([&] { post_user_request(window_handle(), UserRequest::control_event, MAKELPARAM(1001, 0x105)); });
     EXPECT_EQ(converse(), key::ocx);
     EXPECT_EQ(trimmed(data()[converse_data::menu_option]), "Event261");
 
