@@ -125,13 +125,13 @@ void repaint_with_panel() {
 // Answers where to draw in the field's window; nowhere, unless that is being painted now.
 std::optional<Box> enter_field_window(const Box& box) {
     if (drawing.printing()) return std::nullopt;
-    if (!drawing.in_field_window && !current.field.has_state(field_state::shown)) {
+    if (!drawing.in_field_window() && !current.field.has_state(field_state::shown)) {
         create_field_window(box);
         return std::nullopt;
     }
     // Only the panel editor shows a splitter.
     if (is_splitter() && current.panel[panel_def::colr] != colr::of_window) return std::nullopt;
-    if (drawing.in_field_window) return Box{frame_margin(), frame_margin(), box.width, box.height};
+    if (drawing.in_field_window()) return Box{frame_margin(), frame_margin(), box.width, box.height};
     repaint_with_panel();
     return std::nullopt;
 }

@@ -14,11 +14,11 @@ void paint_image_field(std::string_view value, bool active);
 // A field that has a window of its own is only drawn under this guard, which takes that window's context.
 class [[nodiscard]] InFieldWindow : Pinned {
 public:
-    explicit InFieldWindow(HDC dc) : into_{dc}, inside_{drawing.in_field_window, true} {}
+    explicit InFieldWindow(HDC dc) : into_{dc}, inside_{drawing.field_window_dc, dc} {}
 
 private:
     DrawingInto into_;
-    Restore<bool> inside_;
+    Restore<HDC> inside_;
 };
 
 // WM_PAINT of the current field's own window: draws the field, though it counts as shown already.

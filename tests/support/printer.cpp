@@ -2,16 +2,15 @@
 
 #include "tests/support/sandbox.h"
 
-#include <winspool.h>
-
 #include <gtest/gtest.h>
+#include <winspool.h>
 
 namespace wyn::test {
 namespace {
 
 char printer_name[] = "Test PostScript";
 
-constexpr std::string_view description = R"(*PPD-Adobe: "4.3"
+constexpr std::string_view description = R"ppd(*PPD-Adobe: "4.3"
 *ModelName: "Test PostScript"
 *NickName: "Test PostScript"
 *LanguageLevel: "2"
@@ -28,7 +27,7 @@ constexpr std::string_view description = R"(*PPD-Adobe: "4.3"
 *DefaultFont: Courier
 *Font Courier: Standard "(002.004S)" Standard ROM
 *Font Helvetica: Standard "(001.006S)" Standard ROM
-)";
+)ppd";
 
 void add_driver() {
     std::string data_file = test_folder() + "\\test.ppd";
@@ -41,7 +40,8 @@ void add_driver() {
     driver.pDriverPath = driver.pConfigFile = driver_file;
     driver.pDataFile = data_file.data();
     driver.pDefaultDataType = data_type;
-    EXPECT_TRUE(AddPrinterDriverExA(nullptr, 3, reinterpret_cast<BYTE*>(&driver), APD_COPY_ALL_FILES | APD_COPY_FROM_DIRECTORY))
+    EXPECT_TRUE(
+        AddPrinterDriverExA(nullptr, 3, reinterpret_cast<BYTE*>(&driver), APD_COPY_ALL_FILES | APD_COPY_FROM_DIRECTORY))
         << GetLastError();
 }
 

@@ -15,12 +15,15 @@ struct DrawingContext {
     PrintMode print_mode = PrintMode::screen;
     // The edit text is being put back after a paint, so transparent text must not ask for another.
     bool redrawing_edit_text = false;
+    // The context of the field window that is being drawn in. A panel window may be painted meanwhile.
+    HDC field_window_dc = nullptr;
 
     // Controls of this window were hidden so that it could paint beneath them; its next paint shows them.
     HWND hidden_controls_owner = nullptr;
     // A hosted control that another process paints.
     HWND foreign_control_window = nullptr;
 
+    bool in_field_window() const { return current_dc != nullptr && current_dc == field_window_dc; }
     bool printing() const { return print_mode != PrintMode::screen; }
     void reset() { *this = {}; }
 };

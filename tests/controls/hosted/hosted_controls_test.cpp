@@ -16,7 +16,9 @@ struct Request {
     Bytes bytes;
 
     int word(size_t offset) const { return load<int16_t>(bytes, offset); }
-    std::string text(size_t offset, size_t length) const { return std::string{trimmed(as_text(slice(bytes, offset, length)))}; }
+    std::string text(size_t offset, size_t length) const {
+        return std::string{trimmed(as_text(slice(bytes, offset, length)))};
+    }
     std::string property() const { return text(26, 30); }
     std::string value() const { return text(86, word(10)); }
     std::string type() const { return text(86 + word(10), word(12)); }
@@ -36,7 +38,11 @@ protected:
 
     // Its value is the program's, and the control's name lies in the initial value.
     FieldBuilder& bound(std::string_view name, int length) {
-        return hosted(name).initial("        edit.ocx    ").length(length).with(field_def::item_len, length).with(field_def::hosted_program_value);
+        return hosted(name)
+            .initial("        edit.ocx    ")
+            .length(length)
+            .with(field_def::item_len, length)
+            .with(field_def::hosted_program_value);
     }
 
     std::string fetch(std::string_view field, std::string data) {
@@ -68,14 +74,16 @@ private:
     INT_PTR create(const HostedCall& call) {
         const std::string rest{trimmed({call.data, as_size(static_cast<int16_t*>(call.out)[1])})};
         log.push_back("create " + std::string{call.name} + '|' + rest);
-        return reinterpret_cast<INT_PTR>(CreateWindowA("STATIC", "", WS_CHILD, call.x, call.y, call.width, call.height, call.window,
-                                                       reinterpret_cast<HMENU>(INT_PTR{call.operation}), nullptr, nullptr));
+        return reinterpret_cast<INT_PTR>(CreateWindowA("STATIC", "", WS_CHILD, call.x, call.y, call.width, call.height,
+                                                       call.window, reinterpret_cast<HMENU>(INT_PTR{call.operation}),
+                                                       nullptr, nullptr));
     }
 
     void set(const Request& request) {
         if (request.word(2) != 12) return store<int16_t>(request.bytes, 0, 42);
         std::string line = "set " + request.property() + '=' + request.value();
-        for (int i = 0; i < request.word(24); ++i) line += ' ' + request.text(106 + 20 * i, 10) + ':' + request.text(116 + 20 * i, 10);
+        for (int i = 0; i < request.word(24); ++i)
+            line += ' ' + request.text(106 + 20 * i, 10) + ':' + request.text(116 + 20 * i, 10);
         log.push_back(line);
         if (request.word(22) == 7) request.answer("object");
         if (request.property() == "ReadOnly" && !properties.contains("ReadOnly")) store<int16_t>(request.bytes, 0, 1);
@@ -170,8 +178,8 @@ TEST_F(HostedControls, DatesTravelAsDateTimeObjects) {
     configure("CEN", "50");
     value_type = "DateTime";
     properties = {{"Value", "object"}, {"Month", "3"}, {"Day", "7"}, {"Year", "2031"}};
-    bound("LONG", 10).picture("MM/DD/YYYY").with(field_def::caption, "Value");
-    bound("SHORT", 8).picture("MM/DD/YY").with(field_def::caption, "Value");
+    bound("LONG", 10).with(field_def::fmt, "MM/DD/YYYY").with(field_def::caption, "Value");
+    bound("SHORT", 8).with(field_def::fmt, "MM/DD/YY").with(field_def::caption, "Value");
     display();
     const auto send = [&](std::string_view field, std::string date) {
         log.clear();
@@ -224,7 +232,7 @@ TEST_F(HostedControls, OneWithoutAReadOnlyPropertyIsKeptReadOnlyByUs) {
 TEST_F(HostedControls, SnapshotsTurnThemIntoPicturesAndAreCleanedUp) {
     const auto snapshot = [](int16_t step) { return call(Function::snapshot_fields, &step); };
     write_file("DA000000.bmp", ""); // another process's series
-    hosted("GRID", "a.ocx").initial("a.ocx").with(field_def::item_len, 5);
+    hosted("GRID", "a.ocx").initial("        a.ocx").with(field_def::item_len, 5);
     display();
     EXPECT_EQ(snapshot(3), 1);
 
@@ -243,7 +251,8 @@ TEST_F(HostedControls, SnapshotsTurnThemIntoPicturesAndAreCleanedUp) {
 TEST(OcxList, NamesTheRegisteredControlsWithTheirServers) {
     reserve_shared_services();
     const std::string key = "CLSID\\{0BADF00D-0000-0000-0000-000000000001}";
-    for (const auto& [name, value] : {std::pair{"\\Control", ""}, {"\\ProgID", "Test.Grid"}, {"\\LocalServer32", "grid.exe"}})
+    for (const auto& [name, value] :
+         {std::pair{"\\Control", ""}, {"\\ProgID", "Test.Grid"}, {"\\LocalServer32", "grid.exe"}})
         RegSetValueA(HKEY_CLASSES_ROOT, (key + name).c_str(), REG_SZ, value, 0);
     const HWND list = CreateWindowA("LISTBOX", "", 0, 0, 0, 9, 9, nullptr, nullptr, nullptr, nullptr);
     fill_ocx_list(list);

@@ -1,8 +1,10 @@
 // A panel with image fields of 80 by 48 pixels.
 #pragma once
 
+#include "fields/records/field_text.h"
 #include "tests/controls/images/test_bitmaps.h"
 #include "tests/support/library_test.h"
+#include "wyn/records/value_tables.h"
 
 namespace wyn::test {
 
@@ -20,9 +22,10 @@ protected:
     }
 
     // The fields lie side by side, five to a row.
-    FieldBuilder& image(std::string_view name, const std::vector<std::string_view>& values, FieldType type = FieldType::bitmap) {
+    FieldBuilder& image(std::string_view name, const std::vector<std::string_view>& values,
+                        FieldType type = FieldType::bitmap) {
         const int place = static_cast<int>(panel().fields().size());
-        std::string value;
+        std::string value(image_value_start, ' ');
         for (const std::string_view item : values) value.append(item).append(item_length - item.size(), ' ');
         return panel()
             .add_field(ControlKind::image, name)
@@ -49,7 +52,9 @@ protected:
     }
 
     // The hatch has two diagonals in each square of eight.
-    bool shows_hatch(std::string_view field) { return count_of(black, field, 8) >= 14 && count_of(black, field, 8) <= 16; }
+    bool shows_hatch(std::string_view field) {
+        return count_of(black, field, 8) >= 14 && count_of(black, field, 8) <= 16;
+    }
 
     void repaint() {
         RedrawWindow(window_handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

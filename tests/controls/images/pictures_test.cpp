@@ -7,7 +7,9 @@ namespace {
 
 // Red above on the left, green above on the right, blue below.
 std::string quarters(const TestBitmap& form, uint32_t left, uint32_t right, uint32_t below) {
-    return form.file([&](int x, int y) { return y >= std::abs(form.height) / 2 ? below : x < form.width / 2 ? left : right; });
+    return form.file([&](int x, int y) {
+        return y >= std::abs(form.height) / 2 ? below : x < form.width / 2 ? left : right;
+    });
 }
 
 using Pictures = ImageTest;
@@ -34,7 +36,9 @@ TEST_F(Pictures, EveryDepthIsPaintedInEveryMode) {
                           {SpecialFormat::size_field_to_image, {0, 0, 16, 16}},
                           {SpecialFormat::size_image_to_field, {0, 0, 80, 48}},
                           {SpecialFormat::keep_aspect, {16, 0, 64, 48}}};
-    const auto name_of = [](const std::string& file, const Mode& mode) { return file + std::to_string(static_cast<int>(mode.format)); };
+    const auto name_of = [](const std::string& file, const Mode& mode) {
+        return file + std::to_string(static_cast<int>(mode.format));
+    };
     panel().size(60, 30);
     for (const auto& [file, bytes] : files) {
         write_file(file, bytes);
@@ -87,7 +91,9 @@ TEST_F(Pictures, TheWindowShowsThroughAlphaAndThroughWhiteInATransparentField) {
 
 TEST_F(Pictures, AGreyedFieldIsChequeredUnlessItHasAPictureForThat) {
     image("ONE", {"red.bmp"}).with(field_def::output, Protection::greyed);
-    image("THREE", {"red.bmp", "green.bmp", "blue.bmp"}).with(field_def::output, Protection::greyed).with(field_def::multiple_image_button);
+    image("THREE", {"red.bmp", "green.bmp", "blue.bmp"})
+        .with(field_def::output, Protection::greyed)
+        .with(field_def::multiple_image_button);
     display();
 
     EXPECT_EQ(count_of(red, "ONE"), 128);
@@ -183,7 +189,7 @@ TEST_F(ImageLibrary, LoadsAPictureOnceDrawsItInEachModeAndFreesIt) {
 TEST_F(ImageLibrary, IsAskedOnlyForFilesThatExistAndForStreams) {
     image("MISSING", {"missing.jpg"});
     image("STREAM", {"STREAMING-1"});
-    image("LONG", {}).initial("STREAMING" + std::string(246, 'x')).with(field_def::item_len, 255);
+    image("LONG", {}).initial("        STREAMING" + std::string(246, 'x')).with(field_def::item_len, 255);
     display();
 
     ASSERT_EQ(calls[1].size(), 1U);

@@ -8,7 +8,9 @@ protected:
     FieldWindows() { panel().control_keys({key::f2}); }
 
     FieldBuilder& button(std::string_view name, FieldType type = FieldType::bitmap_push_button) {
-        return image(name, {"red.bmp"}, type).with(field_def::curs_skip, Usage::windowed).with(field_def::help_key, key::f2);
+        return image(name, {"red.bmp"}, type)
+            .with(field_def::curs_skip, Usage::windowed)
+            .with(field_def::help_key, key::f2);
     }
 
     bool looks_pressed(std::string_view field) { return pixel(field, 0, 10) == GetSysColor(COLOR_BTNSHADOW); }
@@ -61,7 +63,11 @@ TEST_F(FieldWindows, NeitherAGreyedButtonNorAHoveringPointerGivesAKey) {
 
 TEST_F(FieldWindows, AClickTogglesAPictureCheckBoxWhateverItsBackground) {
     for (const uint8_t colour : {colr::standard, colr::greyed})
-        button(std::to_string(colour), FieldType::bitmap_check_box).length(1).values("y", "n").with(field_def::colr, colour);
+        button(std::to_string(colour), FieldType::bitmap_check_box)
+            .with(field_def::item_len, 0)
+            .length(1)
+            .values("y", "n")
+            .with(field_def::colr, colour);
     for (const char* name : {"0", "10"}) {
         user().clicks(on(name));
         converse();
@@ -71,9 +77,31 @@ TEST_F(FieldWindows, AClickTogglesAPictureCheckBoxWhateverItsBackground) {
     }
 }
 
+TEST_F(FieldWindows, APictureRadioButtonReleasesTheOthersOfItsGroup) {
+    for (const char* name : {"a", "b"})
+        button(name, FieldType::bitmap_radio_button)
+            .with(field_def::item_len, 0)
+            .length(1)
+            .values(name)
+            .offset(0)
+            .with(field_def::colr, colr::greyed);
+    panel().group({"a", "b"}).with(group_def::select_type, SelectType::single);
+    set_value("a", "a");
+    user().clicks(on("b"));
+    converse();
+    dispatch_waiting_messages();
+    EXPECT_EQ(value_of("a"), "b");
+    EXPECT_FALSE(looks_pressed("a"));
+    EXPECT_TRUE(looks_pressed("b"));
+    EXPECT_EQ(pixel_at(window_handle(), 0, 10), ground());
+}
+
 TEST_F(FieldWindows, AHintShowsBelowAFieldWhileThePointerRestsThere) {
     configure("HIN", "0");
-    button("GO").with(field_def::cur_colr, 2).with(field_def::msg_text, "Sends the order to the warehouse, where it is packed and shipped on the next working day");
+    button("GO")
+        .with(field_def::cur_colr, 2)
+        .with(field_def::msg_text,
+              "Sends the order to the warehouse, where it is packed and shipped on the next working day");
     user().points_at(on("GO")).waits_until([&] { return hint_window() != nullptr; }).does([&] {
         RECT hint{};
         GetWindowRect(hint_window(), &hint);
@@ -91,10 +119,11 @@ TEST_F(FieldWindows, AHintShowsBelowAFieldWhileThePointerRestsThere) {
 
 TEST_F(FieldWindows, AReturnHintTellsTheProgramOfThePointerInstead) {
     configure("HIN", "1");
+    panel().entry("NAME").at(8, 1);
     button("FIRST").with(field_def::msg_text, "$return");
     user().points_at(on("FIRST"));
     EXPECT_EQ(converse(), key::mouse_move);
-    EXPECT_EQ(data()[converse_data::menu_id], id_of("FIRST"));
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("FIRST"));
     EXPECT_EQ(hint_window(), nullptr);
 }
 
