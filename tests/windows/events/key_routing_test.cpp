@@ -46,6 +46,16 @@ TEST_F(KeyRouting, AMnemonicPressesItsButtonOnce) {
     EXPECT_EQ(converse(), key::escape);
 }
 
+TEST_F(KeyRouting, AltKeysCanActAsTheyGoDown) {
+    configure("IBM", "4");
+    panel().entry("NAME");
+    panel().control_keys({key::alt_f7});
+    user().does([] { hold_key(VK_MENU, true); }).does([] { hold_key(VK_F7, true); });
+    EXPECT_EQ(converse(), key::alt_f7);
+    hold_key(VK_F7, false);
+    hold_key(VK_MENU, false);
+}
+
 TEST_F(KeyRouting, TheHelpRequestThatFollowsF1IsIgnored) {
     panel().entry("NAME");
     panel().entry("CODE").with(field_def::help_key, key::f9);

@@ -131,5 +131,25 @@ TEST_F(Clicks, ASplitterFieldReportsWhereItWasDropped) {
     EXPECT_EQ(last_cell(), std::pair(5, 17));
 }
 
+TEST_F(Clicks, ADividerMovesOnlyAcrossItself) {
+    display();
+    Conversation divider{"DIVIDER"};
+    divider.panel().size(40, 1);
+    divider.window_record().set(window_def::bor_type, WindowBorder::horizontal_splitter);
+    divider.window_record().set(window_def::ownr_id, window_item(window_def::window_id));
+    divider.window_record().set(window_def::row, 24);
+    divider.window_record().set(window_def::col, 0);
+    divider.data().set(converse_data::mouse_sw, MouseMode::clicks);
+    divider.data().set(converse_data::row_col_sw, row_col::report_mouse_cell);
+    divider.display();
+    const COLORREF before = pixel_at(window_handle(), 100, 150);
+
+    user().drags(on_cell(6, 10), on_cell(9, 25));
+    EXPECT_EQ(divider.converse(), key::mouse);
+    EXPECT_EQ(divider.data()[converse_data::last_row], 9);
+    EXPECT_EQ(divider.data()[converse_data::last_col], 0);
+    EXPECT_EQ(pixel_at(window_handle(), 100, 150), before);
+}
+
 } // namespace
 } // namespace wyn::test

@@ -80,7 +80,7 @@ TEST(Placement, CellsFollowAStockFontAndMayBeZero) {
     half.with(window_def::div_width, 1).open();
     EXPECT_EQ(client_size_of(half.handle()).first * 2, client_size_of(whole.handle()).first);
 
-    TestWindow flat = TestWindow{"C"}.with(window_def::cell_width, 8).open();
+    TestWindow flat = TestWindow{"C", WindowBorder::dialog}.with(window_def::cell_width, 8).open();
     resize_client(flat.handle(), 200, 100);
     EXPECT_EQ(flat.now()[window_def::width], 25);
 }
@@ -166,7 +166,7 @@ protected:
     auto expect_origin(int row) {
         return [this, row] {
             EXPECT_EQ(window_item(window_def::vert_disp), row);
-            EXPECT_EQ(rectangle("TOP").top / 16, 5 - row);
+            EXPECT_NEAR(rectangle("TOP").top, (5 - row) * 16, 4);
         };
     }
 };
