@@ -67,6 +67,7 @@ private:
         case -4: return paint(*static_cast<HDC*>(call.out));
         case -5: log.push_back(call.name ? "state " + std::string{call.name, 4} : "notify"); return 0;
         case -6: return name_event(call);
+        case -7: return reinterpret_cast<MSG*>(call.name)->wParam == VK_F5;
         default: return create(call);
         }
     }
@@ -154,6 +155,18 @@ TEST_F(HostedControls, AnEventReachesTheProgramByName) {
     int16_t id = 1001;
     EventName name{};
     EXPECT_FALSE(query_control_event(id, 0x7F05, name)) << "no library has that slot";
+}
+
+TEST_F(HostedControls, OnlyTheNetLibrarySeesMessagesFirst) {
+    install_outside_library("WYNNET64.DLL");
+    hosted("GRID");
+    display();
+    MSG message{nullptr, WM_KEYDOWN, VK_F5, 0, 0, {}};
+    EXPECT_FALSE(pretranslate_hosted_message(message));
+
+    call(Function::set_field_def, hosted("FORM", "form.net").record());
+    display();
+    EXPECT_TRUE(pretranslate_hosted_message(message));
 }
 
 TEST_F(HostedControls, TextGoesIntoTheControlAndComesBackWhenItIsLeft) {

@@ -179,6 +179,29 @@ TEST_F(Printing, OnPaperScalesPlacesAndFontsAndPassesEscapesThrough) {
     EXPECT_GT(printed_width, digits.cx * 200 / 96) << trace[1];
 }
 
+TEST_F(Printing, MatchedFontsKeepTheWidthOfTheSampleAndLeaveNothingBehind) {
+    std::vector<std::string> trace;
+    install_outside_library("dlk.dll").log = [&](const char* line) { trace.emplace_back(line); };
+    configure("FON", "00010011");
+    configure("STR", "iiii");
+    configure("FNT", "?-5");
+    panel()
+        .label(R"(one \f000two three)")
+        .at(1, 1)
+        .size(9, 4)
+        .with(static_def::type, StaticType::multi_line)
+        .with(static_def::special_text);
+    print({sheet.dc()});
+    const int handles = owned_handle_count;
+    print({sheet.dc()});
+
+    ASSERT_EQ(trace.size(), 4U) << "each print matches its fonts anew";
+    EXPECT_EQ(trace[0], "fon6=1");
+    EXPECT_EQ(trace[1].find("x=00"), std::string::npos) << "narrow letters are spread over their cells: " << trace[1];
+    EXPECT_EQ(trace[3], trace[1]) << "the screen font has come back";
+    EXPECT_EQ(owned_handle_count, handles);
+}
+
 TEST_F(Printing, ACaptureFieldPrintsAnotherWindowInsideItsRectangle) {
     Conversation shown{"SHOWN"};
     shown.window_record().set(window_def::colr, on(green));

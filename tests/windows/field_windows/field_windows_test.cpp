@@ -61,6 +61,14 @@ TEST_F(FieldWindows, NeitherAGreyedButtonNorAHoveringPointerGivesAKey) {
     EXPECT_EQ(converse(), key::escape);
 }
 
+TEST_F(FieldWindows, ADoubleClickIsReportedAfterItsFirstClick) {
+    button("GO").with(field_def::output, Protection::none);
+    panel().control_keys({key::double_click}).with(panel_def::double_click_not_enter);
+    user().double_clicks(on("GO"));
+    EXPECT_EQ(converse(), key::f2);
+    EXPECT_EQ(converse(), key::double_click);
+}
+
 TEST_F(FieldWindows, AClickTogglesAPictureCheckBoxWhateverItsBackground) {
     for (const uint8_t colour : {colr::standard, colr::greyed})
         button(std::to_string(colour), FieldType::bitmap_check_box)
