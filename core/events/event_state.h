@@ -30,6 +30,7 @@ struct EventState {
     bool suppress_radio_click = false; // the next BN_CLICKED comes from a change of focus
 
     bool any_input() const { return switch_window_id != 0 || clicked_field_id != 0 || pending_key != 0; }
+    void drop_input() { switch_window_id = clicked_field_id = pending_key = 0; }
     bool capture_held() const {
         return capture_state == CaptureState::dragging || capture_state == CaptureState::fixed;
     }

@@ -129,7 +129,7 @@ InputMessage check_field_on_exit(FieldEdit& edit, KeyAction& action) {
         action.action = Action::switch_denied;
         return InputMessage::none;
     }
-    events.clicked_field_id = events.switch_window_id = events.pending_key = 0;
+    events.drop_input();
     return fault;
 }
 

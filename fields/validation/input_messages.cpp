@@ -2,6 +2,7 @@
 
 #include "core/configuration/configuration.h"
 #include "core/configuration/options.h"
+#include "core/events/event_state.h"
 #include "core/files/search_path.h"
 #include "core/panels/current.h"
 #include "core/trace/application_hooks.h"
@@ -52,6 +53,8 @@ void show_input_error(InputMessage message) {
         const Restore justification{edit_state.edit_justify, 0};
         error_message_box(input_error_text(message), message_table().caption);
     }
+    // The end of a click on another window may have come in meanwhile; its key is not meant for this field.
+    if (events.switch_window_id != 0) events.drop_input();
     const ControlKind kind = current.field[field_def::ctrl_type];
     if (kind == ControlKind::entry || kind == ControlKind::combo_box) focus_current_control();
     else focus_panel_window();

@@ -260,6 +260,16 @@ TEST_F(ConverseStep, TheWindowFollowsTheCursorAndTheCursorTheWindow) {
     EXPECT_EQ(field_reached(), "LOW");
 }
 
+TEST_F(ConverseStep, ATimeOutDropsTheEditAndKeepsTheCursor) {
+    panel().entry("FIRST");
+    panel().custom("SECOND");
+    open();
+    call(Function::set_keyboard_buffer, buffer_record(words({key::tab, 'x', key::timeout})));
+    EXPECT_EQ(converse(), key::timeout);
+    EXPECT_EQ(trimmed(value_of("SECOND")), "");
+    EXPECT_EQ(field_reached(), "SECOND");
+}
+
 TEST_F(ConverseStep, TheKeyboardBufferFeedsKeysAndAnEmptyOneLosesNone) {
     panel().custom("TEXT").length(3);
     open();

@@ -126,6 +126,17 @@ TEST_F(ChoiceButtons, RadioButtonsFollowArrowsLettersAndClicks) {
     EXPECT_EQ(as_text(field_area()), "bx   ");
 }
 
+using PictureButtons = LibraryTest;
+
+TEST_F(PictureButtons, ReturnTheirKeyForSpaceEnterAndAClick) {
+    panel().control_keys({key::f6}).entry("TEXT");
+    FieldBuilder& button = panel().add_field(ControlKind::image, "GO").size(6, 2).with(field_def::help_key, key::f6);
+    button.with(field_def::type, FieldType::bitmap_push_button).with(field_def::spec_fmt, SpecialFormat::button_text);
+    user().presses(tab).presses(space).presses(enter).presses(tab).types("x").clicks(on("GO"));
+    for (int press = 0; press < 3; ++press) EXPECT_EQ(converse(), key::f6);
+    EXPECT_EQ(trimmed(value_of("TEXT")), "x");
+}
+
 using ListInput = LibraryTest;
 
 TEST_F(ListInput, StoresTheChosenEntry) {

@@ -1,6 +1,8 @@
 #include "core/text/text.h"
 #include "tests/support/library_test.h"
 
+#include <random>
+
 namespace wyn::test {
 namespace {
 
@@ -175,6 +177,36 @@ TEST_F(CustomEditor, WrapsSplitsAndJoinsTheRowsOfAText) {
     user().presses(home).presses(backspace).presses(function_key(2));
     converse();
     EXPECT_EQ(as_text(field_area()), "hello     world x             ");
+}
+
+// The record and its field area end at a no-access page, and the checked build traps any index outside a text.
+class RandomKeys : public CustomEditor, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(DecimalOptions, RandomKeys, testing::Values("4", "28", "52"));
+
+TEST_P(RandomKeys, NeverHangTheEditorOrLeaveItsFields) {
+    configure("DEC", GetParam());
+    panel().with(panel_def::ignore_edits).with(panel_def::curs_skip, YesNo::yes).with(panel_def::cur_fld_colr, 2);
+    panel().record().set(panel_def::erase_key, key::ctrl_e);
+    panel().custom("SIGNED").picture("$$$,$$9.99CR").with(field_def::justify, Justify::right);
+    panel().custom("DIGIT").picture("9").with(field_def::justify, Justify::right);
+    panel().custom("NARROW").length(12).size(2).with(field_def::justify, Justify::centre);
+    panel().custom("EMPTY").length(0);
+    special("PHONE", "(XX)-X.", 3).with(field_def::justify, Justify::right);
+    special("LITERALS", "--", 0);
+    panel().custom("LINE").length(4).with(field_def::bor_type, Border::none);
+    panel().repeat({"LINE"}, 3, 2).with(repeat_def::tab_sw, RepeatTabbing::word_wrap);
+    open();
+
+    const std::vector<int> choices{'0',         '7',         '9',       '.',      '-',      '+',
+                                   key::left,   key::right,  key::home, key::end, key::del, key::backspace,
+                                   key::insert, key::ctrl_e, key::tab,  key::down};
+    std::mt19937 random{7};
+    std::vector<int> keys;
+    while (keys.size() < 1500) keys.push_back(choices[random() % choices.size()]);
+    keys.push_back(key::escape);
+    call(Function::set_keyboard_buffer, buffer_record(words(keys)));
+    EXPECT_EQ(converse(), key::escape);
 }
 
 } // namespace
