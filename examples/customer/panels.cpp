@@ -18,7 +18,11 @@ FieldBuilder& labelled_entry(PanelBuilder& form, int row, std::string_view label
 
 void describe_panel_file() {
     PanelBuilder form{"CUSTOMER"};
-    form.title("New customer").cell(2, 4).size(216, 89).with(panel_def::win_bor_type, WindowBorder::dialog);
+    form.title("New customer")
+        .dialog_font()
+        .cell(2, 4)
+        .size(216, 89)
+        .with(panel_def::win_bor_type, WindowBorder::dialog);
 
     int row = 8;
     form.group().frame("Customer").at(4, 7).size(202, 46);

@@ -20,7 +20,7 @@ void add_menu() {
 
 void add_toolbar() {
     PanelBuilder toolbar{"ORDTOOLS"};
-    toolbar.cell(1, 1).size(560, 36).with(panel_def::row, 0).with(panel_def::col, 0);
+    toolbar.dialog_font().cell(1, 1).size(560, 36).with(panel_def::row, 0).with(panel_def::col, 0);
     toolbar.button("Save", save).at(5, 12).size(72, 26);
     toolbar.button("Total", total).at(5, 90).size(72, 26);
     add_to_file(toolbar);
@@ -40,7 +40,7 @@ FieldBuilder& column(PanelBuilder& screen, std::string_view heading, std::string
 
 void add_order_screen() {
     PanelBuilder screen{"ORDER"};
-    screen.title("Order entry").cell(2, 4).size(280, 86).menu("ORDMENU");
+    screen.title("Order entry").dialog_font().cell(2, 4).size(280, 80).menu("ORDMENU");
     screen.with(panel_def::win_bor_type, WindowBorder::main).with(panel_def::toolbar_name, Name{"ORDTOOLS"});
     screen.with(panel_def::msg_len, panel_def::own_message_line).with(panel_def::message_in_status_bar);
 

@@ -90,6 +90,8 @@ TEST_F(CobolProgram, TheCustomerFormHandsBackWhatWasTypedAndClicked) {
     press_key(tab);
     acknowledge("out of range");
     ASSERT_TRUE(eventually([&] { return focus() == discount; }));
+    press_key(backspace);
+    press_key(backspace);
     type("15");
     tick("Credit &card");
     tick("Send the &newsletter");

@@ -24,6 +24,8 @@ public:
 
     PanelBuilder& title(std::string_view text);
     PanelBuilder& cell(int width, int height);
+    // The stock font that looks most like that of a Windows dialog.
+    PanelBuilder& dialog_font() { return with(panel_def::font_id, -cell_units::small_font); }
     PanelBuilder& size(int across, int down);
     // Further keys that return to the program. A negative one does so without validation.
     PanelBuilder& control_keys(const std::vector<int>& keys);
