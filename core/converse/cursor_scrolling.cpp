@@ -28,7 +28,7 @@ struct Axis {
     Word size;
     Word total;
     Word cell;
-    char bar;
+    ScrollBar bar;
 
     int origin() const { return current.window[disp]; }
     int visible() const { return current.window[size]; }
@@ -53,8 +53,10 @@ struct Axis {
     }
 };
 
-constexpr Axis rows{window_def::vert_disp, window_def::height, window_def::tot_height, window_def::cell_height, 'v'};
-constexpr Axis columns{window_def::hor_disp, window_def::width, window_def::tot_width, window_def::cell_width, 'h'};
+constexpr Axis rows{window_def::vert_disp, window_def::height, window_def::tot_height, window_def::cell_height,
+                    ScrollBar::vertical};
+constexpr Axis columns{window_def::hor_disp, window_def::width, window_def::tot_width, window_def::cell_width,
+                       ScrollBar::horizontal};
 
 struct Origin {
     int row = rows.origin();

@@ -47,7 +47,8 @@ void follow_size(RecordView old) {
     const Restore name{window_table.resize_window_name, window[window_def::name]};
     const Restore width{window_table.resize_old_width, old[window_def::width]};
     const Restore height{window_table.resize_old_height, old[window_def::height]};
-    if (sets_bars && old[window_def::sbar_sw] == ScrollBars::paging) window.set(window_def::sbar_sw, ScrollBars::paging);
+    if (sets_bars && old[window_def::sbar_sw] == ScrollBars::paging)
+        window.set(window_def::sbar_sw, ScrollBars::paging);
     size_panel_window();
     if (sets_bars) window.set(window_def::sbar_sw, ScrollBars::set_bars);
 }
@@ -60,8 +61,8 @@ void follow_scroll_request(RecordView old) {
         scroll_client_area(old[window_def::vert_disp], old[window_def::hor_disp]);
         edit_state.keep_scroll_position = true;
     }
-    set_window_scroll_bar(position_from_displacement, 'v');
-    set_window_scroll_bar(position_from_displacement, 'h');
+    set_window_scroll_bar(position_from_displacement, ScrollBar::vertical);
+    set_window_scroll_bar(position_from_displacement, ScrollBar::horizontal);
 }
 
 void follow_show_state(RecordView old) {

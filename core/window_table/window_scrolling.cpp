@@ -2,7 +2,6 @@
 
 #include "core/events/event_state.h"
 #include "core/panels/current.h"
-#include "core/window_table/scroll_hooks.h"
 #include "core/window_table/window_hooks.h"
 #include "core/window_table/window_table.h"
 #include "wyn/key_codes.h"
@@ -110,26 +109,30 @@ void window_scroll(ScrollCode code, int position) {
     if (turns_page) turn_to_page(page, by_thumb);
     else if (to != from) scroll_client_area(from.vertical, from.horizontal);
 
-    if (by_thumb) set_window_scroll_bar(position, 'v');
-    else if (turns_page || to.vertical != from.vertical) set_window_scroll_bar(position_from_displacement, 'v');
-    else if (to != from || code == ScrollCode::horizontal_thumb) set_window_scroll_bar(position_from_displacement, 'h');
+    if (by_thumb) set_window_scroll_bar(position, ScrollBar::vertical);
+    else if (turns_page || to.vertical != from.vertical)
+        set_window_scroll_bar(position_from_displacement, ScrollBar::vertical);
+    else if (to != from || code == ScrollCode::horizontal_thumb)
+        set_window_scroll_bar(position_from_displacement, ScrollBar::horizontal);
 }
 
-void set_window_scroll_bar(int position, char bar) {
-    const bool vertical = bar == 'v';
+void set_window_scroll_bar(int position, ScrollBar bar) {
+    const bool vertical = bar == ScrollBar::vertical;
     if (position < 0) {
         position = vertical ? vertical_percent()
                             : percent_of(displacement().horizontal, last_window_displacement().horizontal);
     }
-    set_scroll_position(position, vertical ? ScrollBar::vertical : ScrollBar::horizontal);
+    set_scroll_position(position, bar);
 }
 
 void set_window_paging(int32_t page, int32_t page_count) {
     window_table.paging_window_id = current.window[window_def::window_id];
-    const auto replace = [](int32_t& stored, int32_t given) { return given != 0 && std::exchange(stored, given) != given; };
+    const auto replace = [](int32_t& stored, int32_t given) {
+        return given != 0 && std::exchange(stored, given) != given;
+    };
     const bool page_changed = replace(window_table.paging_page, page);
     const bool count_changed = replace(window_table.paging_page_count, page_count);
-    if (page_changed || count_changed) set_window_scroll_bar(position_from_displacement, 'v');
+    if (page_changed || count_changed) set_window_scroll_bar(position_from_displacement, ScrollBar::vertical);
 }
 
 int32_t window_page() { return window_table.paging_page; }

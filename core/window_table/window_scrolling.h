@@ -1,6 +1,8 @@
 // Scrolling the current window over its panel, and paging through pages that the program supplies.
 #pragma once
 
+#include "core/window_table/scroll_hooks.h"
+
 #include <cstdint>
 
 namespace wyn {
@@ -25,8 +27,7 @@ inline constexpr int position_from_displacement = -1;
 
 // The position is the percentage of a thumb move.
 void window_scroll(ScrollCode code, int position = position_from_displacement);
-// The bar is 'v' or 'h'.
-void set_window_scroll_bar(int position, char bar);
+void set_window_scroll_bar(int position, ScrollBar bar);
 
 // Makes the current window the paging window. A page or count of 0 leaves that value as it is.
 void set_window_paging(int32_t page, int32_t page_count);

@@ -12,7 +12,6 @@ namespace wyn {
 namespace {
 
 constexpr int highest_window_id = 100;
-constexpr int own_flag_no_owner = 0x01;
 constexpr std::string_view toolbar_parent_prefix = "$par";
 
 template <class T>
@@ -95,7 +94,7 @@ void select_first_window() {
 
 Window next_active_window(const Window& after, bool any) {
     if (after[window_def::ownr_id] != 0) return owner_of(after);
-    if (!any && (get_own_flags() & own_flag_no_owner) != 0) return {};
+    if (!any && has_own_flag(own_flag::no_owners)) return {};
 
     Window first_on_screen;
     bool counts = !after;

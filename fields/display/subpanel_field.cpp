@@ -6,6 +6,7 @@
 #include "core/events/event_state.h"
 #include "core/files/search_path.h"
 #include "core/panels/panel_store.h"
+#include "core/panels/shared_areas.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/window_lifecycle/opening.h"
 #include "core/window_table/container_hooks.h"
@@ -37,15 +38,13 @@ private:
 
 bool lives_in_container_window(const Field& field) { return field[field_def::curs_skip] == Usage::subpanel_on_demand; }
 
-bool select_own_window(const Name& name) { return !name.empty() && select_window_by_name(name) && select_loaded_panel(name); }
+bool select_own_window(const Name& name) {
+    return !name.empty() && select_window_by_name(name) && select_loaded_panel(name);
+}
 
 // Gives the current panel the container's areas, and displays it.
 void attach_subpanel_data(const Field& field) {
-    const PanelRuntimeArea& from = field.panel().runtime();
-    PanelRuntimeArea& to = current.panel.runtime();
-    to.field_data = from.field_data;
-    to.colr_data = from.colr_data;
-    to.type_data = from.type_data;
+    share_program_areas(field.panel(), current.panel);
     {
         const Restore subpanel{current};
         if (lives_in_container_window(field)) {
@@ -64,7 +63,9 @@ bool open_first_time(const Field& field, const Name& name) {
     const bool in_container = lives_in_container_window(field);
     if (const Window window = in_container ? Window{} : find_window(name))
         return window[window_def::ownr_id] == container_id && select_own_window(name);
-    const auto open = [&] { return (in_container ? load_panel(name) : open_panel_window(name, {}, container_id)) == rc::ok; };
+    const auto open = [&] {
+        return (in_container ? load_panel(name) : open_panel_window(name, {}, container_id)) == rc::ok;
+    };
     return open() || (ask_for_missing_panel(name.text()) && open());
 }
 

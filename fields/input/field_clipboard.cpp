@@ -26,7 +26,6 @@ namespace wyn {
 namespace {
 
 constexpr size_t clipboard_capacity = 1900;
-constexpr int custom_copy_flag = 0x02;
 // A column that is wider is taken for several columns of words.
 constexpr int widest_single_column = 30;
 constexpr std::string_view line_end = "\r\n";
@@ -88,7 +87,8 @@ public:
 
     void paste_field() const {
         std::string text = padded(pasted_text(), edit_capacity);
-        std::ranges::replace_if(text, [](uint8_t byte) { return byte < ' '; }, ' ');
+        std::ranges::replace_if(
+            text, [](uint8_t byte) { return byte < ' '; }, ' ');
         if (FieldEdit* target = edit()) replace_edit_text(*target, text);
     }
 
@@ -200,8 +200,6 @@ std::optional<size_t> word_column_at(int mouse_column) {
 }
 
 } // namespace
-
-bool is_custom_copy_mode() { return (main_options().custom_paste_flags & custom_copy_flag) != 0; }
 
 bool is_editable(int edited_field_id) { return edit_of_current_field(edited_field_id) != nullptr && takes_text(); }
 

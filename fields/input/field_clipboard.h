@@ -18,9 +18,6 @@ enum class EditCommand {
     cut,
 };
 
-// "?CUS": the menu offers Cut, and copies whole columns and pastes lines as they are.
-bool is_custom_copy_mode();
-
 // Whether the current field has the cursor and its text may be changed.
 bool is_editable(int edited_field_id);
 // Whether the field has others beside it that are copied and pasted with it.

@@ -1,4 +1,5 @@
 // The right-click edit menu of the entry fields that the library draws itself.
+#include "core/configuration/options.h"
 #include "core/panels/current.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/window_table/window_hooks.h"

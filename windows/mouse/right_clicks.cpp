@@ -29,8 +29,7 @@ Use use_of_right_click(HWND window) {
     const MouseMode mode = converse_record[converse_data::mouse_sw];
     if (has_ibm_flag(ibm_flag::blank_control_bytes)) return Use::edit_menu;
     if (mode == MouseMode::right_clicks || mode == MouseMode::all_clicks) return Use::report;
-    constexpr int custom_edit_menu = 0x03;
-    if ((main_options().custom_paste_flags & custom_edit_menu) != 0) return Use::edit_menu;
+    if (is_custom_copy_mode()) return Use::edit_menu;
 
     const HWND host = window_layer.host_window;
     if (host == nullptr) return Use::nothing;

@@ -199,7 +199,8 @@ TEST_F(Container, ARecordWithoutSubpanelNamesKeepsWhatLiesBehindIt) {
 
 TEST_F(Container, ItsToolbarReturnsToTheSubpanel) {
     PanelBuilder tools{"TOOLS"};
-    tools.cell(1, 1).size(320, 32).button("Save", key::f2).at(4, 4).size(60, 24);
+    tools.cell(1, 1).size(320, 32).with(panel_def::row, 0);
+    tools.button("Save", key::f2).at(4, 4).size(60, 24);
     store_panels();
     tools.write();
     panel().with(panel_def::toolbar_name, "TOOLS").write();

@@ -54,6 +54,15 @@ TEST_F(ConverseDriver, OpensAWindowForThePanelAtTheGivenPlace) {
     EXPECT_EQ(value_of("NAME"), "Ada  ");
 }
 
+TEST_F(ConverseDriver, ReadingAPanelWithNoWindowOpenOpensOne) {
+    store_panel();
+    EXPECT_EQ(call_named(Function::read_panel, "MAIN"), rc::ok);
+    const Window window = find_window("MAIN");
+    EXPECT_EQ(window[window_def::width], 80);
+    EXPECT_EQ(window[window_def::height], 25);
+    EXPECT_EQ(window[window_def::panel_name], Name{"MAIN"});
+}
+
 TEST_F(ConverseDriver, APanelBringsItsTitleAndMenuIntoTheWindow) {
     panel().title("Customers").menu("MENU").with(panel_def::row, 3);
     store_panel();
@@ -61,7 +70,6 @@ TEST_F(ConverseDriver, APanelBringsItsTitleAndMenuIntoTheWindow) {
     data().set(converse_data::display_sw, DisplayMode::at_origin);
     data().set(converse_data::wait_sw, WaitMode::no_input);
     EXPECT_EQ(converse_stored(), rc::ok);
-    EXPECT_EQ(current.window[window_def::width], 80);
     EXPECT_EQ(current.panel[panel_def::row], 0);
     EXPECT_EQ(text_of(window_handle()), "Customers");
     EXPECT_EQ(GetMenuItemCount(GetMenu(window_handle())), 1);

@@ -10,7 +10,7 @@ constexpr int toolbar_height = 32;
 class Toolbar : public LibraryTest {
 protected:
     Toolbar() {
-        tools.cell(1, 1).size(320, toolbar_height);
+        tools.cell(1, 1).size(320, toolbar_height).with(panel_def::row, 0).with(panel_def::col, 0);
         tools.button("Save", key::f2).at(4, 4).size(60, 24);
         tools.button("Help", key::f1).at(4, 70).size(60, 24);
         panel().size(40, 10).entry("NAME").length(5);
@@ -135,6 +135,34 @@ TEST_F(Toolbar, TheParentsMenuAndCloseBoxReachTheProgram) {
         EXPECT_EQ(converse_loaded(), key::close);
         EXPECT_EQ(current.window, find_window("MAIN"));
     }
+}
+
+TEST_F(Toolbar, AButtonWithTheFieldsHelpKeyShowsThatFieldsHelp) {
+    panel().field("NAME").with(field_def::help_key, key::f1).with(field_def::help, "HELPME");
+    open_from_panel();
+    PanelBuilder{"HELPME"}.size(20, 5).title("Some help").write();
+    call_named(Function::activate_window, "MAIN");
+    user().clicks(on_tool("Help")).does([] { EXPECT_TRUE(window_titled("Some help")); }).presses(escape);
+    user().types("Ada").presses(enter);
+    EXPECT_EQ(converse_loaded(), key::enter);
+    EXPECT_EQ(value_of("NAME"), "Ada  ");
+}
+
+TEST_F(Toolbar, AClickOnItFromAnotherWindowIsFirstASwitchToItsOwn) {
+    open_from_panel();
+    data().set(converse_data::wait_sw, WaitMode::no_input);
+    converse_loaded();
+    data().set(converse_data::wait_sw, WaitMode::standard);
+    Conversation other{"OTHER"};
+    other.panel().size(20, 8).entry("CODE");
+    other.window_record().set(window_def::col, 300);
+    other.data().set(converse_data::switch_sw, SwitchMode::report);
+
+    user().clicks(on_tool("Save"));
+    EXPECT_EQ(other.converse(), key::switch_window);
+    EXPECT_EQ(other.data()[converse_data::next_panel], Name{"MAIN"});
+    EXPECT_EQ(converse_loaded(), key::toolbar);
+    EXPECT_EQ(data()[converse_data::menu_id], key::f2);
 }
 
 TEST_F(Toolbar, ItsFieldsShowTheProgramsData) {
