@@ -3,6 +3,7 @@
 #include "core/configuration/options.h"
 #include "core/events/event_state.h"
 #include "fields/format/character_sets.h"
+#include "windows/context/handles.h"
 #include "windows/creation/window_creation.h"
 #include "wyn/key_codes.h"
 
@@ -34,7 +35,9 @@ bool is_open() {
 void open_dialog() {
     dialog.request = {};
     dialog.request.lStructSize = sizeof dialog.request;
-    dialog.request.hwndOwner = find_owner_window(OwnerSearch::for_new_window);
+    // Windows refuses the dialog without an owner, and a program's only window has none to offer.
+    const HWND owner = find_owner_window(OwnerSearch::for_new_window);
+    dialog.request.hwndOwner = owner ? owner : window_handle();
     dialog.request.Flags = FR_HIDEUPDOWN | FR_HIDEMATCHCASE | FR_HIDEWHOLEWORD;
     dialog.request.lpstrFindWhat = dialog.text.data();
     dialog.request.wFindWhatLen = dialog.text.size();

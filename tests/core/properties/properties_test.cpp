@@ -110,7 +110,7 @@ TEST_F(Properties, EachKindOfObjectTakesAChangedCopy) {
     }
     EXPECT_EQ(text_of(window_handle()), "A longer one");
 
-    EXPECT_EQ(set("RN 0001200002 C", 6, "2"), rc::ok); // VERT-VIS
+    EXPECT_EQ(set("RN 0000800002 C", 6, "20"), rc::ok); // HEIGHT: two rows
     EXPECT_EQ(current.panel.fields().size(), 3U);
     const int occurrence = current.panel.fields().back().id();
     EXPECT_EQ(get("FN 0000600002", occurrence), "00002");
@@ -120,9 +120,9 @@ TEST_F(Properties, EachKindOfObjectTakesAChangedCopy) {
 TEST_F(Properties, OnlyAnActionReachesTheScreen) {
     panel().button("Save", key::enter);
     display();
-    set("FVB0000000004", 1, "Keep");
+    set("FVC0000000004", 1, "Keep");
     EXPECT_EQ(text_of(control("Save")), "Save");
-    set("FVB0000000004 R", 1, "Send");
+    set("FVC0000000004 R", 1, "Send");
     EXPECT_EQ(text_of(control("Save")), "Send");
 
     const HWND old_control = control("Save");

@@ -58,6 +58,13 @@ TEST_F(Desktop, ProgramsAreStartedAndWaitedForOnRequest) {
 }
 
 TEST_F(Desktop, HelpComesFromTheFileBesideThePanelFile) {
+    if (process_role().empty()) {
+        // Wine has a viewer of its own, and reads which to prefer when a process starts.
+        const char* overrides = "Software\\Wine\\AppDefaults\\test_windows_desktop.exe\\DllOverrides";
+        RegSetKeyValueA(HKEY_CURRENT_USER, overrides, "hhctrl.ocx", REG_SZ, "native", sizeof "native");
+        ASSERT_TRUE(OtherProcess{"program"}.passes());
+        return;
+    }
     const Library viewer{recorder_as("hhctrl.ocx")};
     create_file("orders.pan");
     write_file("orders.chm", "x");

@@ -92,7 +92,7 @@ protected:
             if (!title.empty()) {
                 EXPECT_EQ(text_of(open_dialog()), title);
             }
-            SendMessageA(open_dialog(), CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(typed.c_str()));
+            for (const int name_box : {edt1, cmb13}) SetDlgItemTextA(open_dialog(), name_box, typed.c_str());
             press(typed.empty() ? IDCANCEL : IDOK);
         });
         const Guarded record{query.all_bytes()};
@@ -180,6 +180,7 @@ TEST_F(CommonDialogs, TheFindDialogEndsAConverseAndKeepsItsText) {
     display();
     find_text(0);
     const HWND dialog = window_titled("Find");
+    ASSERT_TRUE(dialog);
     user().does([=] {
         SetDlgItemTextA(dialog, edt1, "nuts");
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
