@@ -63,11 +63,15 @@ struct EditorState {
     bool edit_session_open = false;
     std::string user_file_name; // empty: no panel file of the user's is open
     bool modified = false;
+    bool item_changed = false; // set by every undo snapshot, for the edited panel's input loop
     int queued_menu_id = 0;
+    KeyCode current_tool = tool_key::type; // what the option box edits
 
     Name edited_panel_name = unnamed_panel;
     Name toolbar_name = unnamed_toolbar;
     bool toolbar_present = false;
+    int panel_window_id = 0;
+    int toolbar_window_id = 0; // 0 without a toolbar
     // What is being edited just now: the panel or its toolbar.
     Name edit_target_name = unnamed_panel;
     Name edit_window_name = panel_edit_window;
@@ -98,5 +102,8 @@ struct EditorState {
 };
 
 inline EditorState session;
+
+// The editor works on printed forms when the product prefix begins with "D".
+bool forms_mode();
 
 } // namespace wyn::editor

@@ -1,0 +1,28 @@
+// While a panel is edited it carries the editor's attributes, and its real ones are kept aside in
+// `session.design_settings()`. These work on the definition in `session.panel`.
+#pragma once
+
+#include <cstdint>
+
+namespace wyn::editor {
+
+// The COLR by which the runtime knows the panel that is being edited.
+inline constexpr uint8_t edit_time_colour = 4;
+// The drawing surface, in pixels.
+inline constexpr int edit_surface_width = 1280;
+inline constexpr int edit_surface_height = 960;
+
+// GET-PANEL-DEF of the panel that `session.panel` names. Its variable items then have their own lengths, so
+// `assign` changes one.
+void read_edit_panel_def();
+// SET-PANEL-DEF of `session.panel`.
+void set_edit_panel_def();
+// Defines a new panel under the edit target's name.
+void init_edit_panel_def();
+
+void capture_panel_design_settings();
+// Before the panel is written, generated or tested.
+void apply_panel_design_settings();
+void reset_panel_editing_defaults();
+
+} // namespace wyn::editor

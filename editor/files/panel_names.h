@@ -1,0 +1,19 @@
+// Asking the user for the name of a panel. No name means that the dialog was cancelled.
+#pragma once
+
+#include "wyn/name.h"
+
+#include <optional>
+
+namespace wyn::editor {
+
+// From those of the user's file.
+std::optional<Name> choose_panel_dialog();
+void forget_chosen_panel_row();
+
+std::optional<Name> ask_new_panel_name(bool warn_if_it_exists);
+
+// Looks in the current file alone.
+bool record_exists(Name name);
+
+} // namespace wyn::editor
