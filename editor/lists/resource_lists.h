@@ -2,13 +2,13 @@
 // cell, with CHG-SW "y" in `session.converse`.
 #pragma once
 
-#include "editor/value_editors/row_window.h"
+#include "editor/properties/list_dialogs.h"
 
 namespace wyn::editor {
 
-void choose_font_for_property(const GridRow& row);
-void choose_colour_for_property(const GridRow& row);
-void choose_menu_for_panel(const GridRow& row);
-void choose_toolbar_for_panel(const GridRow& row);
+void choose_font_for_property(const EditedRow& edited);
+void choose_colour_for_property(const EditedRow& edited);
+void choose_menu_for_panel(const EditedRow& edited);
+void choose_toolbar_for_panel(const EditedRow& edited);
 
 } // namespace wyn::editor
