@@ -26,11 +26,6 @@
 namespace wyn {
 namespace {
 
-bool takes_input(const Field& field) {
-    const Restore selection{current.field, field};
-    return field && !is_output_only();
-}
-
 Field clicked_field() { return current.panel.field(std::abs(events.clicked_field_id)); }
 
 void show_selected(const Field& field, bool on) {
@@ -74,7 +69,7 @@ private:
         }
         const bool clicked = events.clicked_field_id != 0;
         const Field chosen = has_member(clicked_field()) ? clicked_field() : !clicked && marked ? marked : selected_;
-        if (takes_input(chosen)) member_ = chosen;
+        if (takes_cursor(chosen)) member_ = chosen;
     }
 
     void move_selection_to(const Field& field) {
@@ -135,8 +130,9 @@ private:
         const int start = static_cast<int>(std::ranges::find(ids, base_field_id(member_)) - ids.begin());
         for (int step = 1; step <= count; ++step) {
             const int id = ids[(start + count + direction * step) % count];
-            const bool found = in_repeat() ? select_repeat_field(id, id, std::max(occurrence_, 1), OccurrenceMatch::exact)
-                                           : select_field(id);
+            const bool found = in_repeat()
+                                   ? select_repeat_field(id, id, std::max(occurrence_, 1), OccurrenceMatch::exact)
+                                   : select_field(id);
             if (found && !is_output_only()) return current.field;
         }
         return member_;
@@ -196,7 +192,7 @@ KeyAction handle_group_selection() { return GroupVisit{}.run(); }
 std::optional<KeyAction> group_mnemonic_field(int key) {
     for (const int id : group_member_ids(current.group)) {
         const Field member = current.panel.field(id);
-        if (static_cast<uint8_t>(member[field_def::mnemonic]) != key || !takes_input(member)) continue;
+        if (static_cast<uint8_t>(member[field_def::mnemonic]) != key || !takes_cursor(member)) continue;
         events.clicked_field_id = static_cast<int16_t>(id);
         events.pending_key = key::select;
         return key_action::leave(Action::click_field);
