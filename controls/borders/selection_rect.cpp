@@ -41,7 +41,10 @@ void draw_selection_rect() {
     }
     selection_rect.shown = !selection_rect.shown;
     if (selection_rect.shown) take_current_field();
+    invert_selection_rect();
+}
 
+void invert_selection_rect() {
     if (!IsRectEmpty(&selection_rect.rectangle)) invert_outline(selection_rect.rectangle);
     else if (selection_rect.window && GetCapture() != selection_rect.window)
         InvalidateRect(selection_rect.window, nullptr, TRUE);

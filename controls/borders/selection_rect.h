@@ -17,5 +17,7 @@ inline SelectionRect selection_rect;
 
 // Shows the current field's rectangle, or removes the one that is shown.
 void draw_selection_rect();
+// Inverts the rectangle as it was last worked out, and leaves its state alone.
+void invert_selection_rect();
 
 } // namespace wyn

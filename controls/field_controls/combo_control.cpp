@@ -28,7 +28,7 @@ DWORD combo_style(const Field& field) {
     if (field[field_def::curs_skip] == Usage::combo_sorted) style |= CBS_SORT;
     if (field[field_def::exact_list_height]) style |= CBS_NOINTEGRALHEIGHT;
     if (field[field_def::output] == Protection::none) {
-        const auto letter_case = static_cast<LetterCase>(default_case_of_field(field));
+        const LetterCase letter_case = default_case_of_field(field);
         if (letter_case == LetterCase::lower) style |= CBS_LOWERCASE;
         if (letter_case == LetterCase::upper) style |= CBS_UPPERCASE;
     }

@@ -44,7 +44,7 @@ DWORD line_style(const Field& field) {
 }
 
 DWORD edit_style(const Field& field) {
-    const auto letter_case = static_cast<LetterCase>(default_case_of_field(field));
+    const LetterCase letter_case = default_case_of_field(field);
     DWORD style = WS_VISIBLE | line_style(field);
     if (has_line_border(field)) style |= WS_BORDER;
     if (field[field_def::justify] == Justify::right) style |= ES_RIGHT;
@@ -105,11 +105,11 @@ void create_spin_partner(const Field& field, HWND edit, const ControlPlace& plac
     const Restore not_typed{notifications.edit_text_guard, true};
     const SpinRange range = spin_range(field);
     InitCommonControls();
-    const HWND partner = CreateUpDownControl(
-        WS_CHILD | WS_VISIBLE | UDS_NOTHOUSANDS | UDS_ARROWKEYS | UDS_AUTOBUDDY | UDS_SETBUDDYINT,
-        place.x + width_to_cx(field[field_def::width]), place.y, place.height,
-        place.height - (three_d_mode() != 0 ? 2 : 0), window_handle(), control_id::spin_partner + field.id(),
-        host_instance(), edit, 0, 0, 0);
+    const HWND partner =
+        CreateUpDownControl(WS_CHILD | WS_VISIBLE | UDS_NOTHOUSANDS | UDS_ARROWKEYS | UDS_AUTOBUDDY | UDS_SETBUDDYINT,
+                            place.x + width_to_cx(field[field_def::width]), place.y, place.height,
+                            place.height - (three_d_mode() != 0 ? 2 : 0), window_handle(),
+                            control_id::spin_partner + field.id(), host_instance(), edit, 0, 0, 0);
     SendMessageW(partner, UDM_SETRANGE32, range.low, range.high);
 }
 

@@ -114,11 +114,6 @@ char configured_case() {
     return letter;
 }
 
-bool get_obo_option() {
-    static const bool on = config_switch("?OBO");
-    return on;
-}
-
 int get_pfk_option() {
     static const int option = config_number("?PFK");
     return option;

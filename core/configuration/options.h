@@ -62,7 +62,6 @@ int language_number();
 const std::optional<std::string>& configured_date_format();
 // "?CAS" in lower case; 0 when absent.
 char configured_case();
-bool get_obo_option();
 int get_pfk_option();
 int get_own_flags();
 namespace own_flag {

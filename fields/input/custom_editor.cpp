@@ -80,7 +80,7 @@ std::string text_to_edit() {
 }
 
 char in_field_case(char character) {
-    const auto letter_case = static_cast<LetterCase>(default_case_of_field(current.field));
+    const LetterCase letter_case = default_case_of_field(current.field);
     if (letter_case == LetterCase::upper) upper_case_text({&character, 1});
     if (letter_case == LetterCase::lower) lower_case_text({&character, 1});
     return character;

@@ -2,7 +2,6 @@
 
 #include "core/configuration/help_switch.h"
 #include "core/configuration/options.h"
-#include "wyn/records/field_def.h"
 
 namespace wyn {
 
@@ -14,12 +13,12 @@ std::string display_date_format(const Field& field) {
     return std::string{slice(*configured, length < with_century && configured->starts_with('Y') ? 2 : 0, length)};
 }
 
-char default_case_of_field(const Field& field) {
+LetterCase default_case_of_field(const Field& field) {
     const LetterCase own = field[field_def::letter_case];
-    if (own != LetterCase::unset || help_switch.now != HelpSwitch::off) return static_cast<char>(own);
+    if (own != LetterCase::unset || help_switch.now != HelpSwitch::off) return own;
     const bool choice_only =
         field[field_def::ctrl_type] == ControlKind::combo_box && field[field_def::output] == Protection::protect;
-    return choice_only ? '\0' : configured_case();
+    return choice_only ? LetterCase::unset : LetterCase{configured_case()};
 }
 
 } // namespace wyn

@@ -99,7 +99,7 @@ void apply_exit_treatment(std::string& text) {
     case Justify::centre: centre_text(shown); break;
     default: break;
     }
-    switch (static_cast<LetterCase>(default_case_of_field(current.field))) {
+    switch (default_case_of_field(current.field)) {
     case LetterCase::upper: upper_case_text(shown); break;
     case LetterCase::lower: lower_case_text(shown); break;
     case LetterCase::first_upper: capitalize_first(shown); break;

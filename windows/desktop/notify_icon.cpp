@@ -4,6 +4,7 @@
 #include "core/text/text.h"
 #include "windows/context/handles.h"
 #include "windows/mouse/clicks.h"
+#include "windows/panel_window/panel_window.h"
 #include "wyn/key_codes.h"
 
 #include <shellapi.h>
@@ -14,7 +15,6 @@ namespace wyn {
 namespace {
 
 constexpr UINT icon_id = 1;
-constexpr WPARAM posted_key = 4; // of WM_USER
 
 HWND icon_window = nullptr;
 
@@ -57,7 +57,7 @@ void on_notify_icon_message(HWND window, LPARAM mouse_message) {
     GetCursorPos(&pointer);
     ScreenToClient(window_handle(), &pointer);
     store_mouse_position(pointer.x, pointer.y);
-    PostMessageA(window, WM_USER, posted_key, key::notify_icon);
+    post_user_request(window, UserRequest::key, key::notify_icon);
 }
 
 } // namespace wyn

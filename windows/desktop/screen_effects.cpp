@@ -17,11 +17,8 @@ void toggle_selection_rect(HWND window, SelectionRectEvent event) {
     const bool coming_back = event == SelectionRectEvent::got_focus;
     if (coming_back != selection_rect.hidden_for_a_while) return;
 
-    // draw_selection_rect inverts the screen either way; `shown` tells it whether to work the rectangle out anew.
-    selection_rect.shown = !coming_back;
-    selection_rect.hidden_for_a_while = false;
-    draw_selection_rect();
-    selection_rect.shown = true;
+    // A field without a rectangle shows the cursor by being painted again, which a paint must not ask for.
+    if (event != SelectionRectEvent::painted || !IsRectEmpty(&selection_rect.rectangle)) invert_selection_rect();
     selection_rect.hidden_for_a_while = event == SelectionRectEvent::lost_focus;
 }
 

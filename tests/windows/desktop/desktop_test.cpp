@@ -1,3 +1,4 @@
+#include "controls/borders/selection_rect.h"
 #include "core/files/library.h"
 #include "tests/support/library_test.h"
 #include "windows/desktop/clipboard.h"
@@ -159,6 +160,18 @@ TEST_F(Desktop, ARectangleInvertedTwiceIsAsItWas) {
     EXPECT_EQ(pixel_at(window_handle(), 40, 31), ground);
     call(Function::invert_rectangle, area.record());
     EXPECT_EQ(pixel_at(window_handle(), 16, 16), ground);
+}
+
+TEST_F(Desktop, TheSelectionRectangleShowsOnlyWhileItsWindowHasTheFocus) {
+    display();
+    dispatch_waiting_messages();
+    const COLORREF ground = pixel_at(window_handle(), 20, 30);
+    selection_rect = {.shown = true, .window = window_handle(), .rectangle = {20, 20, 60, 40}};
+    invert_selection_rect();
+    for (const UINT message : {WM_KILLFOCUS, WM_KILLFOCUS, WM_SETFOCUS, WM_SETFOCUS}) {
+        SendMessageA(window_handle(), message, 0, 0);
+        EXPECT_EQ(pixel_at(window_handle(), 20, 30), message == WM_SETFOCUS ? ground ^ 0xFFFFFF : ground);
+    }
 }
 
 TEST_F(Desktop, TextIsMeasuredInTenthsOfACell) {
