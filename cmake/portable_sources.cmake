@@ -25,6 +25,9 @@ set(WYN_PORTABLE_SOURCES
     core/properties/property_text.cpp
     core/text/numbers.cpp
     core/text/text.cpp
+    editor/blocks/alignment.cpp
+    editor/blocks/item_block.cpp
+    editor/blocks/scratch_format.cpp
     fields/editing/picture_editing.cpp
     fields/editing/right_entry.cpp
     fields/editing/typing_rules.cpp

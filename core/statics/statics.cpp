@@ -69,6 +69,11 @@ bool find_static(int id, int row, int col) {
     return static_cast<bool>(item);
 }
 
+int free_static_column(int row, int col) {
+    while (look_up_static(0, row, col)) ++col;
+    return col;
+}
+
 void set_static_def(RecordView record) {
     if (!has_sound_lengths(record)) return;
     const Static existing = static_named_by(record);
@@ -84,7 +89,9 @@ void set_static_def(RecordView record) {
     notify_tree_static(is_new ? TreeChange::added : TreeChange::changed);
 }
 
-ReturnCode get_static_def(RecordView record) { return fill_from_static(record, static_named_by(record).place().view()); }
+ReturnCode get_static_def(RecordView record) {
+    return fill_from_static(record, static_named_by(record).place().view());
+}
 
 ReturnCode get_next_static_def(RecordView record) {
     return fill_from_static(record, next_definition(Area::statics, record));

@@ -4,6 +4,7 @@
 
 #include "windows/mouse/capture_area.h"
 #include "windows/mouse/clicks.h"
+#include "windows/mouse/item_outline.h"
 
 #include <windows.h>
 
@@ -11,9 +12,6 @@ namespace wyn {
 
 // After a paint: puts back an outline that is showing in the current window.
 void draw_outline(HDC dc);
-// Around a scroll. Taking it off answers whether there was one.
-bool take_outline_off();
-void put_outline_back();
 
 void start_drag_press(POINT point);
 void track_mouse(POINT point, bool button_down);
