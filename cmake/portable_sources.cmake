@@ -45,8 +45,5 @@ set(WYN_PORTABLE_SOURCES
     fields/keys/key_translation.cpp
     fields/validation/message_table.cpp
     fields/validation/value_checks.cpp
-    fields/word_wrap/text_column.cpp
-    windows/locale/locale_formats.cpp
-    windows/status_bar/status_text.cpp
 )
 list(TRANSFORM WYN_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
