@@ -7,6 +7,8 @@ namespace wyn::editor {
 // At the start and the end of a session.
 void choose_scratch_file();
 void delete_scratch_file();
+// After this there is nothing to paste.
+void empty_scratch_file();
 
 // Each is the whole menu command: it redisplays, and all but paste end the selection.
 void cut_selection();
@@ -14,6 +16,9 @@ void copy_selection();
 void paste_at_cursor();
 void clear_selection();
 void align_selection();
+
+// Takes the block's items and its rectangle that far. False, with nothing changed, when the scratch file failed.
+bool move_selection(int columns, int rows);
 
 // Out of the current panel, which need not be the edited one. False, after telling the user, when the
 // scratch file could not be written.

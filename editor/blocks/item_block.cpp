@@ -38,6 +38,13 @@ bool BlockItem::has_member(int field_id) const {
     return std::ranges::any_of(members, [&](const RecordBuffer& field) { return field[field_def::id] == field_id; });
 }
 
+void BlockItem::list_members() const {
+    const VarItem list = kind == ItemKind::group ? group_def::fld_ids : repeat_def::base_ids;
+    fill_bytes(definition.bytes(list), 0);
+    for (size_t index = 0; index < members.size(); ++index) definition.set(list.word(index), members[index][field_def::id]);
+    definition.set(kind == ItemKind::group ? group_def::fld_cnt : repeat_def::fld_cnt, std::ssize(members));
+}
+
 void BlockItem::for_each_definition(const std::function<void(const RecordBuffer&, const KindLayout&)>& visit) const {
     visit(definition, layout_of(kind));
     for (const RecordBuffer& field : members) visit(field, field_kind);

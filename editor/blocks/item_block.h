@@ -31,6 +31,8 @@ struct BlockItem {
     int row() const { return definition[layout_of(kind).row]; }
     int col() const { return definition[layout_of(kind).col]; }
     bool has_member(int field_id) const;
+    // Writes the members' ids and their count into the definition; the rest of its list becomes 0.
+    void list_members() const;
 
     // Its own, and those of the fields that go with it.
     void for_each_definition(const std::function<void(const RecordBuffer&, const KindLayout&)>& visit) const;

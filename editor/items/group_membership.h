@@ -20,6 +20,8 @@ void gather_repeat_members();
 // SET-GROUP-DEF and SET-REPEAT-DEF of the buffer.
 void store_group();
 void store_repeat();
+// For a repeat group whose members have changed: also shows it from its first occurrence, with its scroll bars.
+void store_rebuilt_repeat();
 
 // Set the buffered one, which has been deleted, again with its members gathered anew.
 void rebuild_group();
