@@ -75,7 +75,7 @@ int top_margin() { return current.window[window_def::sbar_sw] == ScrollBars::rep
 int bottom_margin(int distance) {
     static const int configured_pixels = config_number("?VTS");
     if (configured_pixels == 0) return top_margin() + 1;
-    return std::max(std::min(distance, configured_pixels / rows.cell_pixels()), 1);
+    return std::max(std::min({distance, configured_pixels / rows.cell_pixels(), rows.visible()}), 1);
 }
 
 void bring_row_into_view(int row) {

@@ -10,6 +10,7 @@
 #include "fields/editing/edit_state.h"
 #include "fields/input/field_input.h"
 #include "fields/records/display_hooks.h"
+#include "fields/records/field_kinds.h"
 #include "fields/records/field_queries.h"
 #include "fields/records/field_selection.h"
 #include "fields/records/output_state.h"
@@ -78,9 +79,7 @@ private:
         show_selected(field, true);
         selected_ = current.field = field;
         finish_field_exit({}, true);
-        const ProgramControl control = field[field_def::prog_ctrl];
-        if (control == ProgramControl::if_selected || control == ProgramControl::on_exit_or_select)
-            events.pending_key = key::select;
+        if (returns_when_selected(field)) events.pending_key = key::select;
     }
 
     void select_single(KeyAction action) {

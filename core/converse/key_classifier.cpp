@@ -53,11 +53,6 @@ bool row_takes_enter() {
     return current.field[field_def::return_on_entry] && repeat_of(current.field)[repeat_def::click_outside_column];
 }
 
-bool returns_when_selected() {
-    const ProgramControl control = current.field[field_def::prog_ctrl];
-    return control == ProgramControl::if_selected || control == ProgramControl::on_exit_or_select;
-}
-
 bool takes_typing() {
     const bool has_text = is_custom_field() || current.field[field_def::ctrl_type] == ControlKind::entry;
     return has_text && !is_output_only() && !is_protected();
@@ -258,7 +253,8 @@ bool window_has_capture() {
 
 int wait_next_key() {
     int code = wait_for_event();
-    while (code == key::menu && events.key_item_id == converse_data::help_contents_menu_id && show_help(HelpType::contents))
+    while (code == key::menu && events.key_item_id == converse_data::help_contents_menu_id &&
+           show_help(HelpType::contents))
         code = wait_for_event();
     return code;
 }

@@ -41,12 +41,12 @@ Mnemonic choose_field(const Field& field, int& code) {
     return Mnemonic::field;
 }
 
-// The character behind the "~" of the field's initial text, in upper case; 0 when it has none.
-char marked_letter(const Field& field) {
+// Whether the upper-case letter stands behind a "~" of the field's initial text, in either case.
+bool marks_letter(const Field& field, char letter) {
     const Restore selection{current.field, field};
     const std::string text = field_initial_text();
-    const size_t marker = text.find('~');
-    return marker != std::string::npos && marker + 1 < text.size() ? to_upper_ascii(text[marker + 1]) : '\0';
+    const auto is_mark = [&](char first, char second) { return first == '~' && to_upper_ascii(second) == letter; };
+    return std::ranges::adjacent_find(text, is_mark) != text.end();
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void mnemonic_key_to_field(int& code) {
     const char letter = to_upper_ascii(static_cast<char>(code));
     for (const Field& field : current.panel.fields()) {
         if (!is_custom_field(field) || !takes_cursor(field)) continue;
-        const bool marked = marked_letter(field) == letter;
+        const bool marked = marks_letter(field, letter);
         if (!marked && field[field_def::mnemonic] != letter) continue;
         click_on(field, code);
         events.pending_key = key::enter;

@@ -68,7 +68,8 @@ void describe_last_field(const Field& field) {
     converse_record.set(data::last_row, inside_field ? 0 : field[field_def::row]);
     converse_record.set(data::last_col,
                         inside_field ? edit_state.cursor_col - field[field_def::col] : field[field_def::col]);
-    if (record.has(data::last_subpanel)) converse_record.set(data::last_subpanel, converse_record[data::next_subpanel]);
+    if (converse_record.has(data::last_subpanel))
+        converse_record.set(data::last_subpanel, converse_record[data::next_subpanel]);
 }
 
 void report_mouse_cell() {

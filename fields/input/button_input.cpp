@@ -11,6 +11,7 @@
 #include "fields/input/active_edit.h"
 #include "fields/input/field_input.h"
 #include "fields/records/display_hooks.h"
+#include "fields/records/field_kinds.h"
 #include "fields/records/field_queries.h"
 #include "fields/records/field_text.h"
 #include "fields/records/program_data.h"
@@ -116,13 +117,6 @@ bool take_hosted_value() {
     return as_text(field_data_address()) != before;
 }
 
-void report_hosted_selection() {
-    const ProgramControl control = current.field[field_def::prog_ctrl];
-    if (last_key() == key::ocx &&
-        (control == ProgramControl::if_selected || control == ProgramControl::on_exit_or_select))
-        converse_record.set(converse_data::key, key::select);
-}
-
 bool group_makes_the_choice() {
     const SelectType type = current.panel.group(current.field[field_def::group_id])[group_def::select_type];
     return type == SelectType::automatic || type == SelectType::single;
@@ -176,7 +170,8 @@ KeyAction input_icon_field() {
     const KeyAction action = wait_on_icon();
     const bool changed =
         current.field[field_def::hosted_program_value] && !action.has(key_flag::no_validation) && take_hosted_value();
-    if (changed) report_hosted_selection();
+    if (changed && last_key() == key::ocx && returns_when_selected())
+        converse_record.set(converse_data::key, key::select);
     return finish_field_exit(action, changed);
 }
 

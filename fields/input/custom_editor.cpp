@@ -318,7 +318,7 @@ private:
             line_.put(text_end() - 1, ' ');
         if (character == key::enter) return end_paragraph();
         if (std::exchange(blank_first_, false)) blank_text_for(character);
-        else if (const Exit exit = make_room_for(character)) return exit;
+        else if (const Exit exit = at_end ? Exit{} : make_room_for(character)) return exit;
 
         if (right_entry_) right_entry_->type(in_field_case(character), at_end);
         else line_.put(line_.cursor, in_field_case(character));

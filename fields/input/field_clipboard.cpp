@@ -30,9 +30,7 @@ constexpr size_t clipboard_capacity = 1900;
 constexpr int widest_single_column = 30;
 constexpr std::string_view line_end = "\r\n";
 
-bool is_custom(const Field& field) { return field && field[field_def::ctrl_type] == ControlKind::custom; }
-
-bool takes_text() { return is_custom(current.field) && !is_output_only() && !is_protected(); }
+bool takes_text() { return is_custom_field() && !is_output_only() && !is_protected(); }
 
 size_t shown_length() { return as_size(std::min(field_display_length(), edit_capacity)); }
 
@@ -138,7 +136,7 @@ private:
 
     // What the user can see of the current field: a secure one gives asterisks and a hidden one nothing.
     static std::string shown_text(const FieldEdit* edit) {
-        if (!is_custom(current.field) || effective_output_state() == Protection::hidden) return {};
+        if (!is_custom_field() || effective_output_state() == Protection::hidden) return {};
         if (edit != nullptr) return padded(custom_field_text(edit->text), shown_length());
         const FieldText value = field_display_text();
         return padded(custom_field_text(is_multiline_field() ? value.text : format_field_for_display(value)),
@@ -206,7 +204,7 @@ bool is_editable(int edited_field_id) { return edit_of_current_field(edited_fiel
 bool is_in_row_group(const Field& field) {
     if (field[field_def::group_id] != 0)
         return field.panel().group(field[field_def::group_id])[group_def::select_type] == SelectType::colour_if_current;
-    return !is_custom_copy_mode() && is_custom(next_by_id(field)) && adjoins(field, next_by_id(field));
+    return !is_custom_copy_mode() && is_custom_field(next_by_id(field)) && adjoins(field, next_by_id(field));
 }
 
 void paste_text_into_fields(EditCommand command, int edited_field_id, int mouse_column) {

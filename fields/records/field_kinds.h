@@ -17,6 +17,11 @@ inline bool is_button_field(const Field& field = current.field) {
     return is_choice_button(field) || field[field_def::ctrl_type] == ControlKind::push_button;
 }
 
+inline bool returns_when_selected(const Field& field = current.field) {
+    const ProgramControl control = field[field_def::prog_ctrl];
+    return control == ProgramControl::if_selected || control == ProgramControl::on_exit_or_select;
+}
+
 // Its text is shown as asterisks.
 inline bool is_secure_field(const Field& field = current.field) {
     return field[field_def::output] == Protection::secure || field[field_def::secure];

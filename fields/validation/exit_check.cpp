@@ -47,8 +47,7 @@ bool is_required(KeyAction action) {
 
 // Where an empty value is shown as zeros, zeros are no input.
 bool counts_as_empty_number(std::string_view text, const FormatRules& rules) {
-    return rules.type != ValueType::text && !rules.blank_stays_blank &&
-           text.find_first_of("123456789") == std::string_view::npos;
+    return rules.type != ValueType::text && !rules.blank_stays_blank && !has_nonzero_digit(text);
 }
 
 InputMessage check_allowed_values(std::string_view value, const FormatRules& rules) {

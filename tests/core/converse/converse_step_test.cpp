@@ -165,7 +165,7 @@ TEST_F(ConverseStep, MnemonicsReachButtonsAndFields) {
 
 TEST_F(ConverseStep, ALetterChoosesTheCustomFieldThatMarksIt) {
     panel().with(panel_def::v2_mnemonics);
-    for (const char* text : {"~Open", "~New", "Re~name"})
+    for (const char* text : {"~Open", "~New", "~Re~name"})
         panel().custom(text).initial(text).with(field_def::output, Protection::protect);
     user().types("n");
     EXPECT_EQ(converse(), key::enter);
@@ -258,6 +258,35 @@ TEST_F(ConverseStep, TheWindowFollowsTheCursorAndTheCursorTheWindow) {
     EXPECT_EQ(top_row(), 1);
     user().presses(page_down);
     EXPECT_EQ(field_reached(), "LOW");
+}
+
+class TallPanel : public ConverseStep {
+protected:
+    TallPanel() {
+        window_record().set(window_def::height, 20);
+        window_record().set(window_def::tot_height, 90);
+        window_record().set(window_def::tot_width, 60);
+        panel().size(60, 90).entry("HIGH").at(3, 2);
+        panel().custom("LOW").at(24, 2);
+        panel().custom("LOWEST").at(70, 2);
+    }
+};
+
+TEST_F(TallPanel, AConfiguredStepScrollsFurtherButKeepsTheCursorInView) {
+    configure("VTS", "400");
+    user().presses(tab, 2);
+    EXPECT_EQ(field_reached(), "LOWEST");
+    EXPECT_EQ(top_row(), 70);
+}
+
+TEST_F(TallPanel, TheCursorCanStayBehindUntilItMovesOn) {
+    configure("NCS", "1");
+    user().presses(page_down);
+    EXPECT_EQ(field_reached(), "HIGH");
+    EXPECT_GT(top_row(), 3);
+    user().presses(tab, 2);
+    EXPECT_EQ(field_reached(), "LOWEST");
+    EXPECT_EQ(top_row(), 53);
 }
 
 TEST_F(ConverseStep, ATimeOutDropsTheEditAndKeepsTheCursor) {

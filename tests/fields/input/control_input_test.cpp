@@ -180,6 +180,11 @@ TEST_F(FileLists, AFileListStoresAsMuchOfThePathAsFits) {
     EXPECT_EQ(choose(pattern, "a-long"), folder + "old\\a-lon");
 }
 
+TEST_F(FileLists, ADriveListStoresTheLetterAndItsColon) {
+    define("DRVLIST", 200);
+    EXPECT_EQ(choose("", "[-c-]"), "c:");
+}
+
 using ComboInput = LibraryTest;
 
 TEST_F(ComboInput, StoresAChosenOrATypedText) {

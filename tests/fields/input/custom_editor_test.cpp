@@ -106,6 +106,20 @@ TEST_F(CustomEditor, TakesANumberFromTheRightIntoABlankField) {
     EXPECT_EQ(edited("PRICE"), "01200");
 }
 
+TEST_F(CustomEditor, ADateTakesDigitsAtItsEndWhereDeletingHasMadeRoom) {
+    configure("DEC", "4");
+    panel().with(panel_def::prog_date, ProgramDate::month_day_year);
+    special("DAY", "MM/DD/YY", 6)
+        .with(field_def::spec_fmt, SpecialFormat{})
+        .with(field_def::type, FieldType::date)
+        .with(field_def::justify, Justify::right);
+    for (const int insert_presses : {0, 1}) {
+        set_value("DAY", "123199");
+        user().presses(ins, insert_presses).presses(end_key).presses(del, 3).types("024");
+        EXPECT_EQ(edited("DAY"), "123024");
+    }
+}
+
 TEST_F(CustomEditor, TheSparePositionHoldsOnlyTheCursor) {
     configure("DEC", "16");
     panel().custom("TEXT").length(3);
@@ -133,6 +147,19 @@ TEST_F(CustomEditor, ShiftsATextThatIsWiderThanItsField) {
     });
     user().presses(home).types("A");
     EXPECT_EQ(trimmed(edited("TEXT")), "Abcdefghijklmnopqrst");
+}
+
+TEST_F(CustomEditor, TheRowsOfAColumnShiftSidewaysTogetherAndKeepTheEdit) {
+    panel().custom("LINE").length(20).size(5).with(field_def::bor_type, Border::none);
+    panel().repeat({"LINE"}, 2, 2).with(repeat_def::hor_shift, repeat_def::scroll_text);
+    user().types("abcdefghijkl").presses(down_arrow).types("x");
+    EXPECT_EQ(trimmed(edited("LINE")), "abcdefghijkl");
+    EXPECT_EQ(trimmed(value_of("LINE", 2)), "            x");
+    EXPECT_GT(data()[converse_data::next_hor], 0);
+    user().presses(home).types("y");
+    edited("LINE");
+    EXPECT_EQ(trimmed(value_of("LINE", 2)), "y           x");
+    EXPECT_EQ(data()[converse_data::next_hor], 0);
 }
 
 TEST_F(CustomEditor, TypingDrawsTheFieldAndNothingElse) {

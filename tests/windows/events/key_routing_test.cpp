@@ -37,6 +37,31 @@ TEST_F(KeyRouting, TheKeypadsPointTypesTheDecimalComma) {
     EXPECT_EQ(value_of("TEXT"), ".,        ");
 }
 
+TEST_F(KeyRouting, F10EndAndHomeCanBeControlKeys) {
+    configure("F10", "1");
+    configure("ENK", "2");
+    panel().entry("TEXT");
+    panel().control_keys({key::f10, key::ctrl_f10, key::end, key::home});
+    for (const auto& [pressed, code] : {std::pair{function_key(10), key::f10},
+                                        {end_key, key::end},
+                                        {home, key::home},
+                                        {ctrl + VK_F10, key::ctrl_f10}}) {
+        user().presses(pressed);
+        EXPECT_EQ(converse(), code);
+    }
+}
+
+TEST_F(KeyRouting, BufferedKeysThatWereTypedAheadArriveInOrder) {
+    configure("KBF", "2");
+    panel().custom("TEXT");
+    display();
+    for (const Key typed : {key_for('a'), key_for('b'), enter, end_key, key_for('c'), enter}) press_key(typed);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(value_of("TEXT"), "ab        ");
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(value_of("TEXT"), "abc       ");
+}
+
 TEST_F(KeyRouting, AMnemonicPressesItsButtonOnce) {
     panel().entry("NAME");
     panel().button("~Save", key::f2);
