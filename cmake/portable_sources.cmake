@@ -28,13 +28,10 @@ set(WYN_PORTABLE_SOURCES
     editor/blocks/alignment.cpp
     editor/blocks/item_block.cpp
     editor/blocks/scratch_format.cpp
+    fields/editing/clipboard_lines.cpp
     fields/editing/picture_editing.cpp
     fields/editing/right_entry.cpp
     fields/editing/typing_rules.cpp
-    fields/editing/clipboard_lines.cpp
-    fields/word_wrap/text_column.cpp
-    windows/status_bar/status_text.cpp
-    windows/locale/locale_formats.cpp
     fields/format/character_sets.cpp
     fields/format/dates.cpp
     fields/format/deedit.cpp
@@ -45,5 +42,9 @@ set(WYN_PORTABLE_SOURCES
     fields/keys/key_translation.cpp
     fields/validation/message_table.cpp
     fields/validation/value_checks.cpp
+    fields/word_wrap/text_column.cpp
+    generator/import/copy_file_records.cpp
+    windows/locale/locale_formats.cpp
+    windows/status_bar/status_text.cpp
 )
 list(TRANSFORM WYN_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)

@@ -7,30 +7,17 @@
 #include "fields/records/field_selection.h"
 #include "wyn/records/name_def.h"
 #include "wyn/records/ocx_parm.h"
+#include "wyn/records/print_request.h"
 
 namespace wyn {
-namespace {
-
-// The record of PRINT-PANEL-DC, which has no RET-CODE.
-namespace print_request {
-constexpr size_t size = 32;
-constexpr Value<HDC> dc{Part::fixed, 0};
-constexpr Value<HDC> reference_dc{Part::fixed, 8};
-// The rest counts, and is there, only when `dc` is null.
-constexpr Value<HDC> second_dc{Part::fixed, 16};
-constexpr Word use_origin{Part::fixed, 26};
-constexpr Word row{Part::fixed, 28};
-constexpr Word col{Part::fixed, 30};
-} // namespace print_request
-
-} // namespace
 
 ReturnCode handle_print_panel_dc(void* record) {
-    const RecordView items = RecordView::plain(record, print_request::size);
+    const RecordView items = print_request::view(record);
     PrintPanelRequest request{items[print_request::dc], items[print_request::reference_dc], {}};
     if (request.dc == nullptr) {
         request.dc = items[print_request::second_dc];
-        if (items[print_request::use_origin] != 0) request.origin = {items[print_request::row], items[print_request::col]};
+        if (items[print_request::use_origin] != 0)
+            request.origin = {items[print_request::row], items[print_request::col]};
     }
     print_panel_to_dc(request);
     return rc::untouched;

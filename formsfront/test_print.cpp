@@ -1,0 +1,62 @@
+#include "formsfront/test_print.h"
+
+#include "formsfront/chosen_printer.h"
+#include "formsfront/design_form.h"
+#include "formsfront/engine_calls.h"
+#include "formsfront/error_box.h"
+#include "formsfront/library_calls.h"
+#include "wyn/records/converse_data.h"
+
+namespace wyn::forms {
+namespace {
+
+using print_engine::JobMode;
+using print_engine::Operation;
+namespace job_block = print_engine::job_block;
+
+constexpr int16_t usual_shape = 0;
+constexpr int16_t wait_shape = 6;
+constexpr int16_t named_job_status = -10;
+
+// For a job on a context that the engine makes itself.
+JobBlock job_for_kept_printer() {
+    JobBlock block{};
+    const RecordView items = RecordView::plain(block);
+    const bool named = !printer.name.empty();
+    if (named) items.set(print_engine::status, named_job_status);
+    items.set(job_block::mode, named ? JobMode::named_printer : JobMode::default_printer);
+    copy_bytes(items.bytes(job_block::printer_name), as_bytes(printer.name));
+    copy_bytes(items.bytes(job_block::title), as_bytes("Vellisant Sample"));
+    items.set(job_block::orientation, printer.orientation);
+    return block;
+}
+
+void print_form(Name form) {
+    const RecordBuffer page{short_converse_layout};
+    page.set(converse_data::next_panel, form);
+    if (!call_engine(Operation::print_page, page.all_bytes())) ask_ok_cancel("Error printing page");
+}
+
+} // namespace
+
+void print_test_page() {
+    const Name form = select_design_panel();
+    JobBlock job = set_print_dc(printer.context);
+    if (!printer.context) {
+        job = job_for_kept_printer();
+        if (!call_engine(Operation::open_job, job)) return; // the user may have cancelled it
+    }
+
+    call(Function::set_mouse_shape, wait_shape);
+    print_form(form);
+    if (printer.context) {
+        job = set_print_dc(nullptr);
+        EndDoc(printer.context);
+    }
+    call_engine(Operation::end_job, job);
+    forget_engine_initialisation();
+    call(Function::set_mouse_shape, usual_shape);
+    if (printer.context) set_print_dc(printer.context);
+}
+
+} // namespace wyn::forms
