@@ -1,0 +1,151 @@
+#include "core/groups/groups.h"
+#include "core/repeats/repeat_groups.h"
+#include "tests/support/editor_test.h"
+
+namespace wyn::test {
+namespace {
+
+namespace menu_id = editor::menu_id;
+using Cell = std::pair<int, int>;
+using Cells = std::vector<Cell>;
+
+class Blocks : public EditorTest {
+protected:
+    // From the panel's cell 1, 1 on.
+    static User& selects_to(int row, int col) { return user().drags(in_editor(0, 0), in_editor(row, col)); }
+
+    static Cells field_cells() {
+        Cells cells;
+        for (const Field& field : edited_panel().fields()) cells.emplace_back(field[field_def::row], field[field_def::col]);
+        return cells;
+    }
+
+    static Cells static_cells() {
+        Cells cells;
+        for (const Static& text : edited_panel().statics()) cells.emplace_back(text[static_def::row], text[static_def::col]);
+        return cells;
+    }
+
+    void label_and_group() {
+        panel().label("Title").at(1, 2).size(5, 1);
+        panel().radio_button("YES", "Yes", "y").at(3, 3).size(6);
+        panel().radio_button("NO", "No", "n").at(4, 3).size(6);
+        panel().group({"YES", "NO"}).frame("Sure").one_choice().at(3, 2).size(10, 2);
+    }
+};
+
+TEST_F(Blocks, APastedCopyHasIdsOfItsOwn) {
+    label_and_group();
+    panel().repeat({"YES", "NO"}, 1, 1).at(3, 1).size(14, 2);
+    selects_to(6, 16).presses(ctrl + 'C').clicks(in_editor(6, 20)).presses(ctrl + 'V');
+    edit();
+    EXPECT_EQ(static_cells(), (Cells{{1, 2}, {6, 21}}));
+    EXPECT_EQ(field_cells(), (Cells{{3, 3}, {4, 3}, {8, 22}, {9, 22}}));
+    EXPECT_EQ(group_member_ids(edited_panel().group(1)), (std::vector{1, 2}));
+    EXPECT_EQ(group_member_ids(edited_panel().group(2)), (std::vector{3, 4}));
+    EXPECT_EQ(repeat_base_ids(edited_panel().repeat(2)), (std::vector{3, 4}));
+    EXPECT_EQ(edited_panel().field(1)[field_def::repeat_id], 1);
+}
+
+TEST_F(Blocks, ARepeatGroupCopiedWithoutAMembersGroupDoesNotTakeTheOriginal) {
+    panel().custom("CODE").at(3, 3).size(4);
+    panel().group({"CODE"}).one_choice().at(0, 0).size(12, 6);
+    panel().repeat({"CODE"}, 1, 1).at(3, 2).size(8, 1);
+    selects_to(5, 12).presses(ctrl + 'C').clicks(in_editor(6, 20)).presses(ctrl + 'V');
+    edit();
+    EXPECT_EQ(repeat_base_ids(edited_panel().repeat(2)), std::vector{2});
+    EXPECT_EQ(edited_panel().field(1)[field_def::repeat_id], 1);
+    EXPECT_EQ(edited_panel().field(2)[field_def::group_id], 0);
+}
+
+TEST_F(Blocks, WhatTheMenuCutsCanBePastedAgain) {
+    label_and_group();
+    selects_to(6, 16);
+    chooses(menu_id::cut).does([] { EXPECT_EQ(field_cells().size() + static_cells().size() + edited_panel().groups().size(), 0u); });
+    user().clicks(in_editor(3, 5));
+    chooses(menu_id::paste);
+    edit();
+    EXPECT_EQ(field_cells(), (Cells{{5, 7}, {6, 7}}));
+    EXPECT_EQ(edited_panel().groups().at(0)[group_def::title], "Sure");
+    EXPECT_EQ(group_member_ids(edited_panel().groups().at(0)), (std::vector{1, 2}));
+}
+
+TEST_F(Blocks, AnOutlinedButtonIsCopiedAloneAndBringsItsKeyToAnotherPanel) {
+    panel().button("Go", key::f7).at(2, 2);
+    panel().entry("QTY").at(2, 20);
+    user().clicks(in_editor(2, 3)).presses(enter).presses(ctrl + 'C').presses(ctrl + 'N').answers_box("save your work", IDNO);
+    user().clicks(in_editor(5, 6)).presses(ctrl + 'V');
+    edit();
+    EXPECT_EQ(field_cells(), (Cells{{5, 6}}));
+    EXPECT_NE(edited_panel()[panel_def::ctrl_keys].find(words({key::f7})), std::string_view::npos);
+}
+
+TEST_F(Blocks, ABlockFollowsTheMouseAndTheKeysAndUndoTakesOneMoveBack) {
+    label_and_group();
+    panel().entry("OUTSIDE").at(1, 30);
+    selects_to(5, 14).drags(in_editor(2, 8), in_editor(6, 10));
+    user().presses(right_arrow, 2).presses(enter).presses(enter);
+    user().does([] { EXPECT_EQ(field_cells(), (Cells{{1, 30}, {7, 7}, {8, 7}})); }).presses(ctrl + 'Z');
+    edit();
+    EXPECT_EQ(field_cells(), (Cells{{1, 30}, {7, 5}, {8, 5}}));
+    EXPECT_EQ(static_cells(), (Cells{{5, 4}}));
+}
+
+TEST_F(Blocks, TheKeysSelectABlockToo) {
+    panel().label("In").at(2, 3).size(1, 1);
+    panel().label("Out").at(2, 8).size(3, 1);
+    user().clicks(in_editor(1, 1)).presses(ctrl + right_arrow, 8).presses(ctrl + down_arrow, 2).presses(del);
+    edit();
+    EXPECT_EQ(static_cells(), (Cells{{2, 8}}));
+}
+
+TEST_F(Blocks, SelectAllReachesBeyondTheWindowButNotPastAClick) {
+    label_and_group();
+    panel().entry("FAR").at(50, 150);
+    user().presses(ctrl + 'A').clicks(in_editor(8, 20)).presses(del);
+    user().does([] { EXPECT_EQ(field_cells().size(), 3u); }).presses(ctrl + 'A').presses(del);
+    edit();
+    EXPECT_EQ(field_cells().size() + static_cells().size() + edited_panel().groups().size(), 0u);
+}
+
+TEST_F(Blocks, AlignMovesAGroupOnceWithItsMembers) {
+    label_and_group();
+    panel().label("First").at(1, 1).size(1, 1);
+    panel().entry("QTY").at(7, 9).size(5);
+    selects_to(8, 16);
+    chooses(menu_id::align).presses(alt + 'L').presses(escape);
+    user().does([] { EXPECT_EQ(field_cells(), (Cells{{3, 3}, {4, 3}, {7, 9}})); });
+    selects_to(8, 16);
+    chooses(menu_id::align).presses(alt + 'L');
+    takes_screenshot("items-align.bmp").presses(enter);
+    edit();
+    EXPECT_EQ(field_cells(), (Cells{{3, 2}, {4, 2}, {7, 1}}));
+    EXPECT_EQ(static_cells(), (Cells{{1, 1}, {1, 2}})); // neither takes the other's place
+    EXPECT_EQ(group_member_ids(edited_panel().groups().at(0)), (std::vector{1, 2}));
+}
+
+TEST_F(Blocks, AlignOnAnOutlinedGroupLinesUpItsMembers) {
+    label_and_group();
+    panel().field("NO").at(4, 5);
+    user().clicks(in_editor(3, 11)).presses(enter);
+    chooses(menu_id::align).presses(alt + 'L').presses(enter);
+    edit();
+    EXPECT_EQ(field_cells(), (Cells{{3, 3}, {4, 3}}));
+    EXPECT_EQ(group_member_ids(edited_panel().groups().at(0)), (std::vector{1, 2}));
+}
+
+TEST_F(Blocks, NothingIsLostWhenTheScratchFileCannotBeWritten) {
+    label_and_group();
+    user().does([] { ASSERT_TRUE(DeleteFileA("WYN.000") && CreateDirectoryA("WYN.000", nullptr)); });
+    selects_to(6, 16).presses(ctrl + 'X').answers_box("scratch file");
+    selects_to(6, 16).drags(in_editor(2, 8), in_editor(6, 10)).answers_box("scratch file");
+    selects_to(6, 16);
+    chooses(menu_id::align).presses(alt + 'T').presses(enter).answers_box("scratch file").presses(ctrl + 'V');
+    edit();
+    EXPECT_EQ(field_cells(), (Cells{{3, 3}, {4, 3}}));
+    EXPECT_EQ(static_cells(), (Cells{{1, 2}}));
+    EXPECT_EQ(edited_panel().groups().size(), 1u);
+}
+
+} // namespace
+} // namespace wyn::test

@@ -1,0 +1,193 @@
+#include "core/groups/groups.h"
+#include "core/repeats/repeat_groups.h"
+#include "core/repeats/stored_values.h"
+#include "editor/items/current_item.h"
+#include "tests/support/editor_test.h"
+
+namespace wyn::test {
+namespace {
+
+namespace menu_id = editor::menu_id;
+namespace tool_key = editor::tool_key;
+using editor::session;
+using Cell = std::pair<int, int>;
+
+class Items : public EditorTest {
+protected:
+    static Field field(std::string_view name) { return field_named(edited_panel(), name); }
+    static Cell cell_of(std::string_view name) { return {field(name)[field_def::row], field(name)[field_def::col]}; }
+
+    // In pixels of the edit window.
+    static Place at(int x, int y) {
+        return [=] { return on_screen(editor_window(editor::panel_edit_window), {x, y}); };
+    }
+
+    void two_choices() {
+        panel().radio_button("YES", "Yes", "y").at(3, 4).size(8);
+        panel().radio_button("NO", "No", "n").at(5, 4).size(8);
+        panel().group({"YES", "NO"}).frame("Sure").one_choice().at(2, 3).size(14, 5);
+    }
+
+    RepeatBuilder& three_rows() {
+        panel().custom("CODE").at(2, 3).size(4).length(2);
+        panel().custom("TEXT").at(2, 9).size(6).length(3);
+        return panel().repeat({"CODE", "TEXT"}, 3, 3).at(2, 3).size(20, 3);
+    }
+};
+
+TEST_F(Items, EachToolAddsItsKindOfFieldWhereTheUserClicks) {
+    const std::tuple<KeyCode, char, int> tools[] = {
+        {tool_key::add_custom, 0, 50},          {tool_key::add_entry, 'e', 50},        {tool_key::add_push_button, 'p', 40},
+        {tool_key::add_radio_button, 'r', 70},  {tool_key::add_check_box, 'c', 100},   {tool_key::add_combo_box, 'o', 100},
+        {tool_key::add_list_box, 'l', 100},     {tool_key::add_image, 'i', 30},        {tool_key::add_vertical_bar, 'v', 20},
+        {tool_key::add_horizontal_bar, 'h', 100}, {tool_key::add_subpanel, 'w', 80}};
+    const auto cell = [](int index) { return Cell{1 + index / 3 * 2, 1 + index % 3 * 12}; };
+    for (int index = 0; const auto& [tool, kind, width] : tools) {
+        clicks_tool(tool).clicks(in_editor(cell(index).first, cell(index).second));
+        ++index;
+    }
+    clicks_tool(tool_key::add_entry).clicks(in_editor(1, 1)); // one begins there already
+    clicks_tool(tool_key::add_entry).presses(escape);
+    clicks_tool(tool_key::add_static).clicks(in_editor(10, 2));
+    edit_new_panel();
+
+    ASSERT_EQ(edited_panel().fields().size(), std::size(tools));
+    for (int index = 0; const auto& [tool, kind, width] : tools) {
+        const Field added = edited_panel().field(index + 1);
+        EXPECT_EQ(static_cast<char>(added[field_def::ctrl_type]), kind);
+        EXPECT_EQ(added[field_def::width], width);
+        EXPECT_EQ((Cell{added[field_def::row], added[field_def::col]}), cell(index++));
+    }
+    ASSERT_EQ(edited_panel().statics().size(), 1u);
+    EXPECT_EQ(edited_panel().statics()[0][static_def::text], "Text");
+    EXPECT_EQ(session.current_item, editor::item::static_text);
+}
+
+TEST_F(Items, AClickSelectsWhatLiesOnTop) {
+    two_choices();
+    panel().with(panel_def::overlaid_icons).add_field(ControlKind::image, "BACK").at(1, 20).size(12, 6).display_only();
+    panel().label("On it").at(3, 22).size(5, 1);
+    const std::pair<Cell, int> cases[] = {{{3, 5}, id_of("YES")}, {{4, 14}, editor::item::group}, {{3, 23}, editor::item::static_text}, {{5, 23}, id_of("BACK")}, {{10, 5}, editor::item::panel}};
+    for (const auto& [cell, item] : cases)
+        user().clicks(in_editor(cell.first, cell.second)).does([item] { EXPECT_EQ(session.current_item, item); });
+    edit();
+    EXPECT_FALSE(session.modified);
+}
+
+TEST_F(Items, CtrlUpInTheTopRowSelectsThePanel) {
+    panel().entry("TOP").at(0, 0).size(8);
+    user().clicks(in_editor(0, 2)).does([this] { EXPECT_EQ(session.current_item, id_of("TOP")); }).presses(ctrl + up_arrow);
+    edit();
+    EXPECT_EQ(session.current_item, editor::item::panel);
+}
+
+TEST_F(Items, TheMouseMovesAFieldAndSizesAStatic) {
+    panel().list_box("LIST", {}).at(1, 2).size(10, 3).with(field_def::item_len, 10).initial(std::string(10'000, 'x'));
+    panel().label("Name").at(8, 2).size(6, 1);
+    user().clicks(in_editor(2, 5)).presses(enter).drags(in_editor(2, 5), in_editor(4, 15));
+    user().double_clicks(in_editor(8, 3)).drags(at(65, 145), at(97, 161));
+    edit();
+    EXPECT_EQ(cell_of("LIST"), Cell(3, 12));
+    EXPECT_EQ(field("LIST")[field_def::initial_val].size(), 10'000u);
+    const Static text = edited_panel().statics().at(0);
+    EXPECT_EQ(Cell(text[static_def::width], text[static_def::height]), Cell(100, 20));
+}
+
+TEST_F(Items, TheKeysMoveAndSizeAndAClickElsewhereAbandons) {
+    panel().entry("QTY").at(2, 4).size(6);
+    user().clicks(in_editor(2, 5)).presses(enter).presses(right_arrow, 3).presses(down_arrow).presses(ctrl + right_arrow, 2).presses(enter);
+    user().presses(enter).presses(down_arrow).clicks(in_editor(10, 30));
+    edit();
+    EXPECT_EQ(cell_of("QTY"), Cell(3, 7));
+    EXPECT_EQ(field("QTY")[field_def::width], 62);
+    EXPECT_EQ(session.current_item, editor::item::panel);
+}
+
+TEST_F(Items, AStaticDroppedOnAnotherDoesNotReplaceIt) {
+    panel().label("One").at(2, 2).size(4, 1);
+    panel().label("Two").at(4, 2).size(4, 1);
+    user().clicks(in_editor(4, 3)).presses(enter).presses(up_arrow, 2).presses(enter);
+    edit();
+    EXPECT_EQ(edited_panel().statics().size(), 2u);
+}
+
+TEST_F(Items, AGroupedFieldMayBeSizedButMovesOnlyWithItsGroup) {
+    two_choices();
+    user().clicks(in_editor(3, 5)).presses(enter).presses(right_arrow).presses(enter).answers_box("Cannot move items within a group");
+    user().clicks(in_editor(3, 5)).presses(enter).presses(ctrl + right_arrow).presses(enter);
+    user().clicks(in_editor(4, 14)).presses(enter).drags(in_editor(4, 14), in_editor(6, 19));
+    edit();
+    EXPECT_EQ(cell_of("YES"), Cell(5, 9));
+    EXPECT_EQ(field("YES")[field_def::width], 81);
+    const Group group = edited_panel().groups().at(0);
+    EXPECT_EQ(group_member_ids(group), (std::vector{id_of("YES"), id_of("NO")}));
+    EXPECT_EQ(field("NO")[field_def::group_id], group[group_def::id]);
+    EXPECT_EQ(group[group_def::title], "Sure");
+}
+
+TEST_F(Items, ASizedGroupGathersTheFieldsInside) {
+    two_choices();
+    panel().radio_button("MAYBE", "Maybe", "m").at(3, 20).size(8);
+    user().clicks(in_editor(4, 14)).presses(enter).drags(at(141, 121), at(241, 73));
+    edit();
+    EXPECT_EQ(group_member_ids(edited_panel().groups().at(0)), (std::vector{id_of("YES"), id_of("MAYBE")}));
+    EXPECT_NE(field("MAYBE")[field_def::group_id], 0);
+    EXPECT_EQ(field("NO")[field_def::group_id], 0);
+}
+
+TEST_F(Items, ANewRepeatGroupTakesTheFieldsAndScrollBarsInside) {
+    panel().custom("CODE").at(2, 3).size(4);
+    panel().list_box("LIST", {"a"}).at(2, 9).size(4, 2);
+    panel().scroll_bar("DOWN").at(3, 16).size(2, 1);
+    panel().add_field(ControlKind::horizontal_scroll_bar, "ACROSS").at(6, 5).size(4, 1);
+    clicks_tool(tool_key::repeat_items).clicks(in_editor(2, 2)).drags(at(57, 49), at(145, 97));
+    edit();
+    const Repeat repeat = edited_panel().repeats().at(0);
+    EXPECT_EQ(repeat_base_ids(repeat), std::vector{id_of("CODE")});
+    EXPECT_EQ(Cell(repeat[repeat_def::vert_bar_id], repeat[repeat_def::hor_bar_id]), Cell(id_of("DOWN"), id_of("ACROSS")));
+    EXPECT_EQ(repeat[repeat_def::bor_type], Border::standard);
+    EXPECT_EQ(Cell(field("DOWN")[field_def::row], field("DOWN")[field_def::height]), Cell(2, 40));
+    EXPECT_EQ(Cell(field("ACROSS")[field_def::col], field("ACROSS")[field_def::width]), Cell(2, 160));
+}
+
+TEST_F(Items, AGroupThatIsNotPlacedIsNotMade) {
+    clicks_tool(tool_key::group_items).clicks(in_editor(2, 2)).clicks(in_editor(10, 30));
+    user().does([] { EXPECT_TRUE(edited_panel().groups().empty()); });
+    chooses(menu_id::new_group).answers_box("Cursor is not within a group", IDYES).presses(enter);
+    edit_new_panel();
+    ASSERT_EQ(edited_panel().groups().size(), 1u);
+    EXPECT_EQ(edited_panel().groups()[0][group_def::bor_type], Border::standard);
+}
+
+TEST_F(Items, ARepeatGroupKeepsItsValuesWhenItIsMovedAndLosesAMember) {
+    RecordBuffer& repeat = three_rows().record();
+    repeat.assign(repeat_def::base_ids, words({1, 2}));
+    const std::string values = words({2, 2, 2, 3}) + "A1B2one2  ";
+    repeat.resize(Part::variable, 4 + values.size());
+    copy_bytes(repeat_def::source(repeat).part(Part::fixed), as_bytes(values));
+
+    user().clicks(in_editor(3, 19)).presses(enter).drags(in_editor(3, 19), in_editor(6, 21));
+    user().does([] { EXPECT_EQ(StoredValues{edited_panel().repeats().at(0)}.value(1, 1), "2  "); });
+    clicks_tool(tool_key::delete_item).clicks(in_editor(5, 12));
+    edit();
+    const Repeat moved = edited_panel().repeats().at(0);
+    EXPECT_EQ(cell_of("CODE"), Cell(5, 5));
+    EXPECT_EQ(repeat_base_ids(moved), std::vector{id_of("CODE")});
+    EXPECT_EQ(edited_panel().fields().size(), 3u);
+    EXPECT_EQ(StoredValues{moved}.value(0, 1), "B2");
+}
+
+TEST_F(Items, DeletingAMemberKeepsItsGroupAndDeletingAGroupItsMembers) {
+    two_choices();
+    user().clicks(in_editor(3, 5));
+    chooses(menu_id::delete_item).does([this] { EXPECT_EQ(group_member_ids(edited_panel().groups().at(0)), std::vector{id_of("NO")}); });
+    user().clicks(in_editor(5, 5));
+    chooses(menu_id::delete_group);
+    edit();
+    EXPECT_TRUE(edited_panel().groups().empty());
+    EXPECT_FALSE(field("YES"));
+    EXPECT_EQ(cell_of("NO"), Cell(5, 4));
+}
+
+} // namespace
+} // namespace wyn::test

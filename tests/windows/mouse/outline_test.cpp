@@ -1,0 +1,114 @@
+#include "core/panels/current.h"
+#include "core/window_table/window_scrolling.h"
+#include "tests/support/library_test.h"
+#include "windows/mouse/drag_tracking.h"
+#include "windows/mouse/outline_state.h"
+
+namespace wyn::test {
+namespace {
+
+class Outline : public LibraryTest {
+protected:
+    // Its outline runs from 78, 62 to 162, 98.
+    Outline() { panel().custom("BOX").at(4, 10).size(10, 2); }
+
+    Place at(int x, int y) {
+        return [=, this] { return on_screen(window_handle(), {x, y}); };
+    }
+
+    void drag_mouse(POINT from, POINT to) {
+        data().set(converse_data::capture_sw, CaptureMode::drag);
+        data().set(converse_data::mouse_sw, MouseMode::clicks);
+        user().drags(at(from.x, from.y), at(to.x, to.y));
+        EXPECT_EQ(converse(), key::mouse);
+    }
+
+    bool inverted(int x, int y) { return pixel_at(window_handle(), x, y) != pixel_at(window_handle(), 400, 2); }
+};
+
+TEST_F(Outline, KnowsItsEdgesAndCorners) {
+    using enum DragZone;
+    const std::pair<POINT, DragZone> cases[] = {
+        {{98, 70}, outside},  {{99, 70}, left},      {{102, 70}, left},      {{103, 70}, inside},
+        {{136, 70}, inside},  {{137, 70}, right},    {{141, 70}, outside},   {{102, 52}, top_left},
+        {{120, 52}, top},     {{137, 49}, top_right}, {{100, 87}, bottom_left}, {{120, 90}, bottom},
+        {{140, 90}, bottom_right}};
+    for (const auto& [point, zone] : cases) EXPECT_EQ(outline_zone({100, 50, 140, 90}, point), zone) << point.x << ' ' << point.y;
+}
+
+TEST_F(Outline, SurvivesAPaintAndAScrollAndLeavesNoTrace) {
+    window_record().set(window_def::tot_height, 60);
+    panel().size(60, 60);
+    window_record().set(window_def::height, 20);
+    display();
+    toggle_outline(id_of("BOX"));
+    RedrawWindow(window_handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_TRUE(inverted(120, 62));
+    window_scroll(ScrollCode::line_down);
+    EXPECT_TRUE(inverted(120, 46));
+    toggle_outline(id_of("BOX"));
+    EXPECT_FALSE(inverted(120, 46));
+    EXPECT_FALSE(remove_outline());
+}
+
+TEST_F(Outline, MovesByCellsAndSizesByTenths) {
+    struct Case {
+        POINT from, to;
+        ItemPlace expected;
+    };
+    const Case cases[] = {
+        {{106, 72}, {112, 79}, {4, 10, 100, 20}}, // within one cell
+        {{106, 72}, {116, 100}, {6, 11, 100, 20}}, {{161, 97}, {178, 105}, {4, 10, 121, 25}},
+        {{79, 63}, {63, 47}, {3, 8, 120, 30}},     {{161, 80}, {163, 85}, {4, 10, 102, 20}},
+        {{120, 97}, {125, 10}, {4, 10, 100, 20}}, // it cannot be turned inside out
+    };
+    display();
+    for (const Case& one : cases) {
+        call(Function::delete_field, panel().field("BOX").record());
+        call(Function::set_field_def, panel().field("BOX").record());
+        toggle_outline(id_of("BOX"));
+        drag_mouse(one.from, one.to);
+        EXPECT_TRUE(remove_outline());
+        apply_drag_to_item();
+        const Field box = current.panel.field(id_of("BOX"));
+        EXPECT_EQ((ItemPlace{box[field_def::row], box[field_def::col], box[field_def::width], box[field_def::height]}), one.expected) << &one - cases;
+    }
+}
+
+TEST_F(Outline, ABandReportsItsCellsAndThenEachMove) {
+    drag_mouse({20, 20}, {23, 24});
+    EXPECT_EQ(drag_result_rectangle().zone, DragZone::none);
+
+    drag_mouse({20, 20}, {100, 90});
+    const BlockDrag band = drag_result_rectangle();
+    EXPECT_EQ((std::array{band.col, band.row, band.width, band.height}), (std::array{3, 2, 11, 5}));
+    drag_mouse({50, 50}, {66, 34});
+    const BlockDrag moved = drag_result_rectangle();
+    EXPECT_EQ((std::array{moved.col, moved.row}), (std::array{2, -1}));
+    EXPECT_EQ(drag_result_rectangle().col, 0);
+
+    drag_mouse({300, 300}, {300, 300});
+    EXPECT_FALSE(remove_outline());
+}
+
+TEST_F(Outline, TheSplitLineAboveASiblingMovesInStepsOfFourPixels) {
+    Conversation frame{"FRAME"};
+    frame.display();
+    Conversation below{"BELOW"};
+    panel().size(40, 8);
+    below.panel().size(40, 8);
+    for (Conversation* child : {&below, static_cast<Conversation*>(this)}) {
+        child->window_record().set(window_def::ownr_id, frame.window_record()[window_def::window_id]);
+        child->window_record().set(window_def::bor_type, WindowBorder::none);
+        child->window_record().set(window_def::row, child == &below ? 32 : 0);
+        child->window_record().set(window_def::col, 0);
+        child->display();
+    }
+    user().points_at(at(200, 100));
+    drag_mouse({200, 127}, {200, 150});
+    EXPECT_EQ(end_split_line_drag(), 20);
+    EXPECT_FALSE(end_split_line_drag());
+}
+
+} // namespace
+} // namespace wyn::test
