@@ -28,12 +28,13 @@ protected:
 
 TEST_F(Outline, KnowsItsEdgesAndCorners) {
     using enum DragZone;
-    const std::pair<POINT, DragZone> cases[] = {
-        {{98, 70}, outside},  {{99, 70}, left},      {{102, 70}, left},      {{103, 70}, inside},
-        {{136, 70}, inside},  {{137, 70}, right},    {{141, 70}, outside},   {{102, 52}, top_left},
-        {{120, 52}, top},     {{137, 49}, top_right}, {{100, 87}, bottom_left}, {{120, 90}, bottom},
-        {{140, 90}, bottom_right}};
-    for (const auto& [point, zone] : cases) EXPECT_EQ(outline_zone({100, 50, 140, 90}, point), zone) << point.x << ' ' << point.y;
+    const std::pair<POINT, DragZone> cases[] = {{{98, 70}, outside},      {{99, 70}, left},         {{102, 70}, left},
+                                                {{103, 70}, inside},      {{136, 70}, inside},      {{137, 70}, right},
+                                                {{141, 70}, outside},     {{102, 52}, top_left},    {{120, 52}, top},
+                                                {{137, 49}, top_right},   {{100, 87}, bottom_left}, {{120, 90}, bottom},
+                                                {{140, 90}, bottom_right}};
+    for (const auto& [point, zone] : cases)
+        EXPECT_EQ(outline_zone({100, 50, 140, 90}, point), zone) << point.x << ' ' << point.y;
 }
 
 TEST_F(Outline, SurvivesAPaintAndAScrollAndLeavesNoTrace) {
@@ -71,7 +72,9 @@ TEST_F(Outline, MovesByCellsAndSizesByTenths) {
         EXPECT_TRUE(remove_outline());
         apply_drag_to_item();
         const Field box = current.panel.field(id_of("BOX"));
-        EXPECT_EQ((ItemPlace{box[field_def::row], box[field_def::col], box[field_def::width], box[field_def::height]}), one.expected) << &one - cases;
+        EXPECT_EQ((ItemPlace{box[field_def::row], box[field_def::col], box[field_def::width], box[field_def::height]}),
+                  one.expected)
+            << &one - cases;
     }
 }
 
@@ -98,7 +101,7 @@ TEST_F(Outline, TheSplitLineAboveASiblingMovesInStepsOfFourPixels) {
     panel().size(40, 8);
     below.panel().size(40, 8);
     for (Conversation* child : {&below, static_cast<Conversation*>(this)}) {
-        child->window_record().set(window_def::ownr_id, frame.window_record()[window_def::window_id]);
+        child->window_record().set(window_def::ownr_id, 1);
         child->window_record().set(window_def::bor_type, WindowBorder::none);
         child->window_record().set(window_def::row, child == &below ? 32 : 0);
         child->window_record().set(window_def::col, 0);
