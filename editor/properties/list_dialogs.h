@@ -10,6 +10,13 @@ namespace wyn::editor {
 RecordBuffer read_dialog_repeat();
 void set_dialog_repeat_rows(int rows);
 
+struct FieldMeasure {
+    Word item;
+    int value;
+};
+// Defines a field of the current panel anew, with another place or size.
+void reshape_dialog_field(int id, std::initializer_list<FieldMeasure> measures);
+
 // Shares the window's width between the names and the values of a two-column list, and fills its height.
 void fit_dialog_to_window(Name window);
 

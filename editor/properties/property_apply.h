@@ -2,18 +2,15 @@
 #pragma once
 
 #include "editor/properties/property_tables.h"
-#include "wyn/record_buffer.h"
 
 namespace wyn::editor {
 
-// Applies the row that LAST-OCCURS names, if CHG-SW says that it was changed.
-void apply_grid_change();
-
-// Applies that row to one of several selected items, as the block operations read them back.
-void apply_multi_selection_change_to_field(const RecordBuffer& field);
-void apply_multi_selection_change_to_static(const RecordBuffer& static_text);
+// Applies the row's cell, or the text buffer, to the listed item or to each of the several that are selected.
+// The current window and NEXT-PANEL stay as they are.
+void apply_grid_change(int row);
 
 // Stores the text as the listed item's value and sets the item again, with all that depends on the value.
+// The edit window is current afterwards.
 void apply_property_change(const PropertyRow& row, std::string_view text);
 
 } // namespace wyn::editor

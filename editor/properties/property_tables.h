@@ -28,14 +28,6 @@ enum class PropertyForm : uint8_t {
     discrete_values,
     range,
     repeat_values,
-
-    // No table has these: a text row is edited as one of them when the item calls for it.
-    hosted_control,
-    list_values,
-    text_lines,
-    menu_name,
-    toolbar_name,
-    user_data,
 };
 
 // Any item of a definition, so that rows over items of different types fit one table.
