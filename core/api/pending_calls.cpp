@@ -11,9 +11,6 @@ void notify_tree_field(TreeChange) {}
 void notify_tree_group(TreeChange) {}
 void notify_tree_repeat(TreeChange) {}
 void notify_tree_static(TreeChange) {}
-EditorProperty apply_set_property_in_editor(RecordView) { return EditorProperty::not_edited_item; }
-RecordView lend_edited_panel_def() { return {}; }
-void return_edited_panel_def() {}
 int edited_panel_design_height() { return current.panel[panel_def::height]; }
 int edited_panel_design_width() { return current.panel[panel_def::width]; }
 ConstBytes get_preview_colour_name(char) { return {}; }

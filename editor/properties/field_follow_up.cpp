@@ -4,7 +4,7 @@
 #include "editor/edited_panel/design_settings.h"
 #include "editor/properties/follow_up.h"
 #include "editor/properties/property_values.h"
-#include "editor/quick_edit/button_keys.h"
+#include "editor/quick_edit/quick_edit.h"
 #include "editor/session/editor_state.h"
 #include "fields/format/field_format.h"
 #include "fields/records/field_selection.h"
@@ -42,9 +42,11 @@ bool format_measures_file_name(FieldType type) {
 void derive_value_lengths(const RecordBuffer& field, const ExpandedFormat& format) {
     field.set(field_def::max_len, format.length());
     const bool stays_formatted = session.panel[panel_def::format_nums] == YesNo::no;
-    if (!field[field_def::own_prog_len]) field.set(field_def::prog_len, stays_formatted ? format.length() : format.data_length);
+    if (!field[field_def::own_prog_len])
+        field.set(field_def::prog_len, stays_formatted ? format.length() : format.data_length);
     if (field[field_def::ctrl_type] == ControlKind::image && format_measures_file_name(field[field_def::type]))
-        field.set(field_def::item_len, format.length() / (field[field_def::multiple_image_button] ? images_per_button : 1));
+        field.set(field_def::item_len,
+                  format.length() / (field[field_def::multiple_image_button] ? images_per_button : 1));
 }
 
 // The entries of a list are plain text.
@@ -66,9 +68,11 @@ void derive_lengths_from_format(RecordBuffer& field) {
     call_api_function(Function::set_field_def, field);
     select_field(field[field_def::id]);
     const ExpandedFormat format = expand_format(field[field_def::fmt]);
-    const bool is_plain_button = field[field_def::ctrl_type] == ControlKind::push_button && !field[field_def::caption_from_program];
+    const bool is_plain_button =
+        field[field_def::ctrl_type] == ControlKind::push_button && !field[field_def::caption_from_program];
     if (has_list(field)) derive_list_lengths(field, format);
-    else if (!is_plain_button && field[field_def::ctrl_type] != ControlKind::subpanel) derive_value_lengths(field, format);
+    else if (!is_plain_button && field[field_def::ctrl_type] != ControlKind::subpanel)
+        derive_value_lengths(field, format);
 }
 
 bool bears_on_lengths(const PropertyItem& changed, const RecordBuffer& field) {
@@ -76,11 +80,13 @@ bool bears_on_lengths(const PropertyItem& changed, const RecordBuffer& field) {
     if (field[field_def::fmt].empty()) return false;
     if (changed == field_def::curs_skip) return entry_field_kind(field) != EntryKind::none;
     const bool is_misc_option = PropertyItem{changed.byte()} == field_def::misc_options;
-    return is_misc_option ? field[field_def::ctrl_type] == ControlKind::image : changed == field_def::caption_from_program;
+    return is_misc_option ? field[field_def::ctrl_type] == ControlKind::image
+                          : changed == field_def::caption_from_program;
 }
 
 void widen_for(const RecordBuffer& field, std::string_view text, int further_pixels) {
-    const int needed = caption_width_tenths(text, field[field_def::font_id]) + in_tenths(further_pixels, panel_def::cell_width);
+    const int needed =
+        caption_width_tenths(text, field[field_def::font_id]) + in_tenths(further_pixels, panel_def::cell_width);
     field.set(field_def::width, std::clamp<int>(needed, field[field_def::width], INT16_MAX));
 }
 
@@ -89,7 +95,8 @@ void fit_button_to_text(const RecordBuffer& field) {
     // A blank in front has its like behind, which was trimmed away.
     const int leading_blank = text.starts_with(' ') ? 1 : 0;
     const int64_t length = std::ssize(text) + leading_blank;
-    if (!field[field_def::caption_from_program] || length >= field[field_def::max_len]) field.set(field_def::max_len, length);
+    if (!field[field_def::caption_from_program] || length >= field[field_def::max_len])
+        field.set(field_def::max_len, length);
     widen_for(field, text.substr(leading_blank), button_margins);
 }
 
@@ -132,7 +139,7 @@ void clip_panel_children() {
 bool follow_field_change(const PropertyItem& changed) {
     RecordBuffer& field = session.field;
     if (changed == field_def::help_key && is_one_of(field, {ControlKind::push_button, ControlKind::image}))
-        add_button_key_to_panel(field[field_def::help_key]);
+        add_button_key_to_panel();
     const bool others_changed = update_dependent_values(changed, field);
     set_field_anew(field);
     if (changed == field_def::type_byte && is_hosted_control(field)) clip_panel_children();

@@ -67,6 +67,15 @@ void give_window_panel_total() {
     set_window_def(window);
 }
 
+// The frame lays its contents out again only when its size changes.
+void jog_edit_frame() {
+    const RecordBuffer frame = read_window_def(window_name::edit_frame);
+    for (const int columns : {1, -1}) {
+        frame.add(window_def::width, columns);
+        set_window_def(frame);
+    }
+}
+
 void follow_geometry_change() {
     RecordBuffer window = read_window_def(session.edit_window_name);
     for (const CellAxis& axis : cell_axes) settle_cell(axis, window);
@@ -75,7 +84,7 @@ void follow_geometry_change() {
     reset_editing_values_in_cells_of(window);
     rescale_edited_panel(window);
     give_window_panel_total();
-    repaint_edit_area();
+    jog_edit_frame();
 }
 
 void follow_menu_change() {

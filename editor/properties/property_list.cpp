@@ -48,13 +48,16 @@ std::string shown_value(const PropertyRow& row) {
 }
 
 void add_table_rows() {
-    const DesignValuesScope design_values;
+    const bool of_panel = property_grid.item_kind == item::panel;
+    if (of_panel) apply_panel_design_settings();
     for (const PropertyRow& row : property_grid.table) {
         const int index = property_grid.row_count++;
-        property_grid.cells().set(grid_panel::name(index), row.form == PropertyForm::heading ? "Object type" : row.label);
+        property_grid.cells().set(grid_panel::name(index),
+                                  row.form == PropertyForm::heading ? "Object type" : row.label);
         set_property_value(index, shown_value(row));
         if (!may_be_changed(row)) property_grid.protect(index);
     }
+    if (of_panel) reset_panel_editing_defaults();
 }
 
 // The text buffer stays: a row's editor may have filled it for an apply that is still to come.

@@ -14,6 +14,7 @@
 #include "editor/windows/editor_windows.h"
 #include "fields/format/field_format.h"
 #include "fields/records/field_selection.h"
+#include "wyn/records/buffer.h"
 #include "wyn/records/value_tables.h"
 
 namespace wyn::editor {
@@ -46,7 +47,8 @@ RowEditor editor_of_text(const PropertyRow& row) {
         if (row.item == panel_def::toolbar_name) return choose_toolbar_for_panel;
     } else if (property_grid.item_kind > 0) {
         if (row.item == field_def::initial_val) return editor_of_initial_value(session.field);
-        if (row.item == field_def::user_data && session.panel[panel_def::program_info_in_field_data]) return edit_tilde_list;
+        if (row.item == field_def::user_data && session.panel[panel_def::program_info_in_field_data])
+            return edit_tilde_list;
     }
     return nullptr;
 }
@@ -54,7 +56,8 @@ RowEditor editor_of_text(const PropertyRow& row) {
 RowEditor editor_of(const PropertyRow& row) {
     const StaticType static_type = session.static_text[static_def::type];
     switch (row.form) {
-    case PropertyForm::number_list: return row.item == panel_def::curs_keys ? edit_cursor_key_list : edit_control_key_list;
+    case PropertyForm::number_list:
+        return row.item == panel_def::curs_keys ? edit_cursor_key_list : edit_control_key_list;
     case PropertyForm::font: return choose_font_for_property;
     case PropertyForm::colour: return choose_colour_for_property;
     case PropertyForm::discrete_values: return edit_discrete_values;
@@ -87,7 +90,8 @@ std::string text_for_editing(int index) {
 
     const std::string stored{locate_property_item(index)};
     const bool is_de_edited = property_grid.item_kind > 0 && row.item == field_def::initial_val && !stored.empty() &&
-                              entry_field_kind(session.field) == EntryKind::single_line && stored.size() <= longest_formatted_value;
+                              entry_field_kind(session.field) == EntryKind::single_line &&
+                              stored.size() <= longest_formatted_value;
     if (!is_de_edited) return stored;
     const CurrentWindowScope edit_window{session.edit_window_name};
     return select_field(property_grid.item_kind) ? format_field_for_display(stored, ValueForm::work) : stored;
@@ -157,10 +161,18 @@ bool is_changed() { return session.converse[input::chg_sw] == YesNo::yes; }
 
 void set_changed(bool changed) { session.converse.set(input::chg_sw, changed ? YesNo::yes : YesNo::unset); }
 
+void hand_key_back(KeyCode code) {
+    const RecordBuffer keys{buffer::layout};
+    keys.set(buffer::len, sizeof code);
+    store<KeyCode>(keys.bytes(buffer::data), 0, code);
+    call_api_function(Function::set_keyboard_buffer, keys);
+}
+
 bool is_among(KeyCode code, std::initializer_list<KeyCode> keys) { return std::ranges::count(keys, code) > 0; }
 
 bool ends_every_edit(KeyCode code) {
-    return is_among(code, {key::enter, key::escape, key::switch_window, key::mouse, key::scroll_click, key::up, key::down, key::pgup, key::pgdn});
+    return is_among(code, {key::enter, key::escape, key::switch_window, key::mouse, key::scroll_click, key::up,
+                           key::down, key::pgup, key::pgdn});
 }
 
 KeyCode take_one_key(int field_id) {
@@ -183,7 +195,8 @@ void converse_in_place_field() {
 
 void capture_key(int row) {
     KeyCode pressed = key::none;
-    while (pressed <= key::none && pressed != key::ctrl_field && !ends_every_edit(pressed)) pressed = take_one_key(grid_panel::value_field);
+    while (pressed <= key::none && pressed != key::ctrl_field && !ends_every_edit(pressed))
+        pressed = take_one_key(grid_panel::value_field);
     if (pressed == key::ctrl_field || ends_every_edit(pressed)) return;
     set_property_value(row, format_number(pressed));
     display_editor_window();
@@ -195,7 +208,8 @@ void run_row_editor(RowEditor editor, const EditedRow& edited) {
     editor(edited);
     // Among several items there is no present value, so whatever is chosen counts.
     const bool has_choice = !trimmed(property_value(edited.row)).empty() || editor != choose_property_value;
-    if (property_grid.item_kind == several_items && has_choice && is_among(last_key(), {key::select, key::enter})) set_changed(true);
+    if (property_grid.item_kind == several_items && has_choice && is_among(last_key(), {key::select, key::enter}))
+        set_changed(true);
     if (last_key() != key::switch_window) session.converse.set(input::key, key::none);
 }
 
@@ -227,7 +241,7 @@ bool return_to_grid(int row) {
     if (is_among(pressed, {key::switch_window, key::mouse, key::scroll_click, key::ctrl_field})) return false;
     put_cursor_on_value(row);
     if (is_among(pressed, {key::enter, key::escape, key::select, key::none})) return false;
-    queue_editor_key(pressed);
+    hand_key_back(pressed);
     return true;
 }
 
@@ -263,7 +277,7 @@ RowOutcome handle_property_grid() {
     }
     case InPlace::button: {
         const InPlaceField button{button_beside_value(edited, list_width)};
-        if (clicked_again) queue_editor_key(key::enter);
+        if (clicked_again) hand_key_back(key::enter);
         converse_in_place_field();
         if (last_key() == key::enter) run_row_editor(treatment.editor, edited);
     }
