@@ -1,6 +1,5 @@
 #include "core/panel_file/record_store.h"
 
-#include <ranges>
 #include <utility>
 
 namespace wyn {
@@ -27,7 +26,8 @@ public:
 
     // As far as the file still takes writes.
     void undo() {
-        for (const auto& [offset, old] : overwritten_ | std::views::reverse) storage_.write_at(offset, old);
+        for (auto old = overwritten_.rbegin(); old != overwritten_.rend(); ++old)
+            storage_.write_at(old->first, old->second);
     }
 
 private:

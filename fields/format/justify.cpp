@@ -13,13 +13,17 @@ ptrdiff_t trailing_blanks(std::span<char> text) {
 
 } // namespace
 
-void left_justify_text(std::span<char> text) { std::ranges::rotate(text, std::ranges::find_if(text, is_not_blank)); }
+void left_justify_text(std::span<char> text) {
+    std::rotate(text.begin(), std::ranges::find_if(text, is_not_blank), text.end());
+}
 
-void right_justify_text(std::span<char> text) { std::ranges::rotate(text, text.end() - trailing_blanks(text)); }
+void right_justify_text(std::span<char> text) {
+    std::rotate(text.begin(), text.end() - trailing_blanks(text), text.end());
+}
 
 void centre_text(std::span<char> text) {
     left_justify_text(text);
-    std::ranges::rotate(text, text.end() - trailing_blanks(text) / 2);
+    std::rotate(text.begin(), text.end() - trailing_blanks(text) / 2, text.end());
 }
 
 } // namespace wyn

@@ -4,6 +4,7 @@ build_packages=(g++-mingw-w64-x86-64-posix cmake ninja-build wine wine64 xvfb xa
 cobol_packages=(gcc gnucobol3 libcob4-dev wine64-tools libwine-dev)
 visit_packages=(imagemagick xdotool openbox)
 test_packages=(g++ googletest clang-format)
+fuzz_packages=(clang libclang-rt-14-dev cmake ninja-build googletest)
 
 install_packages() {
     local package missing=() as_root=()

@@ -1,50 +1,15 @@
 #include "core/panel_file/record_store.h"
 #include "core/text/numbers.h"
+#include "tests/core/panel_file/memory_file.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <random>
 
 namespace wyn {
 namespace {
 
 using namespace std::string_literals;
-using Contents = std::map<std::string, std::string>;
-
-// A file in memory whose writes can be made to fail.
-struct MemoryFile final : Storage {
-    enum class Failure { from_then_on, half_written_once };
-
-    std::string bytes{as_text(PanelIndex{}.bytes())};
-    int writes_until_failure = -1;
-    Failure failure = Failure::from_then_on;
-    bool has_failed = false;
-
-    bool read_at(size_t offset, Bytes buffer) override {
-        return copy_bytes(buffer, slice(as_bytes(bytes), offset)) == buffer.size();
-    }
-    bool write_at(size_t offset, ConstBytes data) override {
-        const bool fails = writes_until_failure-- == 0;
-        has_failed = has_failed || fails;
-        if (has_failed && failure == Failure::from_then_on) return false;
-        if (fails) data = data.first(data.size() / 2);
-        bytes.resize(std::max(bytes.size(), offset + data.size()));
-        copy_bytes(slice(as_writable_bytes(bytes), offset), data);
-        return !fails;
-    }
-    size_t size() override { return bytes.size(); }
-};
-
-// What a process that opens the file finds in it; a record that cannot be read is empty.
-Contents contents_of(MemoryFile file) {
-    RecordStore store{file};
-    store.load_header();
-    Contents contents;
-    for (auto record = store.next_record({}); record; record = store.next_record(record->key))
-        contents[std::string{record->key.text()}] = as_text(store.read(*record));
-    return contents;
-}
 
 std::string numbered(int number) { return "REC" + format_number(number, 5); }
 std::string zeros(size_t count) { return std::string(count, '\0'); }
@@ -76,10 +41,10 @@ TEST_F(RecordStoreTest, BytesOfRewrittenAndDeletedRecords) {
     write("\xC4PFEL", "abc");
     write("DELTA", "dd");
     write("ALPHA", "a");
-    write("BRAVO", "short");    // stays, and leaves a hole of 5
+    write("BRAVO", "short");     // stays, and leaves a hole of 5
     write("\xC4PFEL", "longer"); // moves; its 13 bytes join that hole
-    write("DELTA", "DD");       // in place
-    store.remove("ALPHA");      // a hole of its own
+    write("DELTA", "DD");        // in place
+    store.remove("ALPHA");       // a hole of its own
 
     // clang-format off
     expect_bytes("\0\0\0\0\0\0\0\0" "\x7E\x05" "\x05\x00" "\xD0\x05\x00\x00"
@@ -222,14 +187,16 @@ TEST_F(RecordStoreTest, AFailingWriteLosesNoRecord) {
     for (const auto& change : changes)
         for (const auto failure : {MemoryFile::Failure::from_then_on, MemoryFile::Failure::half_written_once})
             for (int good_writes = 0;; ++good_writes) {
-                SCOPED_TRACE(change.key + " of " + std::to_string(change.data.size()) + " after " + std::to_string(good_writes));
+                SCOPED_TRACE(change.key + " of " + std::to_string(change.data.size()) + " after " +
+                             std::to_string(good_writes));
                 MemoryFile failing = file;
                 failing.failure = failure;
                 failing.writes_until_failure = good_writes;
                 RecordStore records{failing};
                 records.load_header();
                 const auto attempt = [&] {
-                    return change.data.empty() ? records.remove({change.key}) : records.write({change.key}, as_bytes(change.data));
+                    return change.data.empty() ? records.remove({change.key})
+                                               : records.write({change.key}, as_bytes(change.data));
                 };
                 const ReturnCode result = attempt();
                 ASSERT_EQ(result, failing.has_failed ? rc::cannot : rc::ok);
@@ -253,7 +220,9 @@ TEST_F(RecordStoreTest, AFailingWriteLosesNoRecord) {
 TEST_F(RecordStoreTest, ADamagedHeaderIsRefused) {
     write_numbered(0, 3);
     const std::string good = file.bytes;
-    const auto with = [&](size_t offset, std::string bytes) { return std::string{good}.replace(offset, bytes.size(), bytes); };
+    const auto with = [&](size_t offset, std::string bytes) {
+        return std::string{good}.replace(offset, bytes.size(), bytes);
+    };
     for (const std::string& damaged : {""s, good.substr(0, 9), good.substr(0, 1415), with(7, "x"), with(8, u16(5)),
                                        with(8, u16(60000)), with(10, u16(0xFFFF)), with(10, u16(101))}) {
         file.bytes = damaged;

@@ -1,0 +1,15 @@
+# The targets serve the test that replays the corpus and, in the preset "fuzz", libFuzzer.
+if(NOT WIN32)
+    file(GLOB target_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_targets.cpp)
+    add_library(fuzz_targets OBJECT fuzz/corpus.cpp ${target_sources})
+    compile_by_folder(fuzz_targets)
+    target_compile_definitions(fuzz_targets PRIVATE WYN_CORPUS_FOLDER="${CMAKE_CURRENT_LIST_DIR}/corpus")
+    target_link_libraries(fuzz_targets PUBLIC wyn_options)
+    target_link_libraries(test_fuzz PRIVATE fuzz_targets)
+endif()
+
+if(WYN_FUZZER)
+    add_executable(fuzzer fuzz/fuzzer.cpp)
+    target_link_libraries(fuzzer PRIVATE fuzz_targets wyn_portable)
+    target_link_options(fuzzer PRIVATE -fsanitize=fuzzer)
+endif()
