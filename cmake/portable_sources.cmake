@@ -28,6 +28,9 @@ set(WYN_PORTABLE_SOURCES
     editor/blocks/alignment.cpp
     editor/blocks/item_block.cpp
     editor/blocks/scratch_format.cpp
+    editor/colours/colour_names.cpp
+    editor/lists/resource_rows.cpp
+    editor/value_editors/value_texts.cpp
     fields/editing/clipboard_lines.cpp
     fields/editing/picture_editing.cpp
     fields/editing/right_entry.cpp

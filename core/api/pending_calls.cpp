@@ -7,13 +7,7 @@
 namespace wyn {
 
 ReturnCode run_panel_editor(void*) { return rc::not_found; }
-void notify_tree_field(TreeChange) {}
-void notify_tree_group(TreeChange) {}
-void notify_tree_repeat(TreeChange) {}
-void notify_tree_static(TreeChange) {}
 int edited_panel_design_height() { return current.panel[panel_def::height]; }
 int edited_panel_design_width() { return current.panel[panel_def::width]; }
-ConstBytes get_preview_colour_name(char) { return {}; }
-RecordView get_preview_font_def() { return {}; }
 
 } // namespace wyn

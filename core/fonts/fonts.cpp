@@ -90,7 +90,7 @@ void select_font_color(int id) {
     if (id == font_id::preview) {
         const FontRecord previewed{get_preview_font_def()};
         id = previewed[font_def::id];
-        font = id > 0 ? previewed : record_of(id);
+        font = id > 0 || id == font_id::preview ? previewed : record_of(id);
     }
     if (!font) return select_stock_font(id == font_id::fixed ? 'f' : 'v');
     current_font = font;

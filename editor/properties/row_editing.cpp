@@ -4,6 +4,7 @@
 #include "core/text/numbers.h"
 #include "core/text/text.h"
 #include "editor/help/context_help.h"
+#include "editor/input/key_queue.h"
 #include "editor/lists/resource_lists.h"
 #include "editor/properties/grid_state.h"
 #include "editor/properties/hosted_properties.h"
@@ -14,7 +15,6 @@
 #include "editor/windows/editor_windows.h"
 #include "fields/format/field_format.h"
 #include "fields/records/field_selection.h"
-#include "wyn/records/buffer.h"
 #include "wyn/records/value_tables.h"
 
 namespace wyn::editor {
@@ -161,13 +161,6 @@ bool is_changed() { return session.converse[input::chg_sw] == YesNo::yes; }
 
 void set_changed(bool changed) { session.converse.set(input::chg_sw, changed ? YesNo::yes : YesNo::unset); }
 
-void hand_key_back(KeyCode code) {
-    const RecordBuffer keys{buffer::layout};
-    keys.set(buffer::len, sizeof code);
-    store<KeyCode>(keys.bytes(buffer::data), 0, code);
-    call_api_function(Function::set_keyboard_buffer, keys);
-}
-
 bool is_among(KeyCode code, std::initializer_list<KeyCode> keys) { return std::ranges::count(keys, code) > 0; }
 
 bool ends_every_edit(KeyCode code) {
@@ -241,7 +234,7 @@ bool return_to_grid(int row) {
     if (is_among(pressed, {key::switch_window, key::mouse, key::scroll_click, key::ctrl_field})) return false;
     put_cursor_on_value(row);
     if (is_among(pressed, {key::enter, key::escape, key::select, key::none})) return false;
-    hand_key_back(pressed);
+    queue_keys({pressed});
     return true;
 }
 
@@ -277,7 +270,7 @@ RowOutcome handle_property_grid() {
     }
     case InPlace::button: {
         const InPlaceField button{button_beside_value(edited, list_width)};
-        if (clicked_again) hand_key_back(key::enter);
+        if (clicked_again) queue_keys({key::enter});
         converse_in_place_field();
         if (last_key() == key::enter) run_row_editor(treatment.editor, edited);
     }

@@ -10,9 +10,13 @@ namespace wyn::editor {
 void fill_file_tree();
 
 enum class PanelEntry { opened, changed, deleted };
-// These two leave the edit window current. A new node takes its description from `session.panel`.
+// Leaves the edit window current. A new node takes its description from `session.panel`.
 void update_panel_list_entry(Name panel, PanelEntry change);
+// Of the edited panel.
 void update_description_node(std::string_view description);
+
+// Gives the selected node, if it is that of a panel, the items that the panel has now.
+void expand_panel_node();
 
 // At the end of a session: the library's notifications do nothing from here on.
 void reset_file_tree();

@@ -23,6 +23,7 @@ inline constexpr Letter<YesNo> changed{Part::character, 8};
 inline constexpr Letter<YesNo> run{Part::character, 9};
 inline constexpr Letter<YesNo> end_session{Part::character, 10};
 inline constexpr Byte tree_options{Part::character, 11};
+inline constexpr uint8_t tree_stays_empty = 0x01, no_panel_drag = 0x02;
 
 inline constexpr VarItem key_list{0};
 inline constexpr VarItem menu_list{1};

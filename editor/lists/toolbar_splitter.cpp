@@ -1,0 +1,44 @@
+#include "editor/lists/toolbar_splitter.h"
+
+#include "core/api/call_api_function.h"
+#include "editor/session/editor_state.h"
+#include "editor/windows/editor_windows.h"
+#include "editor/windows/panes.h"
+
+namespace wyn::editor {
+namespace {
+
+// In rows of the screen window.
+constexpr int toolbar_area_top = 5;
+constexpr int least_toolbar_rows = 5;
+constexpr int rows_kept_from_toolbar = 14; // the header, and something of the edit area
+
+} // namespace
+
+void open_toolbar_splitter(RecordBuffer window) {
+    window.set(window_def::name, window_name::toolbar_splitter);
+    window.set(window_def::row, 12);
+    window.set(window_def::col, 2);
+    window.set(window_def::height, 1);
+    window.set(window_def::bor_type, WindowBorder::horizontal_splitter);
+    if (call_api_function(Function::open_window, window) != rc::ok) return;
+    set_empty_panel(window_name::toolbar_splitter);
+    display_editor_window();
+}
+
+void handle_toolbar_splitter() {
+    clear_converse_switches();
+    session.converse.set(converse_data::next_fld_id, 0);
+    session.converse.set(converse_data::switch_sw, SwitchMode::report);
+    session.converse.set(converse_data::mouse_sw, MouseMode::clicks);
+    session.converse.set(converse_data::wait_sw, WaitMode::every_key);
+    get_editor_input();
+
+    const int most_rows = read_window_def(window_name::screen)[window_def::height] - rows_kept_from_toolbar;
+    const int rows = std::min(session.converse[converse_data::cursor_row] - toolbar_area_top, most_rows);
+    panes.toolbar_height = rows < least_toolbar_rows ? 0 : rows * pane_cell_height;
+    layout_editor_panes();
+    activate_edit_window();
+}
+
+} // namespace wyn::editor
