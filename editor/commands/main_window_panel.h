@@ -12,6 +12,7 @@ inline constexpr Text option_box = dialog_item(560, 30);
 inline constexpr size_t data_length = 590;
 
 inline constexpr int value_box_id = 29;
+inline constexpr int option_box_id = 30;
 inline constexpr int option_box_tab_number = 4;
 
 } // namespace wyn::editor::main_panel

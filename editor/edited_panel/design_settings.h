@@ -2,12 +2,15 @@
 // `session.design_settings()`. These work on the definition in `session.panel`.
 #pragma once
 
-#include <cstdint>
+#include "wyn/name.h"
 
 namespace wyn::editor {
 
 // The COLR by which the runtime knows the panel that is being edited.
 inline constexpr uint8_t edit_time_colour = 4;
+// Of a panel that has no cell size of its own.
+inline constexpr int standard_cell_width = 8;
+inline constexpr int standard_cell_height = 16;
 // The drawing surface, in pixels.
 inline constexpr int edit_surface_width = 1280;
 inline constexpr int edit_surface_height = 960;
@@ -15,6 +18,7 @@ inline constexpr int edit_surface_height = 960;
 // GET-PANEL-DEF of the panel that `session.panel` names. Its variable items then have their own lengths, so
 // `assign` changes one.
 void read_edit_panel_def();
+void read_edit_panel_def(Name panel);
 // SET-PANEL-DEF of `session.panel`.
 void set_edit_panel_def();
 // Defines a new panel under the edit target's name.

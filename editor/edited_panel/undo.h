@@ -3,7 +3,7 @@
 
 namespace wyn::editor {
 
-// Before a change, with the edit window current. Also marks the panel as modified.
+// Before a change. Also marks the panel as modified.
 void take_undo_snapshot();
 void undo_last_change();
 void forget_undo_snapshot();

@@ -11,9 +11,7 @@ namespace wyn::editor {
 std::optional<Name> choose_panel_dialog();
 void forget_chosen_panel_row();
 
-std::optional<Name> ask_new_panel_name(bool warn_if_it_exists);
-
-// Looks in the current file alone.
-bool record_exists(Name name);
+// Warns of a name that the user's file already has.
+std::optional<Name> ask_new_panel_name();
 
 } // namespace wyn::editor

@@ -21,7 +21,7 @@ FieldBuilder& bind(FieldBuilder& field, Text item) {
 
 DialogPanel::DialogPanel(Name name, std::string_view title, int width, int label_width)
     : PanelBuilder{name}, width_{width}, label_width_{label_width}, right_{width - look::margin} {
-    this->title(title).cell(2, 4).with(panel_def::win_bor_type, WindowBorder::dialog);
+    this->title(title).cell(2, 4).dialog_font().with(panel_def::win_bor_type, WindowBorder::dialog);
     with(panel_def::row, window_def::centre_on_screen).with(panel_def::col, window_def::centre_on_screen);
     with(panel_def::static_text_mnemonics);
 }

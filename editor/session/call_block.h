@@ -31,7 +31,7 @@ void report_cursor(int row, int col);
 // the caller's business.
 bool notify_item_change(bool followed_by_enter = false);
 
-// The bits are named in editor_call.h.
+// What the tree is to leave out.
 uint8_t call_block_option();
 
 } // namespace wyn::editor

@@ -1,7 +1,7 @@
 // The two panel files of a session. The editor's own is current, except while the user's is being worked on.
 #pragma once
 
-#include <string_view>
+#include "wyn/name.h"
 
 namespace wyn::editor {
 
@@ -27,7 +27,9 @@ private:
     bool is_open_;
 };
 
-bool create_panel_file(std::string_view name);
+// Looks in the user's file alone.
+bool record_exists(Name name);
+
 // Closes the user's file, if there is one, and forgets its name.
 void close_user_panel_file();
 // Makes this the user's file in place of the present one, and shows it in the title and the tree.

@@ -59,12 +59,16 @@ RecordBuffer new_window_def(Name window = {});
 // Of the current window, when no name is given.
 RecordBuffer read_window_def(Name window = {});
 void set_window_def(const RecordBuffer& definition);
+// All zero, with empty variable items.
+RecordBuffer new_panel_def(Name panel);
 // Gives the current window a panel with nothing in it.
 void set_empty_panel(Name panel, int width = 0, int height = 0);
 
 void display_editor_window();
 // Closes the current window.
 void close_editor_window();
+// If it is open.
+void close_named_window(Name window);
 
 // GET-INPUT on `session.converse` as it stands; answers KEY.
 KeyCode get_editor_input();

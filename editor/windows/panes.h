@@ -9,6 +9,7 @@ namespace wyn::editor {
 inline constexpr int pane_cell_width = 2;
 inline constexpr int pane_cell_height = 4;
 inline constexpr uint8_t pane_colour = 251;
+inline constexpr int header_rows = 5; // above the edit area and the tree
 
 enum class MinMax { normal = 0, maximised = 1, minimised = 2 };
 
@@ -21,8 +22,6 @@ struct PaneLayout {
     int property_column_width = 140;
     int property_pane_height = 0;
     int tool_rows = 11;     // the main window's own panel, above the panes
-    int edit_width = 616;   // of the edit window when it opens, in pixels
-    int edit_height = 256;  //
     int toolbar_height = 0; // of the toolbar design area, in pixels
 
     int screen_height() const { return height - tool_rows; }
@@ -32,6 +31,8 @@ inline PaneLayout panes;
 
 // The definition of a window in pane cells inside another, to be completed and opened.
 RecordBuffer pane_window_def(Name window, Name owner, int row, int col, int width, int height);
+// A change of its size is what makes a frame fit the windows inside it, and repaint them.
+void resize_frame_by(Name frame, int columns);
 
 void open_side_panes();
 void layout_editor_panes();

@@ -8,5 +8,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     client::call(Function::set_configuration, client::buffer_record("WYNVST=1")); // visual styles
     // RET-CODE and a LEN-LEN of 0: with no call block, the editor runs until the user leaves it.
     int16_t record[2]{};
-    return client::call(Function::panel_editor, record);
+    return client::call(Function::edit_panels, record);
 }

@@ -1,0 +1,68 @@
+#include "editor/session/settings.h"
+
+#include "core/configuration/configuration.h"
+#include "core/files/registry.h"
+#include "core/text/numbers.h"
+#include "core/text/text.h"
+#include "editor/windows/editor_windows.h"
+#include "editor/windows/panes.h"
+
+namespace wyn::editor {
+namespace {
+
+constexpr int setting_digits = 5;
+constexpr size_t longest_template_name = 256;
+
+std::string key_of(std::string_view setting) {
+    return "Software\\Vantor\\" + config_prefix() + "\\Editor\\" + std::string{setting};
+}
+
+int saved_number(std::string_view setting, int otherwise) {
+    const std::optional<std::string> text = read_registry_string(key_of(setting));
+    return text && !text->empty() ? parse_digits(slice(*text, 0, setting_digits)) : otherwise;
+}
+
+void save_number(std::string_view setting, int value) {
+    write_registry_string(key_of(setting), format_number(std::max(value, 0), setting_digits));
+}
+
+// Only a window in its normal state tells the size that it is to come back to.
+MinMax restore_main_window() {
+    const RecordBuffer window = read_window_def(window_name::main);
+    const ShowState state = window[window_def::hide_sw];
+    if (state != ShowState::maximised && state != ShowState::minimised) return MinMax::normal;
+    window.set(window_def::hide_sw, ShowState::normal);
+    set_window_def(window);
+    return state == ShowState::maximised ? MinMax::maximised : MinMax::minimised;
+}
+
+} // namespace
+
+void load_editor_settings() {
+    panes.width = saved_number("Width", panes.width);
+    panes.height = saved_number("Height", panes.height);
+    panes.row = saved_number("Row", panes.row);
+    panes.col = saved_number("Col", panes.col);
+    panes.min_max = static_cast<MinMax>(saved_number("MinMax", static_cast<int>(panes.min_max)));
+    panes.property_column_width = saved_number("PropWidth", panes.property_column_width);
+    panes.property_pane_height = saved_number("PropHeight", panes.property_pane_height);
+
+    const std::string name = read_registry_string(key_of("GenTemplate")).value_or("");
+    if (!trimmed(name).empty()) current_template_name = trimmed(slice(name, 0, longest_template_name));
+}
+
+void save_editor_settings() {
+    const MinMax min_max = restore_main_window();
+    const RecordBuffer main = read_window_def(window_name::main);
+    const RecordBuffer properties = read_window_def(window_name::property_frame);
+    save_number("Width", main[window_def::width]);
+    save_number("Height", main[window_def::height]);
+    save_number("Row", main[window_def::row]);
+    save_number("Col", main[window_def::col]);
+    save_number("MinMax", static_cast<int>(min_max));
+    save_number("PropWidth", properties[window_def::width]);
+    save_number("PropHeight", properties[window_def::height]);
+    write_registry_string(key_of("GenTemplate"), current_template_name);
+}
+
+} // namespace wyn::editor
