@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 namespace wyn::client {
@@ -37,15 +38,17 @@ Picture& Picture::draw(int x, int y, const std::vector<std::string_view>& rows, 
 }
 
 void Picture::write(const std::string& file_name) const {
+    constexpr uint32_t opaque = 0xFF000000;
     std::string bits;
     for (int row = height_ - 1; row >= 0; --row) {
-        for (int col = 0; col < width_; ++col)
-            bits.append(reinterpret_cast<const char*>(&pixels_[static_cast<size_t>(row) * width_ + col]), 3);
-        bits.append(width_ % 4, '\0'); // rows are a multiple of four bytes long
+        for (const Rgb colour : std::span{pixels_}.subspan(static_cast<size_t>(row) * width_, width_)) {
+            const uint32_t with_alpha = colour == see_through ? 0 : colour | opaque;
+            bits.append(reinterpret_cast<const char*>(&with_alpha), sizeof with_alpha);
+        }
     }
     constexpr DWORD headers = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     const BITMAPFILEHEADER file_header{'B' | 'M' << 8, headers + static_cast<DWORD>(bits.size()), 0, 0, headers};
-    const BITMAPINFOHEADER info{sizeof info, width_, height_, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    const BITMAPINFOHEADER info{sizeof info, width_, height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
 
     std::ofstream file{file_name, std::ios::binary};
     file.write(reinterpret_cast<const char*>(&file_header), sizeof file_header);

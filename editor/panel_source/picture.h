@@ -9,6 +9,7 @@
 namespace wyn::client {
 
 using Rgb = uint32_t; // 0xRRGGBB
+inline constexpr Rgb see_through = 0xFFFFFFFF;
 
 class Picture {
 public:

@@ -18,6 +18,7 @@ protected:
     static constexpr char user_file[] = "user.pan";
 
     EditorTest();
+    ~EditorTest() override;
 
     // Runs the editor on `panel()` until the user's steps are taken. The session stays open; a further call goes on.
     void edit();
@@ -47,12 +48,11 @@ protected:
     static Panel edited_panel();
     // Of a panel, by name; no field when there is none.
     static Field field_named(const Panel& panel, std::string_view name);
-    // As it is in the user's file, read into a hidden window; no panel when there is none.
+    // As it is in the user's file; no panel when there is none.
     static Panel stored_panel(Name name = "MAIN");
 
 private:
     void store_in_user_file(const std::function<ReturnCode()>& write);
-    void run_steps();
 
     RecordBuffer call_block_{editor_call::layout};
 };
