@@ -5,9 +5,9 @@
 
 namespace wyn {
 
-// The edit menu of the current field, at a client point. `edited_field_id` is the field that has the cursor, 0 for none.
 // The edit menu of the current field, at a client point. `edited_field_id` is the field that has the cursor, 0 for
-// none.
+// none. The edit menu of the current field, at a client point. `edited_field_id` is the field that has the cursor, 0
+// for none.
 void field_context_menu(HWND window, int x, int y, int edited_field_id, int mouse_column);
 
 } // namespace wyn

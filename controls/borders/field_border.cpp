@@ -63,7 +63,8 @@ void draw_rounded_frame(const RECT& area, HPEN pen, int colour) {
     const bool gradient = colour != colr::standard && has_gradient_background(colour);
     if (gradient) gradient_fill_rect(area, colour);
     SelectObject(dc, pen);
-    SelectObject(dc, colour == colr::standard || gradient ? null_brush() : colour_brush(colour, ColourSide::background));
+    SelectObject(dc,
+                 colour == colr::standard || gradient ? null_brush() : colour_brush(colour, ColourSide::background));
     RoundRect(dc, area.left, area.top, area.right, area.bottom, diameter, diameter);
 }
 
@@ -74,9 +75,9 @@ void upper_edge(HPEN pen, const RECT& area, int short_by) {
 
 // The bottom and right side of the area, stopping `short_by` pixels before its top.
 void lower_edge(HPEN pen, const RECT& area, int short_by) {
-    draw_polyline(pen, {{area.left, area.bottom - 1},
-                        {area.right - 1, area.bottom - 1},
-                        {area.right - 1, area.top - 1 + short_by}});
+    draw_polyline(
+        pen,
+        {{area.left, area.bottom - 1}, {area.right - 1, area.bottom - 1}, {area.right - 1, area.top - 1 + short_by}});
 }
 
 // The lower edge has the two corners where they meet.
@@ -133,9 +134,7 @@ void paint_border(const RECT& area, BorderStyle style, int colour) {
     case old_3d: return draw_old_3d(area, grey(), white(), colour);
     case old_3d_control: return draw_old_3d(area, shadow(), highlight(), colour);
     case thin_3d:
-    case thin_3d_control:
-        fill_interior(inset(area, 1), colour);
-        return draw_bevel(inset(area, 1), black(), white());
+    case thin_3d_control: fill_interior(inset(area, 1), colour); return draw_bevel(inset(area, 1), black(), white());
     case sunken_frame: return draw_double_bevel(area, shadow(), highlight(), black(), face(), colour);
     case line_box: return draw_frame(area, own_or_black(colour), colour);
     case thick_box:

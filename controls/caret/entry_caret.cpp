@@ -37,7 +37,8 @@ CaretShape shape_of(CursorShow style) {
     if (style == CursorShow::vertical_bar) shape.width = 2;
     if (style == CursorShow::vertical_bar || style == CursorShow::block) shape.height = font_height;
     else shape.y_offset = font_height - 1;
-    if (const Border border = current.field[field_def::bor_type]; border == Border::standard || border == Border::line) {
+    if (const Border border = current.field[field_def::bor_type];
+        border == Border::standard || border == Border::line) {
         shape.x_inset = three_d_mode() != 0 ? 3 : 2;
         shape.y_offset += 4;
     }

@@ -2,8 +2,8 @@
 // makes the GDI objects on first use and keeps them until END-SESSION.
 #pragma once
 
-#include "core/fonts/font_hooks.h"
 #include "controls/colours/colour_definition.h"
+#include "core/fonts/font_hooks.h"
 
 #include <windows.h>
 
@@ -33,7 +33,6 @@ ColourDefinition gradient_end(int colour);
 
 // While an override is set, every colour number and side answers with it.
 void set_colour_override(const std::optional<ColourDefinition>& definition);
-
 
 // Frees the slots that the colour dialog's preview took last.
 void release_custom_colours();

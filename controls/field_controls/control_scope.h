@@ -3,9 +3,9 @@
 #pragma once
 
 #include "controls/field_controls/field_control.h"
-#include "fields/records/field_queries.h"
 #include "core/fonts/fonts.h"
 #include "core/panels/current.h"
+#include "fields/records/field_queries.h"
 #include "windows/context/window_scope.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "controls/colours/control_colours.h"
 #include "controls/field_controls/field_control.h"
-#include "fields/records/field_kinds.h"
 #include "controls/text/wide_text.h"
+#include "fields/records/field_kinds.h"
 #include "windows/field_windows/hints.h"
 #include "windows/mouse/capture.h"
 

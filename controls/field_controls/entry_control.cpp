@@ -41,7 +41,8 @@ std::string_view shown_part(const Field& field, std::string_view text, ControlTe
 
 void replace_edit_text(const Field& field, std::string_view text) {
     const bool keeps_selection = is_entry(field) && events.clicked_field_id == field.id();
-    const bool keeps_offset = field[field_def::curs_skip] == Usage::multi_scroll && field[field_def::hold_scroll_offset];
+    const bool keeps_offset =
+        field[field_def::curs_skip] == Usage::multi_scroll && field[field_def::hold_scroll_offset];
     const EditSelection selection = keeps_selection ? get_edit_selection() : EditSelection{};
     const LRESULT first_line = keeps_offset ? send_to_control(EM_GETFIRSTVISIBLELINE) : 0;
 

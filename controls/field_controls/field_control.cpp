@@ -55,7 +55,9 @@ ControlPlace field_control_place(const Field& field, int default_height) {
     return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
-int field_control_id(bool coloured) { return (coloured ? control_id::coloured : control_id::plain) + current.field.id(); }
+int field_control_id(bool coloured) {
+    return (coloured ? control_id::coloured : control_id::plain) + current.field.id();
+}
 
 bool wants_coloured_control() {
     return field_color(FieldColour::raw) > colr::window || current.field[field_def::allow_colour_change];

@@ -50,7 +50,8 @@ void hide_control_until_repaint() {
 }
 
 void hide_control_if_repainted() {
-    if (current.panel[panel_def::initial_sw] == InitialState::displayed || control_in_paint_area(field_control_handle()))
+    if (current.panel[panel_def::initial_sw] == InitialState::displayed ||
+        control_in_paint_area(field_control_handle()))
         hide_control_until_repaint();
 }
 

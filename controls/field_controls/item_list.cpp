@@ -28,8 +28,8 @@ std::optional<std::string> control_item_text(int index) {
     const LRESULT length = send_to_control(is_combo() ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index);
     if (length < 0) return std::nullopt;
     std::wstring text(length + 1, L'\0');
-    text.resize(as_size(
-        send_to_control(is_combo() ? CB_GETLBTEXT : LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
+    text.resize(
+        as_size(send_to_control(is_combo() ? CB_GETLBTEXT : LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
     return from_wide(text);
 }
 

@@ -53,7 +53,8 @@ ListItem read_list_item(int index, ListKind kind) {
     last_list_item = index;
     std::string text = control_item_text(index).value_or("");
     if (has_tab_columns()) text = tabs_to_blanks(text);
-    ListItem item = kind == ListKind::folders || kind == ListKind::drives ? parse_directory_entry(text) : ListItem{text};
+    ListItem item =
+        kind == ListKind::folders || kind == ListKind::drives ? parse_directory_entry(text) : ListItem{text};
     item.text = item.text.substr(0, item_length());
     return item;
 }

@@ -43,7 +43,8 @@ void notify_state(const ControlLibrary& library, bool designing, int slot) {
     std::array<char, 5> state{letter(designing), static_cast<char>(slot), letter(libraries.mode), 'y', 0};
     std::array<uint8_t, 20> unused;
     unused.fill(0xFF);
-    library.call({.window = window_handle(), .operation = HostedOperation::notify, .name = state.data(), .data = unused.data()});
+    library.call(
+        {.window = window_handle(), .operation = HostedOperation::notify, .name = state.data(), .data = unused.data()});
 }
 
 bool still_exists(HWND control) { return GetPropA(control, control_property) != nullptr; }

@@ -30,7 +30,9 @@ std::string_view as_view(std::span<const char> data) { return {data.data(), data
 
 // Dates.
 
-bool is_date_property(PropertyRequest& request) { return type_from_format() == ValueType::date && request.probe("DateTime"); }
+bool is_date_property(PropertyRequest& request) {
+    return type_from_format() == ValueType::date && request.probe("DateTime");
+}
 bool has_short_year() { return current.field[field_def::max_len] == short_date_length; }
 
 std::string full_year(std::string_view date) {
@@ -64,7 +66,8 @@ std::optional<std::string> fetch_date(PropertyRequest& request) {
     date.year = part("Year ", 4);
     if (!answered) return std::nullopt;
     if (date == Date{1, 1, 1}) date = {}; // .NET's smallest date stands for none
-    return format_number(date.month, 2) + '/' + format_number(date.day, 2) + '/' + format_number(date.year, has_short_year() ? 2 : 4);
+    return format_number(date.month, 2) + '/' + format_number(date.day, 2) + '/' +
+           format_number(date.year, has_short_year() ? 2 : 4);
 }
 
 // Check boxes.
@@ -83,7 +86,8 @@ std::optional<CheckValues> check_values() {
 
 void send_check(PropertyRequest& request, const CheckValues& values, std::span<char> data) {
     request.set_value(as_view(data).starts_with(values.on) ? "true" : "false");
-    if (trimmed(slice(as_view(data), 0, values.on.size())).empty()) copy_bytes(as_writable_bytes(data), as_bytes(values.off));
+    if (trimmed(slice(as_view(data), 0, values.on.size())).empty())
+        copy_bytes(as_writable_bytes(data), as_bytes(values.off));
     request.set();
 }
 
@@ -117,7 +121,8 @@ void move_data_to_control(std::span<char> data) {
     current.field.set_state(field_state::shown, true);
     PropertyRequest request = value_request();
     if (is_date_property(request)) return send_date(request, as_view(data));
-    if (const auto values = check_values(); values && request.probe("Boolean")) return send_check(request, *values, data);
+    if (const auto values = check_values(); values && request.probe("Boolean"))
+        return send_check(request, *values, data);
     request.set_value(as_view(item_of(data)));
     request.set();
 }

@@ -76,7 +76,8 @@ void create_hosted_control(std::string_view value) {
     field.set(field_def::hosted_library, 0);
     store_field_control_handle(field, nullptr);
 
-    const auto control = read_control_name(value, field[field_def::hosted_program_value] ? 0 : as_size(field[field_def::item_len]));
+    const auto control =
+        read_control_name(value, field[field_def::hosted_program_value] ? 0 : as_size(field[field_def::item_len]));
     const ControlLibrary library = control ? ControlLibrary::load(control->code) : ControlLibrary{};
     if (!library) return;
     library.use();
@@ -99,7 +100,8 @@ void paint_hosted_control(std::string_view value, HDC dc) {
     const Field field = current.field;
     const int item_len = field[field_def::item_len];
     std::string rest{slice(value, item_len > 0 ? as_size(item_len) : short_name_length)};
-    library_of(field).call({.window = field_control_handle(field), .operation = HostedOperation::paint, .data = rest.data(), .out = &dc});
+    library_of(field).call(
+        {.window = field_control_handle(field), .operation = HostedOperation::paint, .data = rest.data(), .out = &dc});
     field.set(field_def::paints_into_context, false);
 }
 
@@ -119,7 +121,8 @@ bool pretranslate_hosted_message(MSG& message) {
 }
 
 void forward_control_notification(HWND window, LPARAM l) {
-    ControlLibrary::last_used().call({.window = window, .operation = HostedOperation::notify, .data = reinterpret_cast<void*>(l)});
+    ControlLibrary::last_used().call(
+        {.window = window, .operation = HostedOperation::notify, .data = reinterpret_cast<void*>(l)});
 }
 
 bool query_control_event(int16_t& id, int event_index, EventName& name) {
@@ -132,8 +135,11 @@ bool query_control_event(int16_t& id, int event_index, EventName& name) {
     const ControlLibrary library = named_slot > 0 ? ControlLibrary{named_slot} : ControlLibrary::last_used();
     if (!library) return false;
     library.use();
-    const INT_PTR result = library.call(
-        {.window = window_handle(), .operation = HostedOperation::event_name, .x = event_index, .data = name.data(), .out = &id});
+    const INT_PTR result = library.call({.window = window_handle(),
+                                         .operation = HostedOperation::event_name,
+                                         .x = event_index,
+                                         .data = name.data(),
+                                         .out = &id});
     if (id > 0) last_control_id = id;
     else id = last_control_id;
     return result == 0;

@@ -13,7 +13,8 @@ constexpr int always_halftone = 2; // "?OIC"
 
 void blit(HDC target, const Box& to, HDC source, const Box& from, DWORD operation) {
     if (to.size() == from.size()) BitBlt(target, to.x, to.y, to.width, to.height, source, from.x, from.y, operation);
-    else StretchBlt(target, to.x, to.y, to.width, to.height, source, from.x, from.y, from.width, from.height, operation);
+    else
+        StretchBlt(target, to.x, to.y, to.width, to.height, source, from.x, from.y, from.width, from.height, operation);
 }
 
 // A pattern's 0 bits come out in `zeros`, its 1 bits in `ones`.

@@ -23,8 +23,9 @@ public:
 
 private:
     MemoryCanvas(HDC like, HBITMAP borrowed, OwnedBitmap own)
-        : own_{std::move(own)}, bitmap_{own_ ? own_.get() : borrowed}, dc_{CreateCompatibleDC(like)},
-          selected_{dc_.get(), bitmap_} {}
+        : own_{std::move(own)}, bitmap_{own_ ? own_.get() : borrowed}, dc_{CreateCompatibleDC(like)}, selected_{
+                                                                                                          dc_.get(),
+                                                                                                          bitmap_} {}
 
     OwnedBitmap own_;
     HBITMAP bitmap_;

@@ -56,7 +56,8 @@ bool is_supported(int bits, uint32_t compression) {
 std::optional<BitmapFile> BitmapFile::read(ConstBytes file) {
     if (!as_text(file).starts_with("BM")) return std::nullopt;
     // Some programs leave the size at 0.
-    if (const auto claimed = load<uint32_t>(file, file_header::file_size_at); claimed != 0) file = slice(file, 0, claimed);
+    if (const auto claimed = load<uint32_t>(file, file_header::file_size_at); claimed != 0)
+        file = slice(file, 0, claimed);
 
     BitmapFile bitmap;
     if (!bitmap.read_header(slice(file, file_header::size))) return std::nullopt;
@@ -88,11 +89,13 @@ bool BitmapFile::read_header(ConstBytes header) {
     table_entries_ = declared_colours == 0 ? possible_colours : std::min(declared_colours, possible_colours);
     items.set(info_header::colours_used, static_cast<uint32_t>(table_entries_));
     entry_size_ = core ? 3 : 4;
-    table_offset_ = compression_ == bit_fields ? std::max(size, info_header::size + info_header::colour_masks_size) : size;
+    table_offset_ =
+        compression_ == bit_fields ? std::max(size, info_header::size + info_header::colour_masks_size) : size;
 
     const size_t info_size = table_offset_ + table_entries_ * entry_size_;
     if (info_size > header.size()) return false;
-    info_.insert(info_.end(), header.begin() + static_cast<ptrdiff_t>(size), header.begin() + static_cast<ptrdiff_t>(info_size));
+    info_.insert(info_.end(), header.begin() + static_cast<ptrdiff_t>(size),
+                 header.begin() + static_cast<ptrdiff_t>(info_size));
     return true;
 }
 
@@ -132,7 +135,8 @@ void BitmapFile::recolour_background(Rgb colour) {
     if (background >= colours.size()) return;
     const std::array entry{colour.blue, colour.green, colour.red};
     for (size_t index = 0; index < colours.size(); ++index)
-        if (colours[index] == colours[background]) copy_bytes(slice(Bytes{info_}, table_offset_ + index * entry_size_), entry);
+        if (colours[index] == colours[background])
+            copy_bytes(slice(Bytes{info_}, table_offset_ + index * entry_size_), entry);
 }
 
 } // namespace wyn

@@ -39,7 +39,8 @@ ImageRef& slot_for(std::string_view name) {
 
 } // namespace
 
-CachedImage::CachedImage(std::string picture_name) : name{std::move(picture_name)}, kind{image_kind_by_extension(name)} {}
+CachedImage::CachedImage(std::string picture_name)
+    : name{std::move(picture_name)}, kind{image_kind_by_extension(name)} {}
 
 CachedImage::~CachedImage() {
     if (kind == ImageKind::library_picture && loaded) free_library_picture(library);

@@ -89,20 +89,21 @@ void load_library_picture(CachedImage& image) {
     record.window = window_handle();
     if (!call_image_dll(Operation::load, record)) return;
     image.library = {record.bitmap, record.second_handle};
-    image.size = {std::clamp<int>(record.target.right, 0, INT16_MAX), std::clamp<int>(record.target.bottom, 0, INT16_MAX)};
+    image.size = {std::clamp<int>(record.target.right, 0, INT16_MAX),
+                  std::clamp<int>(record.target.bottom, 0, INT16_MAX)};
     image.loaded = record.bitmap != nullptr;
     if (record.clipping == 'y') image_library.can_clip = true;
 }
 
 void draw_library_picture(const CachedImage& image) {
     const SpecialFormat format = current.field[field_def::spec_fmt];
-    ImageLibraryRecord record{
-        .bitmap = image.library.bitmap,
-        .dc = drawing.current_dc,
-        .target = as_rect(image_target_box(image.size)),
-        .window_area = {0, 0, column_to_x(current.window[window_def::width]), row_to_y(current.window[window_def::height])},
-        .second_handle = image.library.second,
-        .window = drawing.printing() ? GetDesktopWindow() : window_handle()};
+    ImageLibraryRecord record{.bitmap = image.library.bitmap,
+                              .dc = drawing.current_dc,
+                              .target = as_rect(image_target_box(image.size)),
+                              .window_area = {0, 0, column_to_x(current.window[window_def::width]),
+                                              row_to_y(current.window[window_def::height])},
+                              .second_handle = image.library.second,
+                              .window = drawing.printing() ? GetDesktopWindow() : window_handle()};
     if (format == SpecialFormat::clip_image && image_library.can_clip) set_clipped_target(record, image.size);
 
     const Operation on_screen = is_fitted(format) ? Operation::draw_fitted : Operation::draw;

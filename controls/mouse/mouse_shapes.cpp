@@ -32,8 +32,8 @@ void choose_cursor(HCURSOR cursor) {
 
 bool load_file_cursor(const std::string& name) {
     if (pointer.file_cursor && name == pointer.file_cursor_name) return true;
-    OwnedCursor cursor{static_cast<HCURSOR>(
-        LoadImageA(nullptr, name.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE))};
+    OwnedCursor cursor{
+        static_cast<HCURSOR>(LoadImageA(nullptr, name.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE))};
     if (!cursor) return false;
     // A cursor that is in use cannot be destroyed.
     if (pointer.file_cursor) choose_cursor(nullptr);

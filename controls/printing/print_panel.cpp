@@ -53,9 +53,10 @@ void clip_to_page(HDC dc) {
 void print_panel_to_dc(const PrintPanelRequest& request) {
     if (!current.window || !current.panel || request.dc == nullptr) return;
     const WindowDc screen{nullptr};
-    const Restore job{print_job, {.reference_dc = request.reference_dc ? request.reference_dc : screen.get(),
-                                  
-                                  .screen_converters = unit_converters}};
+    const Restore job{print_job,
+                      {.reference_dc = request.reference_dc ? request.reference_dc : screen.get(),
+
+                       .screen_converters = unit_converters}};
     const Restore units{unit_converters, printer_converters};
     const Restore mode{drawing.print_mode, PrintMode::printing};
     const DrawingInto page{request.dc};

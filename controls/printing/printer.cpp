@@ -37,7 +37,8 @@ int printer_font_ascent() {
 int printer_x(int pixels) { return to_device(pixels, LOGPIXELSX); }
 
 int printer_y(int pixels) {
-    return static_cast<int>(int64_t{to_device(pixels, LOGPIXELSY)} * print_job.corrected_height / print_job.base_height);
+    return static_cast<int>(int64_t{to_device(pixels, LOGPIXELSY)} * print_job.corrected_height /
+                            print_job.base_height);
 }
 
 int printer_line_width() { return drawing.printing() ? printer_x(1) : 1; }

@@ -102,7 +102,8 @@ ScreenMeasures measure_screen_font(const FontRecord& font, const Sample& sample,
                           .fixed_pitch = (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0};
     const bool fit_sample = font_option(FontOption::fit_sample);
     const bool widen = font_option(FontOption::widen_printer_fonts);
-    if (!fit_sample && widen && screen.width > metrics.tmAveCharWidth) SetTextCharacterExtra(dc, screen.width - metrics.tmAveCharWidth);
+    if (!fit_sample && widen && screen.width > metrics.tmAveCharWidth)
+        SetTextCharacterExtra(dc, screen.width - metrics.tmAveCharWidth);
     else if (!fit_sample) screen.width = metrics.tmAveCharWidth;
 
     const int in_cells = screen.width * sample.length();
@@ -154,16 +155,18 @@ void spread_spare_width(int spare, const Sample& sample, MatchedFont& matched) {
     if (spare <= 0) return;
     if (fit_sample || font_option(FontOption::widen_printer_fonts)) matched.character_extra = spare / sample.length();
     const int remainder = spare % sample.length();
-    if (fit_sample && font_option(FontOption::spread_remainder) && remainder != 0) matched.interval = sample.length() * 10 / remainder;
+    if (fit_sample && font_option(FontOption::spread_remainder) && remainder != 0)
+        matched.interval = sample.length() * 10 / remainder;
 }
 
 void trace_match(const FontRecord& font, const MatchedFont& matched, int sample_width) {
     const int id = font[font_def::id];
     std::array<char, LF_FACESIZE> face{};
     GetTextFaceA(drawing.current_dc, face.size(), face.data());
-    forms_hook_log("Fontid=" + (id < 0 ? '-' + format_number(-id, 2) : format_number(id, 3)) + " nm=" + padded(face.data(), 20) +
-                   " w=" + format_number(matched.width, 3) + " h=" + format_number(matched.height, 3) +
-                   " x=" + format_number(matched.character_extra, 2) + " t=" + format_number(sample_width, 4));
+    forms_hook_log("Fontid=" + (id < 0 ? '-' + format_number(-id, 2) : format_number(id, 3)) +
+                   " nm=" + padded(face.data(), 20) + " w=" + format_number(matched.width, 3) +
+                   " h=" + format_number(matched.height, 3) + " x=" + format_number(matched.character_extra, 2) +
+                   " t=" + format_number(sample_width, 4));
 }
 
 void match_font(const FontRecord& font, MatchedFont& matched) {
@@ -188,7 +191,8 @@ void match_font(const FontRecord& font, MatchedFont& matched) {
 void select_printer_font() {
     const FontRecord font = current_font;
     MatchedFont& matched = printer_fonts.matched;
-    printer_fonts.replaced = {font, font[font_def::width], font[font_def::height], font[font_def::character_extra], font.handle()};
+    printer_fonts.replaced = {font, font[font_def::width], font[font_def::height], font[font_def::character_extra],
+                              font.handle()};
     font.set(font_def::character_extra, 0);
 
     if (font.handle() != nullptr && font.handle() == matched.screen_font) create_printer_font(font, matched);

@@ -74,7 +74,8 @@ void capture_field(const Field& field) {
     const WindowDc window{window_handle()};
     const auto pixels = capture_pixels(window.get(), window_size(field_control_handle(field)),
                                        [&](HDC dc) { paint_hosted_control(value, dc); });
-    if (pixels && claim_series()) write_bitmap_file(snapshot_name(snapshots.series, snapshots.number, field.id()), *pixels);
+    if (pixels && claim_series())
+        write_bitmap_file(snapshot_name(snapshots.series, snapshots.number, field.id()), *pixels);
 }
 
 void remember_field(int id) {
@@ -106,7 +107,8 @@ void convert_fields() {
     current.panel.set(panel_def::has_snapshots, true);
     for (const Field& field : current.panel.fields()) {
         const std::string name = snapshot_name(snapshots.series, snapshots.number, field.id());
-        if (snapshots.series != 0 && is_hosted_control(field) && find_file_on_path(name)) turn_into_picture(field, name);
+        if (snapshots.series != 0 && is_hosted_control(field) && find_file_on_path(name))
+            turn_into_picture(field, name);
     }
     ++snapshots.number;
 }
@@ -116,8 +118,10 @@ bool clean_up() {
     if (snapshots.number == 0) return true;
     if (!current.panel[panel_def::has_snapshots]) return false;
     for (const Field& field : current.panel.fields()) {
-        const bool picture = field[field_def::ctrl_type] == ControlKind::image && field[field_def::type] == FieldType::bitmap;
-        if (picture && snapshots.series != 0) delete_on_path(snapshot_name(snapshots.series, snapshots.cleaned, field.id()));
+        const bool picture =
+            field[field_def::ctrl_type] == ControlKind::image && field[field_def::type] == FieldType::bitmap;
+        if (picture && snapshots.series != 0)
+            delete_on_path(snapshot_name(snapshots.series, snapshots.cleaned, field.id()));
     }
     if (++snapshots.cleaned < snapshots.number) return false;
     if (snapshots.series != 0) delete_on_path(marker_name(snapshots.series));
@@ -130,7 +134,9 @@ bool clean_up() {
 ReturnCode snapshot_image_fields(SnapshotStep step) {
     const Field& field = current.field;
     switch (step) {
-    case SnapshotStep::next_field: remember_field(field[field_def::width] != 0 && field[field_def::height] != 0 ? field.id() : 0); break;
+    case SnapshotStep::next_field:
+        remember_field(field[field_def::width] != 0 && field[field_def::height] != 0 ? field.id() : 0);
+        break;
     case SnapshotStep::convert: convert_fields(); break;
     case SnapshotStep::clean_up: return clean_up() ? rc::not_found : rc::ok;
     default: remember_field(0);

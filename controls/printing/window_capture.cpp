@@ -18,7 +18,8 @@ namespace {
 constexpr std::string_view desktop_name = "DESKTOP";
 
 std::optional<CapturedPixels> copy_from(HDC source, PixelSize size) {
-    return capture_pixels(source, size, [&](HDC copy) { BitBlt(copy, 0, 0, size.width, size.height, source, 0, 0, SRCCOPY); });
+    return capture_pixels(source, size,
+                          [&](HDC copy) { BitBlt(copy, 0, 0, size.width, size.height, source, 0, 0, SRCCOPY); });
 }
 
 std::optional<CapturedPixels> capture_screen() {
@@ -77,7 +78,8 @@ void print_across_page(HDC printer, const CapturedPixels& pixels) {
 } // namespace
 
 void capture_to_printer(std::string_view name, Box box, SpecialFormat mode) {
-    const auto pixels = name.starts_with(desktop_name) ? capture_screen() : capture_window(window_named(name.substr(0, name.find('.'))));
+    const auto pixels = name.starts_with(desktop_name) ? capture_screen()
+                                                       : capture_window(window_named(name.substr(0, name.find('.'))));
     if (!pixels) return;
     if (mode == SpecialFormat::size_field_to_image)
         box = {box.x, box.y, printer_x(pixels->size().width), printer_y(pixels->size().height)};
@@ -92,7 +94,8 @@ void print_screen(Name name) {
     const OwnedDc printer = choose_printer();
     if (!printer) return;
     pump_pending_messages(); // so that what the dialog covered is painted again
-    if (const auto pixels = whole_screen ? capture_screen() : capture_window(window)) print_across_page(printer.get(), *pixels);
+    if (const auto pixels = whole_screen ? capture_screen() : capture_window(window))
+        print_across_page(printer.get(), *pixels);
 }
 
 } // namespace wyn

@@ -16,7 +16,8 @@ bool is_low_surrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 // Gives each blank of the run `each` more pixels, and one more while `rest` lasts.
 void widen_blanks(RichRun& run, int each, int& rest) {
     RichExtent& extent = run.extent;
-    if (extent.advances.empty()) extent.advances.assign(run.text.size(), extent.width / static_cast<int>(run.text.size()));
+    if (extent.advances.empty())
+        extent.advances.assign(run.text.size(), extent.width / static_cast<int>(run.text.size()));
     extent.width = 0;
     for (int& advance : extent.advances) {
         advance += each + (rest-- > 0 ? 1 : 0);
@@ -117,7 +118,8 @@ private:
 
     void place(std::wstring_view text) {
         line_height_ = std::max(line_.empty() ? 0 : line_height_, measures_.line_height());
-        line_.push_back({text, font_, colour_, x_, measures_.depth_of(heights_above_), measures_.measure(text, carry_)});
+        line_.push_back(
+            {text, font_, colour_, x_, measures_.depth_of(heights_above_), measures_.measure(text, carry_)});
         x_ += line_.back().extent.width;
         layout_.width = std::max(layout_.width, x_);
         layout_.height = std::max(layout_.height, measures_.depth_of(heights_above_ + line_height_));

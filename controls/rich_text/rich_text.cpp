@@ -95,7 +95,8 @@ private:
             SetTextColor(dc_, colour_rgb(colour.number, ColourSide::foreground));
         }
         const StyleColourOverride styled{rule ? rule->background_colour : std::nullopt};
-        return has_transparent_background(colour.number) ? nullptr : colour_brush(colour.number, ColourSide::background);
+        return has_transparent_background(colour.number) ? nullptr
+                                                         : colour_brush(colour.number, ColourSide::background);
     }
 
     HDC dc_ = drawing.current_dc;
@@ -113,7 +114,8 @@ void draw_rich_text(std::wstring_view text, const RECT& area) {
     const auto justify = static_cast<Justify>(edit_state.edit_justify);
     const bool measuring = text_measuring.measure_pass;
     RichCanvas canvas{justify};
-    const RichLayout layout = lay_out_rich_text(text, area.right - area.left, measuring ? Justify::none : justify, canvas);
+    const RichLayout layout =
+        lay_out_rich_text(text, area.right - area.left, measuring ? Justify::none : justify, canvas);
     if (measuring) {
         text_measuring.measured_block_width = layout.width;
         text_measuring.measured_block_height = layout.height;

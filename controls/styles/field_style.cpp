@@ -53,7 +53,8 @@ bool field_has_hover_style() {
 
 bool select_font_of_style(const StyleRule& rule) {
     if (rule.font_size == 0) return false;
-    select_style_font({.size = rule.font_size, .bold = rule.bold, .underline = rule.underline, .face = rule.font_family});
+    select_style_font(
+        {.size = rule.font_size, .bold = rule.bold, .underline = rule.underline, .face = rule.font_family});
     return true;
 }
 

@@ -153,8 +153,8 @@ private:
     }
 
     bool needs_filling() const {
-        return rgb_mode() >= 2 || drawing.printing() || colour_ == colr::greyed || run_.wrapped() ||
-               run_.in_pixels() || has_gradient_background(colour_);
+        return rgb_mode() >= 2 || drawing.printing() || colour_ == colr::greyed || run_.wrapped() || run_.in_pixels() ||
+               has_gradient_background(colour_);
     }
 
     void paint_opaque() {

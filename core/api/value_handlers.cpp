@@ -24,7 +24,8 @@ ReturnCode handle_get_field_data(void* record) { return get_field_data(RecordVie
 ReturnCode handle_convert_sign(void* record) {
     const RecordView request = RecordView::plain(record, sign_request::size);
     char digit = request[sign_request::last_digit];
-    if (!is_digit(digit)) request.set(sign_request::sign, decode_trailing_sign({&digit, 1}, ValueForm::program) ? '-' : '+');
+    if (!is_digit(digit))
+        request.set(sign_request::sign, decode_trailing_sign({&digit, 1}, ValueForm::program) ? '-' : '+');
     else if (request[sign_request::sign] == '-') encode_trailing_sign({&digit, 1}, ValueForm::program);
     request.set(sign_request::last_digit, digit);
     return rc::ok;

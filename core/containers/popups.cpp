@@ -21,7 +21,8 @@ namespace {
 constexpr size_t max_popup_levels = 19;
 
 bool open_popup_window(const Name& name) {
-    return open_panel_window(name) == rc::ok || (ask_for_missing_panel(name.text()) && open_panel_window(name) == rc::ok);
+    return open_panel_window(name) == rc::ok ||
+           (ask_for_missing_panel(name.text()) && open_panel_window(name) == rc::ok);
 }
 
 // The current panel's share of the program's field data.

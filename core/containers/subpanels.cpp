@@ -104,7 +104,8 @@ Name subpanel_name(const Field& field) {
 }
 
 Panel subpanel_in_memory(const Field& field) {
-    if (field[field_def::ctrl_type] != ControlKind::subpanel || field[field_def::curs_skip] != Usage::subpanel_on_demand)
+    if (field[field_def::ctrl_type] != ControlKind::subpanel ||
+        field[field_def::curs_skip] != Usage::subpanel_on_demand)
         return {};
     const Restore selection{current.window, find_window(field.panel().owner_window_id())};
     return loaded_panel(subpanel_name(field));
@@ -113,7 +114,8 @@ Panel subpanel_in_memory(const Field& field) {
 Panel outer_panel_of(const Window& window) {
     const Restore selection{current.window, window};
     if (!window) return {};
-    if (window[window_def::window_id] == current_container_window()) return loaded_panel(container.container_panel_name);
+    if (window[window_def::window_id] == current_container_window())
+        return loaded_panel(container.container_panel_name);
     const Panel namesake = loaded_panel(window[window_def::name]);
     return is_container_panel(namesake) ? namesake : loaded_panel(window[window_def::panel_name]);
 }

@@ -13,7 +13,7 @@ struct ConverseState {
     RecordView record;
     SaveMode save_mode = SaveMode::normal;
     int input_nesting = 0;          // GET-INPUT calls in progress
-    SwitchMode saved_switch_sw{};       // SWITCH-SW as it was when the outermost GET-INPUT began
+    SwitchMode saved_switch_sw{};   // SWITCH-SW as it was when the outermost GET-INPUT began
     int pending_toolbar_switch = 0; // the toolbar parent whose toolbar is to be conversed next
     // Set by FORGET-CONVERSE-DATA for the rest of the process.
     bool keep_no_converse_data = false;

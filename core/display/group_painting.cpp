@@ -52,7 +52,8 @@ void stroke_group_box(Stroke stroke) {
 }
 
 void fill_bar_behind(const Field& member, const Group& group, uint8_t colour) {
-    const int height = member[field_def::height] != 0 ? member[field_def::height] : line_height_tenths(LineHeight::plain);
+    const int height =
+        member[field_def::height] != 0 ? member[field_def::height] : line_height_tenths(LineHeight::plain);
     fill_cell_rect(group.panel()[panel_def::row] + member[field_def::row], 0,
                    group.panel()[panel_def::col] + group[group_def::col], group[group_def::width], height, colour);
 }

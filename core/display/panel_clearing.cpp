@@ -31,7 +31,8 @@ void remove_field_controls(const Panel& panel) {
 
 bool lies_inside(const Panel& inner, const Panel& outer) {
     const auto within = [&](Word start, Word size) {
-        return inner[start] >= outer[start] && inner[start] + std::max<int>(inner[size], 1) <= outer[start] + outer[size];
+        return inner[start] >= outer[start] &&
+               inner[start] + std::max<int>(inner[size], 1) <= outer[start] + outer[size];
     };
     return within(panel_def::row, panel_def::height) && within(panel_def::col, panel_def::width);
 }

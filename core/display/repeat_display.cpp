@@ -46,8 +46,9 @@ void draw_frame(BorderStyle style, BorderStyle erase_style) {
     if (style == BorderStyle::none && erase_style == BorderStyle::none) return;
     const Repeat& repeat = current.repeat;
     const WindowDrawing on_window;
-    draw_field_border(current.panel[panel_def::row] + repeat[repeat_def::row], current.panel[panel_def::col] + repeat[repeat_def::col],
-                      repeat[repeat_def::width], repeat[repeat_def::height], style, erase_style, repeat[repeat_def::colr]);
+    draw_field_border(current.panel[panel_def::row] + repeat[repeat_def::row],
+                      current.panel[panel_def::col] + repeat[repeat_def::col], repeat[repeat_def::width],
+                      repeat[repeat_def::height], style, erase_style, repeat[repeat_def::colr]);
 }
 
 // False when the program has to be asked for them.
@@ -119,7 +120,8 @@ Displacement scrolled(Displacement from, ScrollCode code, int percent) {
     Displacement to{from.vertical + step.vertical, from.horizontal + step.horizontal};
     if (moves_by_thumb(code)) to.vertical = displacement_from_percent(current.repeat, percent);
     if (code == ScrollCode::horizontal_thumb) to.horizontal = percent * last_character() / 100;
-    return {std::clamp(to.vertical, 0, last_displacement(current.repeat)), std::clamp(to.horizontal, 0, last_character())};
+    return {std::clamp(to.vertical, 0, last_displacement(current.repeat)),
+            std::clamp(to.horizontal, 0, last_character())};
 }
 
 void remove_row_highlight() {
@@ -151,8 +153,9 @@ void paint_repeat_columns() {
         const ControlKind kind = field[field_def::ctrl_type];
         const bool is_text = kind == ControlKind::custom || kind == ControlKind::entry;
         if (!is_text || field[field_def::bor_type] != Border::none || field[field_def::colr] == 0) continue;
-        fill_cell_rect(current.panel[panel_def::row] + field[field_def::row], 0, current.panel[panel_def::col] + field[field_def::col],
-                       field[field_def::width], field[field_def::height] * current.repeat[repeat_def::vert_vis], field[field_def::colr]);
+        fill_cell_rect(current.panel[panel_def::row] + field[field_def::row], 0,
+                       current.panel[panel_def::col] + field[field_def::col], field[field_def::width],
+                       field[field_def::height] * current.repeat[repeat_def::vert_vis], field[field_def::colr]);
     }
 }
 
@@ -210,7 +213,8 @@ void scroll_repeat_by_key(ScrollCode code, int percent, bool keep_input) {
     }
     if (has_vertical_bar() && (to.vertical != from.vertical || code == ScrollCode::vertical_thumb))
         set_vertical_bar(working_displacement().vertical);
-    else if (to.horizontal != from.horizontal || code == ScrollCode::horizontal_thumb) set_horizontal_bar(to.horizontal);
+    else if (to.horizontal != from.horizontal || code == ScrollCode::horizontal_thumb)
+        set_horizontal_bar(to.horizontal);
 }
 
 } // namespace wyn

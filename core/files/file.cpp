@@ -48,7 +48,8 @@ File File::open(const std::string& path, OpenMode mode) {
 }
 
 File File::create(const std::string& path, IfExists existing) {
-    return {open_handle(path, GENERIC_READ | GENERIC_WRITE, 0, existing == IfExists::fail ? CREATE_NEW : CREATE_ALWAYS), path};
+    return {open_handle(path, GENERIC_READ | GENERIC_WRITE, 0, existing == IfExists::fail ? CREATE_NEW : CREATE_ALWAYS),
+            path};
 }
 
 File::File(File&& other) noexcept : handle_{std::exchange(other.handle_, nullptr)}, path_{std::move(other.path_)} {}

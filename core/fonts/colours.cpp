@@ -40,10 +40,12 @@ bool is_same_colour(RecordView wanted, RecordView entry) {
         const auto same = [&](auto... items) {
             return ((color_def::fg_bg(wanted, group)[items] == color_def::fg_bg(entry, group)[items]) && ...);
         };
-        return same(color_def::type, color_def::system, color_def::text, color_def::red, color_def::green, color_def::blue);
+        return same(color_def::type, color_def::system, color_def::text, color_def::red, color_def::green,
+                    color_def::blue);
     };
     const bool is_gradient = color_def::fg_bg(wanted, color_def::background)[color_def::type] == ColourType::gradient;
-    return same_group(color_def::foreground) && same_group(color_def::background) && (!is_gradient || same_group(color_def::gradient_end)) &&
+    return same_group(color_def::foreground) && same_group(color_def::background) &&
+           (!is_gradient || same_group(color_def::gradient_end)) &&
            wanted[color_def::font_id] == entry[color_def::font_id];
 }
 

@@ -42,8 +42,8 @@ bool add_group(RecordView record) {
 bool reuse_group(const Group& group, RecordView record) {
     if (!grow_entry(group.place(), stored_sizes(record))) return false;
     current.group = group;
-    if (group[group_def::bor_type] != record[group_def::bor_type] || group[group_def::colr] != record[group_def::colr] ||
-        !group[group_def::title].empty())
+    if (group[group_def::bor_type] != record[group_def::bor_type] ||
+        group[group_def::colr] != record[group_def::colr] || !group[group_def::title].empty())
         erase_group_box();
     return true;
 }

@@ -20,7 +20,8 @@ struct AnchorAction {
 constexpr AnchorAction anchor_action(uint8_t anchor, int width_change, int height_change) {
     AnchorAction action;
     if (anchor & anchor_bit::right) (anchor & anchor_bit::free_left ? action.move_right : action.widen) = width_change;
-    if (anchor & anchor_bit::bottom) (anchor & anchor_bit::free_top ? action.move_down : action.heighten) = height_change;
+    if (anchor & anchor_bit::bottom)
+        (anchor & anchor_bit::free_top ? action.move_down : action.heighten) = height_change;
     return action;
 }
 

@@ -63,7 +63,8 @@ int height_to_stretch(const Field& field) {
     if (field[field_def::height] != 0 || (kind != ControlKind::custom && kind != ControlKind::entry))
         return field[field_def::height];
     const Border border = field[field_def::bor_type];
-    return line_height_tenths(border == Border::standard || border == Border::line ? LineHeight::boxed : LineHeight::plain);
+    return line_height_tenths(border == Border::standard || border == Border::line ? LineHeight::boxed
+                                                                                   : LineHeight::plain);
 }
 
 void stretch(const Field& field, AnchorAction action) {
@@ -153,7 +154,8 @@ void reflow_repeat(const Repeat& repeat, AnchorAction action) {
 
 void reflow_anchored_fields(int old_width, int old_height) {
     const Panel panel = current.panel;
-    const SizeChange change{current.window[window_def::width] - old_width, current.window[window_def::height] - old_height};
+    const SizeChange change{current.window[window_def::width] - old_width,
+                            current.window[window_def::height] - old_height};
 
     std::vector<Field> fields = panel.fields();
     std::erase_if(fields, [](const Field& field) { return field.is_occurrence(); });

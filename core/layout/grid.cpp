@@ -55,7 +55,8 @@ bool is_divider(const Field& field) {
 
 int height_of(const Field& field) {
     if (field[field_def::height] != 0) return field[field_def::height] / tenths_per_cell;
-    const bool boxed = field[field_def::ctrl_type] == ControlKind::push_button || field[field_def::bor_type] != Border::none;
+    const bool boxed =
+        field[field_def::ctrl_type] == ControlKind::push_button || field[field_def::bor_type] != Border::none;
     return static_cast<int>(boxed ? LineHeight::boxed : LineHeight::plain);
 }
 

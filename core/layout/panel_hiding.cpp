@@ -44,7 +44,8 @@ void apply_panel_hide() {
     const bool hide = current.panel[panel_def::hide];
     for (const Field& field : current.panel.fields()) {
         current.field = field;
-        if (has_window_of_its_own(field)) show_window_as(subpanel_window_of(field), hide ? ShowState::hidden : ShowState::shown);
+        if (has_window_of_its_own(field))
+            show_window_as(subpanel_window_of(field), hide ? ShowState::hidden : ShowState::shown);
         else if (has_live_control(field)) hide ? set_control_state(ControlState::hidden) : show_control(field);
     }
     invalidate_field_area(0, 0, whole_window, 0);

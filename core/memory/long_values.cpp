@@ -23,7 +23,8 @@ std::list<LongValue> long_values;
 template <class Number>
 std::string hex_bytes(Number number) {
     std::string digits;
-    for (size_t byte = 0; byte < sizeof number; ++byte) digits += hex_digits(static_cast<uint8_t>(number >> (8 * byte)));
+    for (size_t byte = 0; byte < sizeof number; ++byte)
+        digits += hex_digits(static_cast<uint8_t>(number >> (8 * byte)));
     return digits;
 }
 

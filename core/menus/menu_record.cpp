@@ -69,7 +69,8 @@ std::vector<RecordView> menu_options(RecordView definition) {
 void copy_menu_option(RecordView target, RecordView source) {
     copy_part(target, source, Part::numeric);
     copy_part(target, source, Part::character);
-    for (const VarItem item : {menu_option::name, menu_option::text}) copy_bytes(target.bytes(item), source.bytes(item));
+    for (const VarItem item : {menu_option::name, menu_option::text})
+        copy_bytes(target.bytes(item), source.bytes(item));
 }
 
 size_t menu_subtree_end(MenuOptions options, size_t position) {

@@ -127,7 +127,7 @@ size_t find_record(Name key) {
 
 std::vector<uint8_t> read_record(Name key) {
     if (find_record(key) == 0) return {};
-    return SharedFile{files.current}->read(key);
+    return SharedFile { files.current } -> read(key);
 }
 
 ReturnCode write_record(Name key, ConstBytes data) {

@@ -21,8 +21,8 @@ private:
 };
 
 PanelFile::PanelFile(File file, OpenMode mode)
-    : file_{std::move(file)}, path_{file_.path()}, mode_{mode},
-      changes_without_lock_{!mode.write && !mode.shared && readers_allow_writers()} {}
+    : file_{std::move(file)}, path_{file_.path()}, mode_{mode}, changes_without_lock_{!mode.write && !mode.shared &&
+                                                                                      readers_allow_writers()} {}
 
 std::shared_ptr<PanelFile> PanelFile::open(File file, OpenMode mode) {
     if (!file) return nullptr;

@@ -70,7 +70,9 @@ std::vector<uint8_t> record_head_bytes(Name key, size_t length) {
     return bytes;
 }
 
-size_t PanelIndex::size_of_header(ConstBytes beginning) { return size_word_end + read(beginning, header::size_of_rest); }
+size_t PanelIndex::size_of_header(ConstBytes beginning) {
+    return size_word_end + read(beginning, header::size_of_rest);
+}
 
 std::optional<PanelIndex> PanelIndex::parse(ConstBytes bytes) {
     PanelIndex index;
@@ -228,7 +230,8 @@ bool PanelIndex::grow_index_area(FileChanges& changes) {
     if (from.length == 0 || !to) return false;
 
     first->offset = *to;
-    if (first->is_hole()) std::rotate(first, first + 1, std::find_if_not(first, entries_.end(), std::mem_fn(&IndexEntry::is_hole)));
+    if (first->is_hole())
+        std::rotate(first, first + 1, std::find_if_not(first, entries_.end(), std::mem_fn(&IndexEntry::is_hole)));
     changes.moves.push_back({from, *to});
     header_size_ = std::min(from.end(), header::largest_size);
     if (header_size_ < from.end()) changes.unused.push_back({header_size_, from.end() - header_size_});

@@ -39,9 +39,7 @@ Bytes part_of(uint8_t* entry, Part which) {
     return {numeric + numeric_length + character_length, length_at(lens + record_head::var_len.offset)};
 }
 
-int numeric_word(const uint8_t* entry, Word item) {
-    return trusted_word(trusted_numeric_part(entry) + item.offset);
-}
+int numeric_word(const uint8_t* entry, Word item) { return trusted_word(trusted_numeric_part(entry) + item.offset); }
 
 bool is_occurrence_entry(const uint8_t* entry) { return numeric_word(entry, field_def::occurrence) > 1; }
 

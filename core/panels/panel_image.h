@@ -12,7 +12,7 @@ inline constexpr size_t area_count = 8;
 
 namespace image_header {
 inline constexpr UnsignedWord short_length{Part::fixed, 0}; // the older form's; 0 in the current form
-inline constexpr Word word_count{Part::fixed, 2};   // of the header words that follow; -1 in a menu's record
+inline constexpr Word word_count{Part::fixed, 2};           // of the header words that follow; -1 in a menu's record
 inline constexpr Long length{Part::fixed, 20};
 inline constexpr Long long_fields_length{Part::fixed, 24}; // counts when the fields area's own word is 0
 inline constexpr int older_word_count = 8;

@@ -9,7 +9,8 @@ namespace wyn {
 namespace {
 
 UserKey user_key_of(const Field& field) {
-    return field.panel()[panel_def::program_info_in_field_data] ? parse_user_key(field[field_def::user_data]) : UserKey{};
+    return field.panel()[panel_def::program_info_in_field_data] ? parse_user_key(field[field_def::user_data])
+                                                                : UserKey{};
 }
 
 } // namespace

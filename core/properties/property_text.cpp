@@ -45,7 +45,9 @@ void store_unit(std::string_view text, PropertyFormat format, Bytes unit) {
 std::string unit_text(ConstBytes unit, PropertyFormat format) {
     std::array<uint8_t, sizeof(int32_t)> number{};
     copy_bytes(number, unit);
-    const auto with_sign = [](int32_t value, int digits) { return format_long(value, digits) + (value < 0 ? '-' : ' '); };
+    const auto with_sign = [](int32_t value, int digits) {
+        return format_long(value, digits) + (value < 0 ? '-' : ' ');
+    };
     if (format == PropertyFormat::number) return with_sign(load<int16_t>(number, 0), 5);
     if (format == PropertyFormat::long_number) return with_sign(load<int32_t>(number, 0), 8);
     if (format == PropertyFormat::decimal) return format_number(unit[0], 5);
@@ -63,7 +65,8 @@ void text_to_bytes(std::string_view text, PropertyFormat format, Bytes target) {
     const size_t size = unit_size(format);
     if (size == 0) copy_bytes(target, as_bytes(text));
     else
-        for (size_t at = 0; at < target.size(); at += size) store_unit(take(text, format), format, slice(target, at, size));
+        for (size_t at = 0; at < target.size(); at += size)
+            store_unit(take(text, format), format, slice(target, at, size));
 }
 
 std::string bytes_to_text(ConstBytes bytes, PropertyFormat format) {

@@ -66,7 +66,8 @@ Spacing spacing_of(const Repeat& repeat, const Fields& bases) {
     const int hor_gap = repeat[repeat_def::hor_gap];
     const int cell_width = std::max<int>(current.window[window_def::cell_width], 1);
     const int column_gap = hor_gap < 0 ? -1 : hor_gap * hor_gap_pixels / cell_width;
-    const int tenths = (bases.back()[field_def::col] - bases.front()[field_def::col]) * 10 + bases.back()[field_def::width];
+    const int tenths =
+        (bases.back()[field_def::col] - bases.front()[field_def::col]) * 10 + bases.back()[field_def::width];
     return {height, std::max(height + row_gap, 1), tenths / 10 + column_gap};
 }
 
@@ -75,7 +76,8 @@ void raise_gap(const Repeat& repeat, const Fields& bases, int row_height) {
     if (repeat[repeat_def::vert_gap] < 0 || repeat[repeat_def::gap_in_cells]) return;
     for (const Field& field : bases) {
         const int distance = field[field_def::row] - bases.front()[field_def::row];
-        if (repeat[repeat_def::vert_gap] * row_height < distance) repeat.set(repeat_def::vert_gap, distance / row_height);
+        if (repeat[repeat_def::vert_gap] * row_height < distance)
+            repeat.set(repeat_def::vert_gap, distance / row_height);
     }
 }
 
@@ -85,7 +87,8 @@ int rows_that_fit(const Repeat& repeat, const Field& first, const Spacing& spaci
     if (const Field bar = repeat.panel().field(repeat[repeat_def::hor_bar_id]))
         bottom -= std::max(bar[field_def::height] / 10, 1);
     const int last_gap = std::max(spacing.row_step - spacing.row_height, 0);
-    return std::clamp<int>((bottom - first[field_def::row] + last_gap) / spacing.row_step, 1, repeat[repeat_def::vert_occ]);
+    return std::clamp<int>((bottom - first[field_def::row] + last_gap) / spacing.row_step, 1,
+                           repeat[repeat_def::vert_occ]);
 }
 
 struct OccurrencePlace {
@@ -125,7 +128,9 @@ int add_rows(const Repeat& repeat, const Fields& bases, const Spacing& spacing) 
 void make_room_in_program_areas(const Repeat& repeat, const Fields& bases) {
     std::optional<int32_t> lowest_offset;
     std::optional<int32_t> lowest_number;
-    const auto lower = [](std::optional<int32_t>& lowest, int32_t value) { lowest = std::min(lowest.value_or(value), value); };
+    const auto lower = [](std::optional<int32_t>& lowest, int32_t value) {
+        lowest = std::min(lowest.value_or(value), value);
+    };
     for (const Field& field : bases) {
         if (field[field_def::prog_len] != 0) lower(lowest_offset, field_program_offset(field));
         if (field_program_number(field) != 0) lower(lowest_number, field_program_number(field));

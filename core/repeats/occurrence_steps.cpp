@@ -70,7 +70,8 @@ Field step_to_occurrence(const Repeat& repeat, const Field& from, Direction dire
         const Field below = repeat_field_at(repeat, base_field_id(from), visible_occurrence(met));
         if (takes_cursor(below)) return below;
     }
-    return direction == Direction::up && landing != Landing::nearest_field ? first_input_field_beside(repeat, met) : met;
+    return direction == Direction::up && landing != Landing::nearest_field ? first_input_field_beside(repeat, met)
+                                                                           : met;
 }
 
 Field end_of_tab_run(const Repeat& repeat, const Field& from, Direction direction) {

@@ -95,7 +95,8 @@ bool no_cursor_scroll() {
 }
 
 DisplacedRepeat::DisplacedRepeat(Repeat repeat, int vertical, int horizontal)
-    : repeat_{std::move(repeat)}, vertical_{repeat_[repeat_def::vert_disp]}, horizontal_{repeat_[repeat_def::hor_disp]} {
+    : repeat_{std::move(repeat)}, vertical_{repeat_[repeat_def::vert_disp]}, horizontal_{
+                                                                                 repeat_[repeat_def::hor_disp]} {
     set_displacements(repeat_, vertical, horizontal);
 }
 

@@ -26,7 +26,8 @@ bool select_named_repeat(RecordView record) {
 }
 
 void page_window(RecordView record, RecordView longs) {
-    const int32_t page = record[repeat_ext::next_occ] != 0 ? record[repeat_ext::next_occ] : longs[repeat_ext::next_occ_l];
+    const int32_t page =
+        record[repeat_ext::next_occ] != 0 ? record[repeat_ext::next_occ] : longs[repeat_ext::next_occ_l];
     int32_t pages = 0;
     if (record[repeat_ext::total_sw] == repeat_ext::use_word) pages = record[repeat_ext::total_occs];
     if (record[repeat_ext::total_sw] == repeat_ext::use_long) pages = longs[repeat_ext::total_occs_l];
@@ -103,7 +104,8 @@ private:
         if (asks_for_long(repeat_ext::disp_sw)) wanted = tail_.long_data[repeat_ext::new_disp_l];
         wanted = std::max<int64_t>(wanted, 0);
         // Too far from the block for VERT-DISP to say: the program will be asked for another.
-        if (counters_ != nullptr && (wanted < base() || wanted - base() > most_repeat_rows)) place_block(wanted, no_block);
+        if (counters_ != nullptr && (wanted < base() || wanted - base() > most_repeat_rows))
+            place_block(wanted, no_block);
         moved_ |= wanted != shown_so_far;
         repeat_.set(repeat_def::vert_disp, wanted - base());
     }
@@ -123,7 +125,8 @@ private:
         if (ids.size() < 2) return;
         const Restore selection{current};
         current.field = current.panel.field(ids[1]);
-        if (find_group(current.field[field_def::group_id]) && current.group[group_def::select_type] == SelectType::colour_hold)
+        if (find_group(current.field[field_def::group_id]) &&
+            current.group[group_def::select_type] == SelectType::colour_hold)
             update_group_choice(GroupChoice::redraw_plain, row);
     }
 

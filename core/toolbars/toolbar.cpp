@@ -22,7 +22,9 @@ Window parent_of(const Window& child) {
     return frame == child ? Window{} : frame;
 }
 
-int toolbar_height(const Window& child) { return parent_of(child) ? std::max<int>(child[window_def::toolbar_rows], 0) : 0; }
+int toolbar_height(const Window& child) {
+    return parent_of(child) ? std::max<int>(child[window_def::toolbar_rows], 0) : 0;
+}
 
 ReturnCode activate(const Window& window) {
     return window ? activate_named_window(window[window_def::name]) : rc::not_found;

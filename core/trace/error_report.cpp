@@ -13,9 +13,9 @@ namespace {
 
 // A nonzero result of these is an answer, not a failure.
 constexpr std::array never_reported{
-    Function::check_old_version,   Function::read_next_panel,    Function::query_font,
-    Function::query_color,         Function::query_file,         Function::set_text_mode,
-    Function::get_next_field_def,  Function::get_next_static_def, Function::get_next_group_def,
+    Function::check_old_version,  Function::read_next_panel,     Function::query_font,
+    Function::query_color,        Function::query_file,          Function::set_text_mode,
+    Function::get_next_field_def, Function::get_next_static_def, Function::get_next_group_def,
     Function::get_configuration,
 };
 

@@ -16,7 +16,8 @@ bool open_added_window(const Window& window);
 
 // Opens a window named, sized and styled after the panel and loads the panel into it. `position` is a converse
 // record whose output part moves the panel.
-ReturnCode open_panel_window(const Name& panel, RecordView position = {}, int owner_id = 0, ShowState show = ShowState::normal);
+ReturnCode open_panel_window(const Name& panel, RecordView position = {}, int owner_id = 0,
+                             ShowState show = ShowState::normal);
 
 // Opens an 80 by 25 window of that name when no window is open.
 enum class InternalWindowFor { panel, menu };

@@ -42,15 +42,16 @@ bool window_in_active_container() {
 
 void list_container_window(int window_id) {
     std::vector<int>& listed = container.container_windows;
-    if (listed.size() < max_container_windows && std::ranges::count(listed, window_id) == 0) listed.push_back(window_id);
+    if (listed.size() < max_container_windows && std::ranges::count(listed, window_id) == 0)
+        listed.push_back(window_id);
 }
 
 bool any_container_window() { return !container.container_windows.empty(); }
 
 void note_window_opened() {
     container.window_opened_flag = true;
-    const bool reported = current.panel[panel_def::return_on_window_open] ||
-                          (container.container_window != 0 && file_callback_was_set());
+    const bool reported =
+        current.panel[panel_def::return_on_window_open] || (container.container_window != 0 && file_callback_was_set());
     if (reported && container.opened_windows.size() < max_opened_windows)
         container.opened_windows.push_back(current_window_id());
 }

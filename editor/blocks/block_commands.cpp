@@ -37,7 +37,8 @@ void end_block_command() {
 std::optional<AlignChoices> ask_align_choices() {
     Dialog dialog{align_panel::name, align_panel::data_length};
     const RecordView data = dialog.data();
-    for (const Text option : {align_panel::edge, align_panel::stacked, align_panel::side_by_side, align_panel::same_height, align_panel::same_width})
+    for (const Text option : {align_panel::edge, align_panel::stacked, align_panel::side_by_side,
+                              align_panel::same_height, align_panel::same_width})
         data.set(option, "n");
     data.set(align_panel::row_gap, "00");
     data.set(align_panel::column_gap, "00");

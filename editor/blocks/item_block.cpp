@@ -41,7 +41,8 @@ bool BlockItem::has_member(int field_id) const {
 void BlockItem::list_members() const {
     const VarItem list = kind == ItemKind::group ? group_def::fld_ids : repeat_def::base_ids;
     fill_bytes(definition.bytes(list), 0);
-    for (size_t index = 0; index < members.size(); ++index) definition.set(list.word(index), members[index][field_def::id]);
+    for (size_t index = 0; index < members.size(); ++index)
+        definition.set(list.word(index), members[index][field_def::id]);
     definition.set(kind == ItemKind::group ? group_def::fld_cnt : repeat_def::fld_cnt, std::ssize(members));
 }
 

@@ -34,11 +34,13 @@ private:
     void place_pasted_field(const RecordBuffer& field) {
         const int old_id = field[field_def::id];
         const bool is_usable = old_id > 0 && current.panel.field(old_id).place().bytes().empty();
-        const auto [entry, is_new] = new_ids_.try_emplace(old_id, is_usable ? old_id : lowest_free_field_id(current.panel));
+        const auto [entry, is_new] =
+            new_ids_.try_emplace(old_id, is_usable ? old_id : lowest_free_field_id(current.panel));
         field.set(field_def::id, entry->second);
         if (!is_new) return;
 
-        for (const Word cleared : {field_def::tab_num, field_def::group_id, field_def::repeat_id}) field.set(cleared, 0);
+        for (const Word cleared : {field_def::tab_num, field_def::group_id, field_def::repeat_id})
+            field.set(cleared, 0);
         call_api_function(Function::set_field_def, field);
         const ControlKind kind = field[field_def::ctrl_type];
         if (kind != ControlKind::push_button && kind != ControlKind::image) return;

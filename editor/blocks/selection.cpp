@@ -59,24 +59,28 @@ BlockItem copy_of_repeat(const Repeat& repeat) {
 
 void add_groups_in(const BlockSelection& area, ItemBlock& block) {
     for (const Group& group : current.panel.groups())
-        if (block_holds(area, group[group_def::row], group[group_def::col])) block.items.push_back(copy_of_group(group));
+        if (block_holds(area, group[group_def::row], group[group_def::col]))
+            block.items.push_back(copy_of_group(group));
 }
 
 bool goes_by_itself(const Field& field, const BlockSelection& area, ScratchLayout layout) {
     if (field.is_occurrence() || has_repeat(field) || !block_holds(area, field[field_def::row], field[field_def::col]))
         return false;
     const Group group = current.panel.group(field[field_def::group_id]);
-    return !group || (layout == ScratchLayout::lettered && !block_holds(area, group[group_def::row], group[group_def::col]));
+    return !group ||
+           (layout == ScratchLayout::lettered && !block_holds(area, group[group_def::row], group[group_def::col]));
 }
 
 void add_items_in(const BlockSelection& area, ScratchLayout layout, ItemBlock& block) {
     for (const Static& text : current.panel.statics())
-        if (block_holds(area, text[static_def::row], text[static_def::col])) block.items.push_back(copy_of_static(text));
+        if (block_holds(area, text[static_def::row], text[static_def::col]))
+            block.items.push_back(copy_of_static(text));
     for (const Field& field : current.panel.fields())
         if (goes_by_itself(field, area, layout)) block.items.push_back({ItemKind::field, copy_of_field(field)});
     add_groups_in(area, block);
     for (const Repeat& repeat : current.panel.repeats())
-        if (block_holds(area, repeat[repeat_def::row], repeat[repeat_def::col])) block.items.push_back(copy_of_repeat(repeat));
+        if (block_holds(area, repeat[repeat_def::row], repeat[repeat_def::col]))
+            block.items.push_back(copy_of_repeat(repeat));
 }
 
 void add_single_field(const Field& field, ScratchLayout layout, ItemBlock& block) {
@@ -93,13 +97,16 @@ void add_current_item(ScratchLayout layout, ItemBlock& block) {
     if (which.kind > 0) {
         add_single_field(current.panel.field(which.kind), layout, block);
     } else if (which.kind == item::static_text) {
-        if (find_static(0, which.static_row, which.static_col)) block.items.push_back(copy_of_static(current.static_item));
+        if (find_static(0, which.static_row, which.static_col))
+            block.items.push_back(copy_of_static(current.static_item));
     } else if (const Group group = current.panel.group(which.id); which.kind == item::group && group) {
         if (layout == ScratchLayout::sections) return block.items.push_back(copy_of_group(group));
         for (const int id : wyn::group_member_ids(group)) add_single_field(current.panel.field(id), layout, block);
     } else if (const Repeat repeat = current.panel.repeat(which.id); which.kind == item::repeat && repeat) {
         block.items.push_back(copy_of_repeat(repeat));
-        add_groups_in({repeat[repeat_def::col], repeat[repeat_def::row], repeat[repeat_def::width] / 10, repeat[repeat_def::height] / 10}, block);
+        add_groups_in({repeat[repeat_def::col], repeat[repeat_def::row], repeat[repeat_def::width] / 10,
+                       repeat[repeat_def::height] / 10},
+                      block);
     }
 }
 
@@ -117,7 +124,8 @@ void delete_block_item(const BlockItem& doomed, Removal removal) {
     case ItemKind::repeat: call_api_function(Function::delete_repeat, doomed.definition); break;
     }
     for (const RecordBuffer& member : doomed.members)
-        if (removal == Removal::to_put_back || !has_group(current.panel.field(member[field_def::id]))) delete_block_field(member);
+        if (removal == Removal::to_put_back || !has_group(current.panel.field(member[field_def::id])))
+            delete_block_field(member);
     for (const RecordBuffer& bar : doomed.scroll_bars) delete_block_field(bar);
 }
 
@@ -125,10 +133,12 @@ void delete_block_item(const BlockItem& doomed, Removal removal) {
 
 Selection collect_selection(ScratchLayout layout) {
     const BlockSelection& area = session.block_selection;
-    Selection found{{area.row, area.col}, {{current.panel[panel_def::cell_width], current.panel[panel_def::cell_height]}, {}}};
+    Selection found{{area.row, area.col},
+                    {{current.panel[panel_def::cell_width], current.panel[panel_def::cell_height]}, {}}};
     if (area.width == BlockSelection::current_item_alone) {
         add_current_item(layout, found.block);
-        if (!found.block.items.empty()) found.origin = {found.block.items.front().row(), found.block.items.front().col()};
+        if (!found.block.items.empty())
+            found.origin = {found.block.items.front().row(), found.block.items.front().col()};
     } else {
         add_items_in(area, layout, found.block);
     }

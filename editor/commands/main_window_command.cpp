@@ -66,7 +66,8 @@ void take_next_input(Choice& choice) {
 }
 
 bool keeps_block_selection(const Choice& choice) {
-    return choice.key == key::mouse || (choice.key == key::menu && std::ranges::count(block_commands, choice.menu_id) != 0);
+    return choice.key == key::mouse ||
+           (choice.key == key::menu && std::ranges::count(block_commands, choice.menu_id) != 0);
 }
 
 KeyCode cycle_option_tool(int step) {

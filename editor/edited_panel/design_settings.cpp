@@ -28,9 +28,10 @@ constexpr DesignWord design_words[] = {
     {panel_def::cell_height, &PanelDesignSettings::cell_height},
 };
 
-constexpr CursorKeys new_panel_cursor_keys{
-    key::left,      key::right, key::up,     key::down, key::tab, key::backtab, key::none, key::none,      key::del,
-    key::backspace, key::none,  key::insert, key::home, key::end, key::pgup,    key::pgdn, key::ctrl_left, key::ctrl_right};
+constexpr CursorKeys new_panel_cursor_keys{key::left,    key::right,     key::up,        key::down, key::tab,
+                                           key::backtab, key::none,      key::none,      key::del,  key::backspace,
+                                           key::none,    key::insert,    key::home,      key::end,  key::pgup,
+                                           key::pgdn,    key::ctrl_left, key::ctrl_right};
 
 // Of the current panel, or null when that is not being edited.
 const PanelDesignSettings* settings_of_current_panel() {

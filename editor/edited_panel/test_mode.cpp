@@ -221,7 +221,8 @@ void test_panel() {
 
     help_enable_switch(false);
     prepare_input_for(tested);
-    for (KeyCode key = get_editor_input(); key == key::enter_field || user_agrees("Continue testing?", reason_for(key));)
+    for (KeyCode key = get_editor_input();
+         key == key::enter_field || user_agrees("Continue testing?", reason_for(key));)
         key = get_editor_input();
     help_enable_switch(true);
     return_to_edit_window(tested);

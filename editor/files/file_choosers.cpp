@@ -79,7 +79,8 @@ bool choose_panel_file(ChooserOptions options) { return choose_file("pan", optio
 
 bool new_file_dialog() {
     poll_input_release();
-    const std::optional<bool> chosen = choose_in_common_dialog(FileMode::query_new, "*.pan", false, create_new_panel_file);
+    const std::optional<bool> chosen =
+        choose_in_common_dialog(FileMode::query_new, "*.pan", false, create_new_panel_file);
     return chosen ? *chosen : name_file_in_directory_list(create_new_panel_file);
 }
 

@@ -33,7 +33,8 @@ public:
     // True when that is another one than before.
     bool show_directory(std::string_view name) {
         const std::string directory = with_backslash(name);
-        for (const Text item : {file_list_dialog::directory, file_list_dialog::path, file_list_dialog::listed_directory})
+        for (const Text item :
+             {file_list_dialog::directory, file_list_dialog::path, file_list_dialog::listed_directory})
             set(item, directory);
         return std::exchange(remembered_directory, directory) != directory;
     }

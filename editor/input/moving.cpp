@@ -40,7 +40,8 @@ void apply_field_outline() {
         session.current_item = item::panel;
         return;
     }
-    const ItemPlace before{field[field_def::row], field[field_def::col], field[field_def::width], field[field_def::height]};
+    const ItemPlace before{field[field_def::row], field[field_def::col], field[field_def::width],
+                           field[field_def::height]};
     const ItemPlace place = apply_drag_to_item();
     if (place != before) {
         rebuild_group_by_id(field[field_def::group_id]);
@@ -111,7 +112,8 @@ bool follow_block_drag() {
 void outline_whole_panel() {
     remove_outline();
     nudge_by_arrow_key(key::ctrl_down, 1, 1, 0, 0);
-    nudge_by_arrow_key(stretch_band_key, current.panel[panel_def::height] - 1, current.panel[panel_def::width] - 1, 0, 0);
+    nudge_by_arrow_key(stretch_band_key, current.panel[panel_def::height] - 1, current.panel[panel_def::width] - 1, 0,
+                       0);
 }
 
 constexpr int block_command_of(KeyCode code) {
@@ -151,7 +153,8 @@ void track_block() {
     }
     set_edit_cursor(converse_cursor());
     begin_block_selection();
-    while (follow_block_drag()) {}
+    while (follow_block_drag()) {
+    }
     end_block_selection();
 }
 

@@ -123,7 +123,8 @@ bool handle_edit_panel_input() {
         if (after_click) complete_tree_drop();
         select_item_at_cursor(after_click);
 
-        act_in_panel(take_panel_input({.size_sw = YesNo::no, .mouse = call_block.edit_mouse, .cursor = CursorShow::underline}));
+        act_in_panel(
+            take_panel_input({.size_sw = YesNo::no, .mouse = call_block.edit_mouse, .cursor = CursorShow::underline}));
         const KeyCode code = session.converse[converse_data::key];
         if (code == key::switch_window || queue_shortcut(code)) break;
         session.block_selection = {};
@@ -149,7 +150,8 @@ void wait_in_screen_window() {
     record.set(converse_data::size_sw, YesNo::yes);
     record.set(converse_data::wait_sw, WaitMode::every_key);
     record.set(converse_data::curs_sw, CursorShow::none);
-    while (get_editor_input() != key::switch_window) {}
+    while (get_editor_input() != key::switch_window) {
+    }
 }
 
 void reset_panel_input() {

@@ -36,7 +36,8 @@ std::optional<Hit> find_other_than_field(int row, int col) {
     if (const int id = group_at_cell(row, col, GroupKind::any))
         return Hit{{.kind = item::group, .id = id}, {current.group[group_def::row], current.group[group_def::col]}};
     if (const int id = repeat_at_cell(row, col))
-        return Hit{{.kind = item::repeat, .id = id}, {current.repeat[repeat_def::row], current.repeat[repeat_def::col]}};
+        return Hit{{.kind = item::repeat, .id = id},
+                   {current.repeat[repeat_def::row], current.repeat[repeat_def::col]}};
     return std::nullopt;
 }
 
@@ -44,7 +45,8 @@ void clamp_cursor_into(const RecordBuffer& record, Word row, Word col, Word widt
     const int bottom = record[row] + std::max(record[height] / 10, 1) - 1;
     const int right = record[col] + std::max((record[width] + 9) / 10, 1) - 1;
     const PanelCell cursor = converse_cursor();
-    set_converse_cursor({std::clamp<int>(cursor.row, record[row], bottom), std::clamp<int>(cursor.col, record[col], right)});
+    set_converse_cursor(
+        {std::clamp<int>(cursor.row, record[row], bottom), std::clamp<int>(cursor.col, record[col], right)});
 }
 
 } // namespace
@@ -75,7 +77,8 @@ void make_item_current(const ItemRef& which) {
 void fetch_current_item() {
     const ItemRef which = current_item_ref();
     if (which.kind > 0) fetch_current_field();
-    else if (which.kind == item::static_text) session.static_text = read_static_def(0, which.static_row, which.static_col);
+    else if (which.kind == item::static_text)
+        session.static_text = read_static_def(0, which.static_row, which.static_col);
     else if (which.kind == item::group) session.group = read_group_def(which.id);
     else if (which.kind == item::repeat) session.repeat = read_repeat_def(which.id);
 }
@@ -92,13 +95,15 @@ ItemRef find_item_at(int row, int col) {
     if (row < 0 || col < 0) return {};
     Field field = current.panel.field(field_at_cell(row, col, HitBy::cursor));
     if (field.is_occurrence()) field = {};
-    const bool is_background = field[field_def::ctrl_type] == ControlKind::image && current.panel[panel_def::overlaid_icons];
+    const bool is_background =
+        field[field_def::ctrl_type] == ControlKind::image && current.panel[panel_def::overlaid_icons];
     if (field && !is_background) return {.kind = field.id()};
 
     // What lies on a background image comes before it, but not a group that the image lies in.
     const std::optional<Hit> other = find_other_than_field(row, col);
     if (!field) return other ? other->which : ItemRef{};
-    const bool on_image = other && other->corner.row >= field[field_def::row] && other->corner.col >= field[field_def::col];
+    const bool on_image =
+        other && other->corner.row >= field[field_def::row] && other->corner.col >= field[field_def::col];
     return on_image ? other->which : ItemRef{.kind = field.id()};
 }
 

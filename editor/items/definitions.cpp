@@ -54,7 +54,9 @@ RecordBuffer empty_definition(const Layout& layout) {
     return record;
 }
 
-RecordBuffer read_field_def(int id) { return read_by_id(Function::get_field_def, field_def::layout, field_def::id, id); }
+RecordBuffer read_field_def(int id) {
+    return read_by_id(Function::get_field_def, field_def::layout, field_def::id, id);
+}
 
 RecordBuffer read_static_def(int id, int row, int col) {
     RecordBuffer record = empty_definition(static_def::layout);
@@ -64,7 +66,9 @@ RecordBuffer read_static_def(int id, int row, int col) {
     return read_whole(Function::get_static_def, std::move(record));
 }
 
-RecordBuffer read_group_def(int id) { return read_by_id(Function::get_group_def, group_def::layout, group_def::id, id); }
+RecordBuffer read_group_def(int id) {
+    return read_by_id(Function::get_group_def, group_def::layout, group_def::id, id);
+}
 
 RecordBuffer read_repeat_def(int id) {
     RecordBuffer repeat = read_by_id(Function::get_repeat_def, repeat_def::layout, repeat_def::id, id);

@@ -63,7 +63,8 @@ std::optional<PanelCell> pick_edit_position() {
 
     // A fixed capture would keep the mouse from the rest of the editor.
     const PanelCell clicked = converse_cursor();
-    const bool picked = code == key::mouse && edit_target_kind(session.converse[converse_data::next_panel]) != EditTarget::none;
+    const bool picked =
+        code == key::mouse && edit_target_kind(session.converse[converse_data::next_panel]) != EditTarget::none;
     release_mouse_capture();
     return picked ? std::optional{clicked} : std::nullopt;
 }

@@ -68,7 +68,8 @@ void edit_frame_options(const ItemRef& which, KeyCode (*run_dialog)(), KeyCode p
 } // namespace
 
 bool refuse_repeat_in_toolbar() {
-    if (session.editing_toolbar()) show_editor_message("Repeat groups not allowed in toolbar", "Error", MessageIcon::stop);
+    if (session.editing_toolbar())
+        show_editor_message("Repeat groups not allowed in toolbar", "Error", MessageIcon::stop);
     return session.editing_toolbar();
 }
 
@@ -86,7 +87,8 @@ void make_group_from_items(int kind, Placement placement) {
 
 void create_group_at_cursor() {
     if (const int id = group_at_cell(session.edit_cursor_row, session.edit_cursor_col, GroupKind::any))
-        edit_frame_options({.kind = item::group, .id = id}, edit_group_options, place_group_key, place_group_interactively);
+        edit_frame_options({.kind = item::group, .id = id}, edit_group_options, place_group_key,
+                           place_group_interactively);
     else if (user_agrees("Cursor is not within a group - create a new one?", "Group"))
         make_group_from_items(item::group, Placement::at_cursor);
 }
@@ -94,7 +96,8 @@ void create_group_at_cursor() {
 void create_repeat_at_cursor() {
     if (refuse_repeat_in_toolbar()) return;
     if (const int id = repeat_at_cell(session.edit_cursor_row, session.edit_cursor_col))
-        edit_frame_options({.kind = item::repeat, .id = id}, edit_repeat_options, place_repeat_key, place_repeat_interactively);
+        edit_frame_options({.kind = item::repeat, .id = id}, edit_repeat_options, place_repeat_key,
+                           place_repeat_interactively);
     else if (user_agrees("Cursor is not within a repeat group - create a new one?", "Repeat group"))
         make_group_from_items(item::repeat, Placement::at_cursor);
 }

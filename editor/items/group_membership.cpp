@@ -100,7 +100,8 @@ void set_repeat_members(const std::vector<int>& ids) {
 
 int gather_group_members() {
     const RecordBuffer& group = session.group;
-    const MemberArea area{group[group_def::row], group[group_def::col], group[group_def::width], group[group_def::height]};
+    const MemberArea area{group[group_def::row], group[group_def::col], group[group_def::width],
+                          group[group_def::height]};
     std::vector<int> ids;
     int repeat_id = 0;
     for (const Field& field : current.panel.fields()) {
@@ -119,7 +120,8 @@ int gather_group_members() {
 
 void gather_repeat_members() {
     const RecordBuffer& repeat = session.repeat;
-    const MemberArea area{repeat[repeat_def::row], repeat[repeat_def::col], repeat[repeat_def::width], repeat[repeat_def::height]};
+    const MemberArea area{repeat[repeat_def::row], repeat[repeat_def::col], repeat[repeat_def::width],
+                          repeat[repeat_def::height]};
     std::vector<int> ids;
     repeat.set(repeat_def::vert_bar_id, 0);
     repeat.set(repeat_def::hor_bar_id, 0);
@@ -137,8 +139,10 @@ void gather_repeat_members() {
         }
     }
     set_repeat_members(ids);
-    stretch_scroll_bar(repeat[repeat_def::vert_bar_id], field_def::row, area.row, field_def::height, repeat[repeat_def::height]);
-    stretch_scroll_bar(repeat[repeat_def::hor_bar_id], field_def::col, area.col, field_def::width, repeat[repeat_def::width]);
+    stretch_scroll_bar(repeat[repeat_def::vert_bar_id], field_def::row, area.row, field_def::height,
+                       repeat[repeat_def::height]);
+    stretch_scroll_bar(repeat[repeat_def::hor_bar_id], field_def::col, area.col, field_def::width,
+                       repeat[repeat_def::width]);
 }
 
 void store_group() {

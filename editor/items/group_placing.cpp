@@ -86,7 +86,8 @@ void apply_repeat_outline() {
     call_api_function(Function::delete_repeat, session.repeat);
 
     if (distance && !repeat_member_ids().empty()) {
-        for (const int id : shift_members(repeat_member_ids(), *distance, field_def::group_id)) shift_group_frame(id, *distance);
+        for (const int id : shift_members(repeat_member_ids(), *distance, field_def::group_id))
+            shift_group_frame(id, *distance);
         shift_field(session.repeat[repeat_def::vert_bar_id], *distance);
         shift_field(session.repeat[repeat_def::hor_bar_id], *distance);
     } else {
@@ -99,7 +100,8 @@ void apply_repeat_outline() {
 // The cursor may lie on the border, above or left of the item; the arrow keys drag from inside it.
 bool place_frame(const RecordBuffer& frame, const FrameWords& words, void (*apply)()) {
     fetch_current_item();
-    set_edit_cursor({std::max<int>(session.edit_cursor_row, frame[words.row]), std::max<int>(session.edit_cursor_col, frame[words.col])});
+    set_edit_cursor({std::max<int>(session.edit_cursor_row, frame[words.row]),
+                     std::max<int>(session.edit_cursor_col, frame[words.col])});
     return track_current_item(apply);
 }
 

@@ -38,7 +38,8 @@ Nudge move_resize_loop() {
 }
 
 bool switched_for_align() {
-    return session.converse[converse_data::key] == key::switch_window && session.converse[converse_data::menu_id] == menu_id::align;
+    return session.converse[converse_data::key] == key::switch_window &&
+           session.converse[converse_data::menu_id] == menu_id::align;
 }
 
 bool track_current_item(const std::function<void()>& apply) {

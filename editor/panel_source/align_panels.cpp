@@ -6,8 +6,9 @@ namespace wyn::client {
 void add_align_panels() {
     namespace align = editor::align_panel;
     DialogPanel dialog{align::name, "Align", 160, 80};
-    dialog.choice_rows("Line up with the first item", align::edge,
-                       {{"~None", "n"}, {"~Left edges", "l"}, {"~Right edges", "r"}, {"~Centres", "c"}, {"~Top edges", "t"}}, 2);
+    dialog.choice_rows(
+        "Line up with the first item", align::edge,
+        {{"~None", "n"}, {"~Left edges", "l"}, {"~Right edges", "r"}, {"~Centres", "c"}, {"~Top edges", "t"}}, 2);
 
     dialog.begin_frame("Spacing");
     dialog.check_row("One ~below the other", align::stacked);

@@ -22,7 +22,10 @@ void add_list(PanelBuilder& panel, const std::vector<std::string>& cells, int ro
     const int height = visible_rows * grid::row_cells;
     panel.dialog_font().cell(grid::cell_width, grid::cell_height).size(grid_width, height);
     panel.with(panel_def::row, 0).with(panel_def::col, 0);
-    panel.scroll_bar("BAR").at(0, grid_width - look::scroll_bar_width).size(look::scroll_bar_width, height).with(field_def::no_tab_stop);
+    panel.scroll_bar("BAR")
+        .at(0, grid_width - look::scroll_bar_width)
+        .size(look::scroll_bar_width, height)
+        .with(field_def::no_tab_stop);
     panel.repeat(cells, rows, visible_rows).scroll_bar("BAR").at(0, 0).size(grid_width, height);
 }
 
@@ -57,7 +60,10 @@ void add_image_panel() {
     PanelBuilder panel{image::name};
     panel.dialog_font().cell(1, 4).size(262, 14).with(panel_def::row, 0).with(panel_def::col, 0);
     const auto entry = [&](std::string_view name, Text item, int row) -> FieldBuilder& {
-        return bind(panel.entry(name).length(item.length), item).at(row, entry_col).size(162, 5).with(field_def::bor_type, Border::flat);
+        return bind(panel.entry(name).length(item.length), item)
+            .at(row, entry_col)
+            .size(162, 5)
+            .with(field_def::bor_type, Border::flat);
     };
     entry("PREFIX", image::prefix, 0).with(field_def::output, Protection::hidden);
     entry("FILE", image::file, 1);

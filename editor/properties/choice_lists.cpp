@@ -80,7 +80,8 @@ constexpr int32_t system_colour_bit = INT32_MIN;
 
 size_t line_of_colour(int32_t colour) {
     if (colour >= 0) return custom_colour_line;
-    return std::ranges::find(system_colour_choices, colour & UINT8_MAX, &SystemColourChoice::index) - system_colour_choices;
+    return std::ranges::find(system_colour_choices, colour & UINT8_MAX, &SystemColourChoice::index) -
+           system_colour_choices;
 }
 
 void query_custom_colour(int row) {
@@ -89,7 +90,8 @@ void query_custom_colour(int row) {
     colour.set(color_def::type, ColourType::query);
     call_api_function(Function::query_color, query);
     if (colour[color_def::type] == ColourType::query) return;
-    enter_choice(row, std::to_string(colour[color_def::red] | colour[color_def::green] << 8 | colour[color_def::blue] << 16));
+    enter_choice(
+        row, std::to_string(colour[color_def::red] | colour[color_def::green] << 8 | colour[color_def::blue] << 16));
 }
 
 void choose_hosted_colour(const EditedRow& edited) {
@@ -128,8 +130,9 @@ void query_hosted_font() {
 void choose_property_value(const EditedRow& edited) {
     const PropertyRow& row = property_row(edited.row);
     const PropertyOptions options =
-        row.sections.empty() ? row.options
-                             : options_for(row.sections, session.field[field_def::ctrl_type], session.field[field_def::type]);
+        row.sections.empty()
+            ? row.options
+            : options_for(row.sections, session.field[field_def::ctrl_type], session.field[field_def::type]);
     ChoiceLines lines;
     for (const PropertyOption& option : options) lines.push_back(option.line());
     if (row.form == PropertyForm::bit_set) toggle_one_bit(edited, lines);
@@ -145,7 +148,8 @@ void choose_hosted_value(const EditedRow& edited) {
     case HostedKind::selectable: return choose_one_line(edited, {"Selected", "Not selected"}, value.empty() ? 1 : 0);
     default:
         constexpr HostedKind last_list{8999};
-        const ChoiceLines lines = kind > HostedKind::text && kind <= last_list ? read_named_values(kind) : ChoiceLines{};
+        const ChoiceLines lines =
+            kind > HostedKind::text && kind <= last_list ? read_named_values(kind) : ChoiceLines{};
         return choose_one_line(edited, lines, mark_current_choice(edited.row, lines));
     }
 }

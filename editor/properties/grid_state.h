@@ -31,7 +31,7 @@ struct PropertyGrid {
     PropertyTable table;
     int row_count = 0; // the table's rows and the hosted control's
 
-    bool value_is_stored = false; // by the row's editor
+    bool value_is_stored = false;                     // by the row's editor
     const PropertyRow* row_left_to_runtime = nullptr; // during a SET-PROPERTY that the library carries out
     int last_row = 0;
     int scroll_row = 0;

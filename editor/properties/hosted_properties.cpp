@@ -14,7 +14,8 @@ constexpr int short_value_length = 80;
 constexpr int long_value_length = 1'880;
 constexpr int type_length = 10;
 constexpr int max_parameters = 20;
-constexpr Layout block_layout{{12, 12, grid_panel::cell_size, long_value_length + type_length, short_value_length, type_length}, 2};
+constexpr Layout block_layout{
+    {12, 12, grid_panel::cell_size, long_value_length + type_length, short_value_length, type_length}, 2};
 
 // GET-TYPE
 enum class Query { value = 0, property = 2, further_property = 3, named_values = 4, selectable_name = 6 };
@@ -107,7 +108,8 @@ std::string setting_pattern(std::string_view name, HostedKind kind) {
 
 // What follows the pattern in the row's setting; none when there is to be no setting.
 std::optional<std::string_view> setting_value(HostedKind kind, std::string_view value) {
-    if (kind == HostedKind::selectable) return value.starts_with('S') ? std::optional{std::string_view{}} : std::nullopt;
+    if (kind == HostedKind::selectable)
+        return value.starts_with('S') ? std::optional{std::string_view{}} : std::nullopt;
     if (kind == HostedKind::save_file && value.empty()) return std::nullopt;
     return value;
 }
@@ -117,7 +119,8 @@ std::optional<std::string_view> setting_value(HostedKind kind, std::string_view 
 void add_hosted_control_rows() {
     const CurrentWindowScope edit_window{session.edit_window_name};
     for (const ControlProperty& property : plain_properties())
-        add_hosted_row(property.name, property.kind, property.access & readable ? read_control_value(property.name) : "",
+        add_hosted_row(property.name, property.kind,
+                       property.access & readable ? read_control_value(property.name) : "",
                        property.access == readable);
     for (const ControlProperty& property : list_control_properties(Query::further_property))
         add_hosted_row(property.name, property.kind, read_control_value(property.name));
@@ -127,12 +130,14 @@ void add_hosted_control_rows() {
         return find_initial_value_setting(settings, setting_pattern(name, kind));
     };
     for (const ControlProperty& property : list_control_properties(Query::selectable_name))
-        add_hosted_row(property.name, HostedKind::selectable, setting(property.name, HostedKind::selectable) ? "Selected" : "");
+        add_hosted_row(property.name, HostedKind::selectable,
+                       setting(property.name, HostedKind::selectable) ? "Selected" : "");
     add_hosted_row(save_file_row, HostedKind::save_file, setting(save_file_row, HostedKind::save_file).value_or(""));
 }
 
 bool uses_text_buffer(HostedKind kind) {
-    return kind == HostedKind::text || kind == HostedKind::save_file || kind == HostedKind::font || kind == HostedKind::other;
+    return kind == HostedKind::text || kind == HostedKind::save_file || kind == HostedKind::font ||
+           kind == HostedKind::other;
 }
 
 void load_hosted_property_text(int row) {
@@ -152,7 +157,8 @@ std::vector<std::string> read_named_values(HostedKind list) {
     std::vector<std::string> lines;
     constexpr size_t parameter_size = short_value_length + type_length;
     for (int position = 1; position <= std::min<int>(answer[ocx_parm::parm_cnt], max_parameters); ++position) {
-        const std::string_view parameter = slice(as_text(answer.part(Part::variable)), position * parameter_size, parameter_size);
+        const std::string_view parameter =
+            slice(as_text(answer.part(Part::variable)), position * parameter_size, parameter_size);
         lines.push_back(std::string{trimmed(slice(parameter, short_value_length))} + '=' +
                         std::string{trimmed(slice(parameter, 0, short_value_length))});
     }

@@ -29,7 +29,8 @@ std::string_view without_directory(std::string_view path) { return path.substr(p
 std::string control_file_name(std::string_view entry) {
     constexpr std::string_view dash = " - ";
     std::string_view name = without_directory(entry);
-    if (name.size() == entry.size() && entry.rfind(dash) != std::string_view::npos) name.remove_prefix(entry.rfind(dash) + dash.size());
+    if (name.size() == entry.size() && entry.rfind(dash) != std::string_view::npos)
+        name.remove_prefix(entry.rfind(dash) + dash.size());
     if (name.ends_with('"')) name.remove_suffix(1);
 
     const size_t stem = name.size() - std::min(name.size(), control_extension.size());
@@ -75,7 +76,9 @@ bool choose_activex_control(RecordView data) {
     return is_control ? choose_registered_control(data) : choose_picture_file(data);
 }
 
-bool has_several_images() { return session.field[field_def::multiple_image_button] && session.field[field_def::item_len] > 0; }
+bool has_several_images() {
+    return session.field[field_def::multiple_image_button] && session.field[field_def::item_len] > 0;
+}
 
 void show_image_value(const ImageValue& value, RecordView data) {
     const std::string second{has_several_images() ? trimmed(slice(value.text, 0, value.name_length)) : ""};
@@ -87,7 +90,8 @@ void show_image_value(const ImageValue& value, RecordView data) {
 // Names that follow the first have its length.
 void lengthen_names(ImageValue& value, size_t length) {
     const size_t names = has_several_images() ? further_button_images * value.name_length : 0;
-    value.text = recut_values(slice(value.text, 0, names), value.name_length, length) + std::string{slice(value.text, names)};
+    value.text =
+        recut_values(slice(value.text, 0, names), value.name_length, length) + std::string{slice(value.text, names)};
     value.name_length = length;
     session.field.set(field_def::item_len, static_cast<int64_t>(length));
 }
@@ -98,7 +102,8 @@ void take_image_value(ImageValue& value, RecordView data) {
     value.text = trimmed(text).empty() ? std::string{} : std::string{text} += slice(value.text, text.size());
 
     const std::string_view names = trimmed(data[image_panel::file]);
-    const size_t mark = session.field[field_def::multiple_image_button] ? names.find(second_name_mark) : std::string_view::npos;
+    const size_t mark =
+        session.field[field_def::multiple_image_button] ? names.find(second_name_mark) : std::string_view::npos;
     const std::string_view second = mark != std::string_view::npos ? names.substr(mark + second_name_mark.size()) : "";
     value.name = names.substr(0, mark);
 

@@ -82,7 +82,8 @@ void fit_dialog_to_window(Name window_name) {
     const int names_col = read_dialog_field(grid_panel::name_field)[field_def::col];
     reshape_dialog_field(grid_panel::name_field, {{field_def::width, (column - names_col) * tenths}});
     reshape_dialog_field(grid_panel::value_field, {{field_def::col, column + 1}, {field_def::width, column * tenths}});
-    reshape_dialog_field(repeat[repeat_def::vert_bar_id], {{field_def::col, width - bar}, {field_def::height, height * tenths}});
+    reshape_dialog_field(repeat[repeat_def::vert_bar_id],
+                         {{field_def::col, width - bar}, {field_def::height, height * tenths}});
 
     repeat.set(repeat_def::width, width * tenths);
     repeat.set(repeat_def::height, height * tenths);
@@ -121,7 +122,8 @@ void layout_property_subpanel(SubpanelSize size) {
     const bool has_border = read_dialog_field(line_id)[field_def::bor_type] != Border::none;
     const int taken = scroll_bar_pixels + 1 + (has_border ? border_pixels : 0);
     reshape_dialog_field(line_id, {{field_def::width, size.width * tenths - taken * tenths / size.cell_width}});
-    reshape_dialog_field(repeat[repeat_def::vert_bar_id], {{field_def::col, size.width - scroll_bar_pixels / size.cell_width}});
+    reshape_dialog_field(repeat[repeat_def::vert_bar_id],
+                         {{field_def::col, size.width - scroll_bar_pixels / size.cell_width}});
     repeat.set(repeat_def::width, size.width * tenths);
     set_with_all_visible_rows(repeat);
 }

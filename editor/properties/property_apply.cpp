@@ -43,7 +43,8 @@ bool follow_static_change(const PropertyItem& changed, const RecordBuffer& befor
     const bool others_changed = follow_static_type(text, before[static_def::type]) || fit_static_to_text(text, changed);
     call_api_function(Function::delete_static, before);
     call_api_function(Function::set_static_def, text);
-    if (before[static_def::row] == session.selected_static_row && before[static_def::col] == session.selected_static_col) {
+    if (before[static_def::row] == session.selected_static_row &&
+        before[static_def::col] == session.selected_static_col) {
         session.selected_static_row = text[static_def::row];
         session.selected_static_col = text[static_def::col];
     }
@@ -73,7 +74,8 @@ bool change_listed_item(const PropertyRow& row, std::string_view text) {
 
 std::string entered_text(int index) {
     const PropertyRow& row = property_row(index);
-    const bool is_line = row.form == PropertyForm::static_text && session.static_text[static_def::type] == StaticType::line;
+    const bool is_line =
+        row.form == PropertyForm::static_text && session.static_text[static_def::type] == StaticType::line;
     return std::string{row.is_free_text && !is_line ? property_text() : property_value(index)};
 }
 

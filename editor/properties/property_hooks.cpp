@@ -17,7 +17,8 @@ namespace {
 // A session begins with the panel's properties listed and no item picked.
 int item_on_show() {
     if (!session.edit_session_open) return item::none;
-    return session.current_item == item::none && property_grid.item_kind == item::panel ? item::panel : session.current_item;
+    return session.current_item == item::none && property_grid.item_kind == item::panel ? item::panel
+                                                                                        : session.current_item;
 }
 
 bool addresses_item(RecordView request, int kind) {
@@ -49,13 +50,16 @@ std::optional<std::string_view> as_grid_text(RecordView request, const PropertyR
     if (row.access == PropertyAccess::read_only) return std::nullopt;
     const std::string_view value = as_text(request.part(Part::variable));
     const PropertyFormat format = request[property::format];
-    if (row.item.part == Part::numeric) return format != PropertyFormat::long_number ? std::optional{value} : std::nullopt;
+    if (row.item.part == Part::numeric)
+        return format != PropertyFormat::long_number ? std::optional{value} : std::nullopt;
 
     const size_t length = as_size(parse_long(request[property::len]));
     if (length == 0 || (!row.item.is_variable() && length > row.item.length)) return std::nullopt;
     if (row.form == PropertyForm::colour || row.form == PropertyForm::byte_number)
-        return format == PropertyFormat::decimal || format == PropertyFormat::number ? std::optional{value} : std::nullopt;
-    if (row.form == PropertyForm::yes_no || row.form == PropertyForm::bit_set || !is_plain_format(format)) return std::nullopt;
+        return format == PropertyFormat::decimal || format == PropertyFormat::number ? std::optional{value}
+                                                                                     : std::nullopt;
+    if (row.form == PropertyForm::yes_no || row.form == PropertyForm::bit_set || !is_plain_format(format))
+        return std::nullopt;
 
     const PropertyVarAction action = request[property::var_act];
     const bool edits_within = parse_long(request[property::offset]) != 0 || action == PropertyVarAction::insert ||

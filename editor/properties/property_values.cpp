@@ -38,7 +38,8 @@ std::string number_as_text(const PropertyRow& row, const RecordBuffer& definitio
 
 std::string format_property_number_list(std::string_view words) {
     std::string text;
-    for (size_t at = 0; at + sizeof(int16_t) <= words.size() && text.size() < number_list_columns; at += sizeof(int16_t))
+    for (size_t at = 0; at + sizeof(int16_t) <= words.size() && text.size() < number_list_columns;
+         at += sizeof(int16_t))
         text += format_number(load<int16_t>(as_bytes(words), at)) + ' ';
     return text;
 }
@@ -180,7 +181,8 @@ std::string_view repeat_file_name(const RecordBuffer& repeat) {
 std::string recut_values(std::string_view values, size_t old_length, size_t new_length) {
     if (old_length == 0 || old_length == new_length) return std::string{values};
     std::string recut;
-    for (size_t at = 0; at < values.size(); at += old_length) recut += padded(values.substr(at, old_length), new_length);
+    for (size_t at = 0; at < values.size(); at += old_length)
+        recut += padded(values.substr(at, old_length), new_length);
     return recut;
 }
 
@@ -188,7 +190,8 @@ EntryKind entry_field_kind(const RecordBuffer& field) {
     const ControlKind kind = field[field_def::ctrl_type];
     if (kind != ControlKind::custom && kind != ControlKind::entry) return EntryKind::none;
     const Usage usage = field[field_def::curs_skip];
-    const bool has_lines = usage == Usage::multi_line || usage == Usage::multi_scroll || usage == Usage::horizontal_scroll;
+    const bool has_lines =
+        usage == Usage::multi_line || usage == Usage::multi_scroll || usage == Usage::horizontal_scroll;
     return has_lines ? EntryKind::multi_line : EntryKind::single_line;
 }
 

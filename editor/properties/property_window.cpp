@@ -34,7 +34,8 @@ void list_afresh(bool several) {
     } else {
         fetch_current_item();
         choose_property_table(session.current_item);
-        if (property_grid.table.empty() || property_record()[record_head::ret_code] != rc::ok) choose_property_table(item::panel);
+        if (property_grid.table.empty() || property_record()[record_head::ret_code] != rc::ok)
+            choose_property_table(item::panel);
     }
     refresh_property_rows();
     session.converse.set(converse_data::next_panel, next_panel);

@@ -94,7 +94,8 @@ void open_screen_window() {
 void open_edit_frames() {
     const int width = std::max(panes.width - panes.property_column_width - 3, 2);
     const int height = std::max(panes.screen_height() - header_rows - 1, 1);
-    const RecordBuffer frame = backdrop_def(window_name::edit_frame, window_name::screen, header_rows, 1, width, height);
+    const RecordBuffer frame =
+        backdrop_def(window_name::edit_frame, window_name::screen, header_rows, 1, width, height);
     frame.set(window_def::size_children_to_fit, true);
     call_api_function(Function::open_window, frame);
     set_empty_panel(window_name::edit_frame);
@@ -110,9 +111,9 @@ void open_edit_frames() {
 void open_edit_window() {
     const int width = panes.width * pane_cell_width - 16;
     const int height = panes.screen_height() * pane_cell_height - 60;
-    RecordBuffer window = pane_window_def(panel_edit_window, window_name::edit_owner, forms_mode() ? 3 : 0,
-                                          forms_mode() ? 6 : 0, std::max(width / standard_cell_width, 1),
-                                          std::max(height / standard_cell_height, 1));
+    RecordBuffer window =
+        pane_window_def(panel_edit_window, window_name::edit_owner, forms_mode() ? 3 : 0, forms_mode() ? 6 : 0,
+                        std::max(width / standard_cell_width, 1), std::max(height / standard_cell_height, 1));
     window.assign(window_def::title, "No name ");
     window.set(window_def::cell_width, standard_cell_width);
     window.set(window_def::cell_height, standard_cell_height);

@@ -34,8 +34,10 @@ struct Ruler {
     uint8_t tick_character;
 };
 constexpr Ruler rulers[] = {
-    {window_name::horizontal_ruler, true, 68, static_def::col, static_def::row, static_def::height, line_char::vertical},
-    {window_name::vertical_ruler, false, 65, static_def::row, static_def::col, static_def::width, line_char::horizontal},
+    {window_name::horizontal_ruler, true, 68, static_def::col, static_def::row, static_def::height,
+     line_char::vertical},
+    {window_name::vertical_ruler, false, 65, static_def::row, static_def::col, static_def::width,
+     line_char::horizontal},
 };
 
 void open_ruler_window(const Ruler& ruler, Name owner) {
@@ -68,8 +70,8 @@ RecordBuffer ruler_static(const Ruler& ruler, int along, int across, std::string
 void mark_inch(const Ruler& ruler, int number) {
     const int start = first_tick + (number - 1) * inch;
     for (const Tick& tick : ticks) {
-        const RecordBuffer line =
-            ruler_static(ruler, start + tick.along, tick.across, std::string(1, static_cast<char>(ruler.tick_character)));
+        const RecordBuffer line = ruler_static(ruler, start + tick.along, tick.across,
+                                               std::string(1, static_cast<char>(ruler.tick_character)));
         line.set(static_def::type, StaticType::line);
         line.set(ruler.extent_across, tick.length * 10);
         call_api_function(Function::set_static_def, line);

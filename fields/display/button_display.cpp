@@ -17,7 +17,8 @@ namespace {
 bool is_push_button(const Field& field) { return field[field_def::ctrl_type] == ControlKind::push_button; }
 
 bool is_default_push_button(const Field& field) {
-    return is_push_button(field) && (field[field_def::type] == FieldType::default_button || field[field_def::default_button]);
+    return is_push_button(field) &&
+           (field[field_def::type] == FieldType::default_button || field[field_def::default_button]);
 }
 
 bool starts_out_selected() {
@@ -57,7 +58,8 @@ Choice take_choice_from_program() {
 
 void show_choice_button(std::string_view caption) {
     const Field& field = current.field;
-    if (!is_field_shown() && starts_out_selected()) set_item_selected(true, visible_occurrence(), ProgramAreas::leave_alone);
+    if (!is_field_shown() && starts_out_selected())
+        set_item_selected(true, visible_occurrence(), ProgramAreas::leave_alone);
     const Choice choice = take_choice_from_program();
     if (choice.changed || !is_field_shown() || repeat_refresh_active || field[field_def::repeat_id] != 0 ||
         field[field_def::allow_colour_change])

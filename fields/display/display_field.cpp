@@ -27,7 +27,8 @@ bool asks_for_redraw(RecordView request) { return request[field_def::output] == 
 // The request's value, once a picture that is to be read again has been dropped from the cache.
 std::string requested_value(RecordView request) {
     std::string value{request[field_def::initial_val]};
-    const bool is_picture = is_kind(ControlKind::image) && current.field[field_def::type] <= FieldType::bitmap_check_box;
+    const bool is_picture =
+        is_kind(ControlKind::image) && current.field[field_def::type] <= FieldType::bitmap_check_box;
     if (!is_picture || !asks_for_redraw(request)) return value;
     std::string present = field_display_text().text;
     release_image(slice(present, current.field[field_def::item_len] == 0 ? image_value_start : 0));
@@ -43,7 +44,8 @@ Bytes as_program_value(std::string& value) {
 
 SuppliedData supplied_by(RecordView request, std::string& value) {
     SuppliedData data{current.field, as_program_value(value), request[field_def::colr], std::nullopt};
-    if (request[field_def::output] != Protection::no_type_area) data.type = static_cast<uint8_t>(request[field_def::output]);
+    if (request[field_def::output] != Protection::no_type_area)
+        data.type = static_cast<uint8_t>(request[field_def::output]);
     return data;
 }
 

@@ -19,7 +19,9 @@ std::string selected_items(RecordView request, size_t capacity, ListKind kind) {
     const bool paging = request[field_def::items_from_prog_num];
     const int first = paging && request[field_def::prog_num] != 0 ? request[field_def::prog_num] : 1;
     std::string items = read_list_multi_selection(capacity, kind, first);
-    if (paging) request.set(field_def::prog_num, first + std::ssize(items) / std::max<int>(current.field[field_def::item_len], 1));
+    if (paging)
+        request.set(field_def::prog_num,
+                    first + std::ssize(items) / std::max<int>(current.field[field_def::item_len], 1));
     return items;
 }
 
@@ -28,7 +30,8 @@ std::string list_value(RecordView request, size_t capacity) {
     const Usage usage = current.field[field_def::curs_skip];
     std::string value;
     if (request[field_def::item_under_mouse]) value = read_list_item_at_cursor(kind).text;
-    else if (usage == Usage::list_multi_sorted || usage == Usage::list_multi_unsorted) value = selected_items(request, capacity, kind);
+    else if (usage == Usage::list_multi_sorted || usage == Usage::list_multi_unsorted)
+        value = selected_items(request, capacity, kind);
     else value = read_list_selection(kind).text;
     request.set(field_def::prog_off, last_list_item_index());
     return value;
@@ -68,7 +71,8 @@ ReturnCode get_field_data(RecordView request) {
     // An occurrence that is scrolled away is read as if it were the first row.
     const int occurrence = std::max<int>(request[field_def::occurrence], 1);
     std::optional<DisplacedRepeat> displaced;
-    if (found == FieldFound::scrolled_away) displaced.emplace(current.repeat, occurrence - 1, current.repeat[repeat_def::hor_disp]);
+    if (found == FieldFound::scrolled_away)
+        displaced.emplace(current.repeat, occurrence - 1, current.repeat[repeat_def::hor_disp]);
     const bool exists = !displaced || occurrence <= occurrence_count(current.repeat);
 
     const Bytes target = request.bytes(field_def::initial_val);

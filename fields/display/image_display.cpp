@@ -28,7 +28,9 @@ constexpr size_t second_name_start = 20;
 
 FieldType image_type() { return current.field[field_def::type]; }
 bool is_plain_picture() { return image_type() == FieldType::bitmap || image_type() == FieldType::bitmap_exact; }
-bool is_choice() { return image_type() == FieldType::bitmap_radio_button || image_type() == FieldType::bitmap_check_box; }
+bool is_choice() {
+    return image_type() == FieldType::bitmap_radio_button || image_type() == FieldType::bitmap_check_box;
+}
 bool has_control() { return field_control_handle() != nullptr; }
 bool holds_program_value() { return current.field[field_def::hosted_program_value]; }
 size_t name_length() { return as_size(current.field[field_def::item_len]); }
@@ -43,7 +45,8 @@ void give_value_to_control(std::string_view value) {
     std::string data = padded(value, std::max({value.size(), name_length(), size_t{1}}));
     const bool was_blank = data.front() == ' ';
     move_data_to_control(data);
-    if (was_blank && data.front() != ' ' && !current.field[field_def::disc_vals].empty()) copy_padded(field_data_address(), data);
+    if (was_blank && data.front() != ' ' && !current.field[field_def::disc_vals].empty())
+        copy_padded(field_data_address(), data);
 }
 
 void update_control(ControlState state, std::string_view value) {

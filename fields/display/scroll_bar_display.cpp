@@ -13,7 +13,8 @@ namespace {
 constexpr int highest_position = 100;
 
 int position_from_program(int present) {
-    if (const Bytes state = field_state_byte(1); !state.empty()) return state.front() <= highest_position ? state.front() : 0;
+    if (const Bytes state = field_state_byte(1); !state.empty())
+        return state.front() <= highest_position ? state.front() : 0;
     const Bytes value = field_data_address();
     if (value.empty()) return present;
     if (value.front() != 0) return parse_digits(as_text(value));

@@ -40,7 +40,9 @@ void put_part(std::span<char> value, int start, std::string_view digits) {
 } // namespace
 
 DateShape date_shape(std::string_view picture, DateLayout layout) {
-    const auto count = [&](char letter) { return static_cast<int>(std::ranges::count(picture, letter, to_upper_ascii)); };
+    const auto count = [&](char letter) {
+        return static_cast<int>(std::ranges::count(picture, letter, to_upper_ascii));
+    };
     return {count('Y'), count('M'), count('D'), layout};
 }
 

@@ -1,7 +1,8 @@
 #include "fields/format/letter_case.h"
 
-#include <algorithm>
 #include <windows.h>
+
+#include <algorithm>
 
 namespace wyn {
 

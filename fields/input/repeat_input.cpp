@@ -68,7 +68,8 @@ private:
 
     bool returns_to_remembered_row(bool entering) const {
         const int clicked = events.clicked_field_id;
-        const bool after_block = converse_record[converse_data::key] == key::more && clicked != 0 && clicked != field_.id();
+        const bool after_block =
+            converse_record[converse_data::key] == key::more && clicked != 0 && clicked != field_.id();
         if (entering && (converse_record[converse_data::next_occurs] != 0 || after_block)) return true;
         return tabbing() == RepeatTabbing::one_row && clicked == 0;
     }
@@ -77,7 +78,8 @@ private:
         column_offset_ = cursor_offset();
         if (column_offset_ == 0 && scrolls_horizontally(repeat_)) column_offset_ = repeat_[repeat_def::hor_disp];
         if (returns_to_remembered_row(entering) &&
-            select_repeat_field(field_.id(), base_field_id(field_), repeat_[repeat_def::last_occurs], OccurrenceMatch::first_input_from))
+            select_repeat_field(field_.id(), base_field_id(field_), repeat_[repeat_def::last_occurs],
+                                OccurrenceMatch::first_input_from))
             field_ = current.field;
         note_field_left();
         if (repeat_[repeat_def::last_occurs] == 0) repeat_.set(repeat_def::last_occurs, 1);
@@ -121,7 +123,8 @@ private:
         }
         if (is_output_only()) {
             focus_panel_window();
-            scroll_to_field(current.panel[panel_def::row] + edit_state.cursor_row, current.panel[panel_def::col] + edit_state.cursor_col);
+            scroll_to_field(current.panel[panel_def::row] + edit_state.cursor_row,
+                            current.panel[panel_def::col] + edit_state.cursor_col);
             return read_key_action();
         }
         const int group_id = field_[field_def::group_id];
@@ -136,7 +139,8 @@ private:
     Move move_for(KeyAction action) const {
         switch (action.action) {
         case Action::click_field:
-            return {current.panel.field(std::abs(events.clicked_field_id)), Move::Handover::same_action, field_, text_offset()};
+            return {current.panel.field(std::abs(events.clicked_field_id)), Move::Handover::same_action, field_,
+                    text_offset()};
         case Action::right:
         case Action::tab:
         case Action::auto_skip: return along_tab_order(action.action, Direction::down);
@@ -184,7 +188,8 @@ private:
         // A selection group that is tabbed over as a whole has put its edge there.
         const Field origin = current.panel.field(converse_record[converse_data::next_fld_id]);
         const EventState events_before = events;
-        const Field next = current.panel.field(direction == Direction::down ? next_tab_field(origin.id()) : previous_tab_field(origin.id()));
+        const Field next = current.panel.field(direction == Direction::down ? next_tab_field(origin.id())
+                                                                            : previous_tab_field(origin.id()));
         const bool is_arrow = action == Action::left || action == Action::right;
         bool into_subpanel = get_tab_wrap_state() == TabWrap::left_for_subpanel;
 
@@ -195,7 +200,8 @@ private:
             move = {to_occurrence(direction, Landing::nearest_field), Move::Handover::click, origin};
         }
         const bool tabs_one_row = tabbing() == RepeatTabbing::one_row || tabbing() == RepeatTabbing::word_wrap;
-        const bool leaves_row = is_member_of(move.field, repeat_) && visible_occurrence(move.field) != visible_occurrence(field_);
+        const bool leaves_row =
+            is_member_of(move.field, repeat_) && visible_occurrence(move.field) != visible_occurrence(field_);
         if (into_subpanel || (tabs_one_row && leaves_row && (action == Action::tab || action == Action::back_tab)))
             return out_of_group(end_of_tab_run(repeat_, field_, direction));
 
@@ -206,10 +212,12 @@ private:
 
     Move up_or_down(Direction direction) const {
         const int rows = repeat_[repeat_def::vert_occ];
-        if (repeat_[repeat_def::hor_occ] > 1 && rows <= 1 && tabbing() != RepeatTabbing::one_row) return out_of_group(field_);
+        if (repeat_[repeat_def::hor_occ] > 1 && rows <= 1 && tabbing() != RepeatTabbing::one_row)
+            return out_of_group(field_);
         const bool down_columns = repeat_[repeat_def::hor_shift] == repeat_def::down_columns;
         const Field next = to_occurrence(direction, down_columns ? Landing::same_column : Landing::first_field);
-        const bool panel_goes_on = current.panel[panel_def::curs_in_fld] == CursorInField::vertical && rows == repeat_[repeat_def::vert_vis];
+        const bool panel_goes_on =
+            current.panel[panel_def::curs_in_fld] == CursorInField::vertical && rows == repeat_[repeat_def::vert_vis];
         if (!down_columns && next == field_ && panel_goes_on) return out_of_group(field_);
         const bool keeps_column = scrolls_horizontally(repeat_) || tabbing() == RepeatTabbing::word_wrap;
         return {next, Move::Handover::click, field_, keeps_column ? cursor_offset() : 0};
@@ -218,9 +226,12 @@ private:
     Move by_page(Action action) const {
         scroll_repeat_by_key(static_cast<ScrollCode>(action), 0, false);
         take_working_displacements();
-        if (events.clicked_field_id == 0 && current.window[window_def::sbar_sw] == ScrollBars::repeat) select_first_visible_field();
-        const int next = events.clicked_field_id != 0 ? std::abs(events.clicked_field_id) : first_input_field_of_repeat();
-        return {current.panel.field(next), Move::Handover::click, field_, scrolls_horizontally(repeat_) ? cursor_offset() : 0};
+        if (events.clicked_field_id == 0 && current.window[window_def::sbar_sw] == ScrollBars::repeat)
+            select_first_visible_field();
+        const int next =
+            events.clicked_field_id != 0 ? std::abs(events.clicked_field_id) : first_input_field_of_repeat();
+        return {current.panel.field(next), Move::Handover::click, field_,
+                scrolls_horizontally(repeat_) ? cursor_offset() : 0};
     }
 
     // The converse step reports the current field as the one left, and goes on from NEXT-FLD-ID.

@@ -110,7 +110,8 @@ FieldText field_display_text() {
     if (value.empty()) return item.text.empty() ? FieldText{initial_value(), ValueForm::work, {}} : item;
 
     if (is_empty_value(value)) fill_empty_value(without_list(value), item);
-    else if (keeps_copy_of_program_value()) write_item(add_field_item(ItemKind::value, visible_occurrence()), as_text(value));
+    else if (keeps_copy_of_program_value())
+        write_item(add_field_item(ItemKind::value, visible_occurrence()), as_text(value));
     return text_in(value);
 }
 
@@ -156,9 +157,11 @@ void store_field_input(std::string_view text) {
     const Bytes target = field_data_address();
     copy_padded(slice(without_list(target), 0, display_text_size), value, 0);
 
-    const bool needs_item = target.size() < value.size() || target.empty() || current.panel[panel_def::v2_copy_program_data];
+    const bool needs_item =
+        target.size() < value.size() || target.empty() || current.panel[panel_def::v2_copy_program_data];
     const int occurrence = visible_occurrence();
-    FieldItem* item = needs_item ? &add_field_item(ItemKind::value, occurrence) : find_field_item(ItemKind::value, occurrence);
+    FieldItem* item =
+        needs_item ? &add_field_item(ItemKind::value, occurrence) : find_field_item(ItemKind::value, occurrence);
     if (item != nullptr) write_item(*item, value);
 }
 

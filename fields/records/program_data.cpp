@@ -53,7 +53,8 @@ int32_t field_program_number(const Field& field) {
 
 Bytes field_data_address(const Field& field) {
     if (supplied_data.is_for(field) && !supplied_data.value.empty()) return supplied_data.value;
-    if (const Repeat repeat = repeat_of_data(field)) return repeat_value_at(field, repeat, repeat[repeat_def::vert_disp]);
+    if (const Repeat repeat = repeat_of_data(field))
+        return repeat_value_at(field, repeat, repeat[repeat_def::vert_disp]);
     return field.panel().runtime().field_data.at(field_program_offset(field), as_size(field[field_def::prog_len]));
 }
 

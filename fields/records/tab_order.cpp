@@ -24,7 +24,8 @@ int position_of_preceding_field(const Field& field) {
     // A long run of labels must not cost a search of the tab order for each.
     std::vector<int16_t> positions(max_field_id + 1);
     for (int position = tabs.size(); position >= 1; --position)
-        if (const int id = tabs.at(position); id > 0 && id <= max_field_id) positions[id] = static_cast<int16_t>(position);
+        if (const int id = tabs.at(position); id > 0 && id <= max_field_id)
+            positions[id] = static_cast<int16_t>(position);
     for (int earlier = number - 2; earlier >= 1; --earlier)
         if (const int id = order.at(earlier); id > 0 && id <= max_field_id && positions[id] != 0) return positions[id];
     return 0;

@@ -25,7 +25,8 @@ std::vector<Bytes> lines_from_current_row() {
     const int count = repeat[repeat_def::vert_occ] - current_row() + 1;
     std::vector<Bytes> lines;
     for (int below = 0; below < count; ++below) {
-        const Bytes line = slice(repeat_value_at(current.field, repeat, repeat[repeat_def::vert_disp] + below), 0, width);
+        const Bytes line =
+            slice(repeat_value_at(current.field, repeat, repeat[repeat_def::vert_disp] + below), 0, width);
         if (line.empty()) break;
         lines.push_back(line);
     }

@@ -1,9 +1,9 @@
 // Colours, texts, lines and frames, looked at by single pixels and by where their ink lies.
 #include "tests/support/library_test.h"
 #include "tests/support/looks.h"
-#include "wyn/records/value_tables.h"
 #include "wyn/records/color_def.h"
 #include "wyn/records/font_def.h"
+#include "wyn/records/value_tables.h"
 
 namespace wyn::test {
 namespace {
@@ -113,7 +113,12 @@ TEST_F(Drawing, TextIsJustifiedWrappedAndClippedInItsRectangle) {
 
 TEST_F(Drawing, ATransparentTextLeavesNothingOfTheOneBefore) {
     panel().with(panel_def::colr, define_colour(black, red));
-    panel().custom("TEXT").at(0, 0).display_only().with(field_def::bor_type, Border::none).with(field_def::colr, define_transparent_colour(blue));
+    panel()
+        .custom("TEXT")
+        .at(0, 0)
+        .display_only()
+        .with(field_def::bor_type, Border::none)
+        .with(field_def::colr, define_transparent_colour(blue));
     for (const char* value : {"HHHHHHHHHH", "H"}) {
         set_value("TEXT", value);
         display();
@@ -124,7 +129,8 @@ TEST_F(Drawing, ATransparentTextLeavesNothingOfTheOneBefore) {
 }
 
 TEST_F(Drawing, AMarkColoursOnlyItsRange) {
-    FieldBuilder& field = panel().custom("TEXT").at(0, 0).with(field_def::bor_type, Border::none).with(field_def::font_id, -1);
+    FieldBuilder& field =
+        panel().custom("TEXT").at(0, 0).with(field_def::bor_type, Border::none).with(field_def::font_id, -1);
     set_value("TEXT", "a      b");
     display();
     const RecordBuffer mark = field.record();
@@ -185,9 +191,12 @@ TEST_F(Drawing, AnUnfittedFontsPointSizeDoesNoHarmAsItsCharacterExtra) {
 
 TEST_F(Drawing, LinesAndBoxCharactersRunThroughTheMiddleOfTheirCells) {
     panel().with(panel_def::colr, define_colour(red, white));
-    const std::pair<uint8_t, RECT> cases[] = {{line_char::top_left, {4, 8, 8, 16}}, {line_char::bottom_right, {0, 0, 5, 9}},
-                                              {line_char::top_t, {0, 8, 8, 16}},    {line_char::right_t, {0, 0, 5, 16}},
-                                              {223, {0, 8, 8, 9}},                  {'A', {4, 0, 5, 16}}};
+    const std::pair<uint8_t, RECT> cases[] = {{line_char::top_left, {4, 8, 8, 16}},
+                                              {line_char::bottom_right, {0, 0, 5, 9}},
+                                              {line_char::top_t, {0, 8, 8, 16}},
+                                              {line_char::right_t, {0, 0, 5, 16}},
+                                              {223, {0, 8, 8, 9}},
+                                              {'A', {4, 0, 5, 16}}};
     for (int col = 0; const auto& test : cases) line(test.first, 0, 2 * col++);
     line(line_char::horizontal, 2, 0).size(10, 1).with(static_def::line_3d);
     display();
@@ -202,7 +211,8 @@ TEST_F(Drawing, LinesAndBoxCharactersRunThroughTheMiddleOfTheirCells) {
 }
 
 TEST_F(Drawing, EachFrameHasItsEdgesHalfACellOutsideItsGroup) {
-    const COLORREF ground = RGB(0, 200, 0), light = GetSysColor(COLOR_BTNHIGHLIGHT), dark = GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF ground = RGB(0, 200, 0), light = GetSysColor(COLOR_BTNHIGHLIGHT),
+                   dark = GetSysColor(COLOR_BTNSHADOW);
     using Edge = std::array<COLORREF, 3>; // from the outside in
     const std::tuple<Border, Edge, Edge> cases[] = {
         {Border::standard, {dark, light, ground}, {light, dark, ground}},
@@ -220,7 +230,9 @@ TEST_F(Drawing, EachFrameHasItsEdgesHalfACellOutsideItsGroup) {
         panel().group().at(1, std::exchange(col, col + 6)).size(4, 2).with(group_def::bor_type, std::get<Border>(test));
     display();
     for (int left = 4; const auto& [border, left_edge, right_edge] : cases) {
-        const auto edge = [&](int x, int step) { return Edge{pixel(x, 32), pixel(x + step, 32), pixel(x + 2 * step, 32)}; };
+        const auto edge = [&](int x, int step) {
+            return Edge{pixel(x, 32), pixel(x + step, 32), pixel(x + 2 * step, 32)};
+        };
         EXPECT_EQ(edge(left, 1), left_edge) << static_cast<char>(border);
         EXPECT_EQ(edge(left + 40, -1), right_edge) << static_cast<char>(border);
         left += 48;

@@ -1,8 +1,8 @@
 // One panel with every kind of control, static, line and frame.
 #include "tests/support/library_test.h"
 #include "tests/support/looks.h"
-#include "wyn/records/value_tables.h"
 #include "windows/owners.h"
+#include "wyn/records/value_tables.h"
 
 namespace wyn::test {
 namespace {
@@ -30,18 +30,36 @@ protected:
         for (const auto& [name, border] : borders) {
             label(name, row, 3);
             panel().entry(name).at(row, 20).size(26).with(field_def::bor_type, border).initial("Control");
-            panel().custom(name + std::string{" own"}).at(row, 50).size(26).with(field_def::bor_type, border).initial("Drawn");
+            panel()
+                .custom(name + std::string{" own"})
+                .at(row, 50)
+                .size(26)
+                .with(field_def::bor_type, border)
+                .initial("Drawn");
             row += 8;
         }
         label("Number", 51, 3);
-        panel().entry("SPIN").at(51, 20).size(20).picture("999").initial("042").with(field_def::curs_skip, Usage::spin_button);
-        panel().custom("SUM").at(51, 50).size(26).picture("Z,ZZ9.99").initial("123450").with(field_def::justify, Justify::right);
+        panel().entry("SPIN").at(51, 20).size(20).picture("999").initial("042").with(field_def::curs_skip,
+                                                                                     Usage::spin_button);
+        panel()
+            .custom("SUM")
+            .at(51, 50)
+            .size(26)
+            .picture("Z,ZZ9.99")
+            .initial("123450")
+            .with(field_def::justify, Justify::right);
         label("Secret", 59, 3);
         panel().entry("SECRET").at(59, 20).size(26).initial("secret").with(field_def::secure);
         panel().entry("STATIC").at(59, 50).size(26).initial("Windowed").with(field_def::windowed_static);
         label("Notes", 67, 3);
-        panel().entry("NOTES").at(67, 20).size(56, 14).length(200).with(field_def::curs_skip, Usage::multi_scroll)
-            .with(field_def::colr, cream_).initial("A longer text, which runs over more than one line of the control.");
+        panel()
+            .entry("NOTES")
+            .at(67, 20)
+            .size(56, 14)
+            .length(200)
+            .with(field_def::curs_skip, Usage::multi_scroll)
+            .with(field_def::colr, cream_)
+            .initial("A longer text, which runs over more than one line of the control.");
     }
 
     void add_buttons() {
@@ -59,10 +77,20 @@ protected:
     void add_lists() {
         const std::vector<std::string_view> towns{"Bergen", "Cork", "Ghent", "Lyon", "Porto", "Turin", "Zurich"};
         panel().list_box("LIST", towns).at(3, 120).size(28, 20);
-        panel().list_box("LIST3D", towns).at(27, 120).size(28, 20).with(field_def::bor_type, Border::old_3d).with(field_def::colr, cream_);
+        panel()
+            .list_box("LIST3D", towns)
+            .at(27, 120)
+            .size(28, 20)
+            .with(field_def::bor_type, Border::old_3d)
+            .with(field_def::colr, cream_);
         panel().combo_box("COMBO", towns).at(51, 120).size(28, 30);
         panel().combo_box("PICK", towns).at(59, 120).size(28, 30).with(field_def::type, FieldType::drop_down_no_entry);
-        panel().combo_box("FIXED", towns).at(3, 154).size(28, 24).with(field_def::type, FieldType::drop_down_fixed).with(field_def::colr, cream_);
+        panel()
+            .combo_box("FIXED", towns)
+            .at(3, 154)
+            .size(28, 24)
+            .with(field_def::type, FieldType::drop_down_fixed)
+            .with(field_def::colr, cream_);
         panel().add_field(ControlKind::horizontal_scroll_bar, "ACROSS").at(70, 83).size(65, 4).length(3);
         panel().custom("ROW").at(34, 155).size(22, 4).with(field_def::bor_type, Border::none);
         panel().scroll_bar("BAR").at(34, 177).size(4, 20).with(field_def::output, Protection::display_only);
@@ -72,24 +100,46 @@ protected:
     void add_texts() {
         int row = 3;
         for (const Justify justify : {Justify::left, Justify::centre, Justify::right}) {
-            panel().label("Justified").at(row, 188).size(38).with(static_def::justify, justify).with(static_def::colr, cream_);
+            panel()
+                .label("Justified")
+                .at(row, 188)
+                .size(38)
+                .with(static_def::justify, justify)
+                .with(static_def::colr, cream_);
             row += 5;
         }
-        panel().label("Gradient").at(18, 188).size(38, 8).with(static_def::justify, Justify::centre_vertically).with(static_def::colr, sky_);
+        panel()
+            .label("Gradient")
+            .at(18, 188)
+            .size(38, 8)
+            .with(static_def::justify, Justify::centre_vertically)
+            .with(static_def::colr, sky_);
         panel().label("Large").at(28, 188).size(38, 7).with(static_def::font_id, define_font("Times New Roman", 0, 26));
         panel().label("Fixed pitch").at(36, 188).with(static_def::font_id, -1);
-        panel().label("A paragraph that wraps at the edge of its rectangle.").at(42, 188).size(30, 14).with(static_def::type, StaticType::multi_line);
+        panel()
+            .label("A paragraph that wraps at the edge of its rectangle.")
+            .at(42, 188)
+            .size(30, 14)
+            .with(static_def::type, StaticType::multi_line);
         panel().label("Upright").at(42, 221).size(5, 14).with(static_def::font_id, define_font("Arial", 0, 16, 90));
-        panel().with(panel_def::static_text_mnemonics).label("~Underlined").at(60, 188).with(static_def::colr, clear_red_);
+        panel()
+            .with(panel_def::static_text_mnemonics)
+            .label("~Underlined")
+            .at(60, 188)
+            .with(static_def::colr, clear_red_);
         line(line_char::horizontal, 84, 3).size(224, 1).with(static_def::line_3d);
         line(line_char::vertical, 3, 184).size(1, 78).with(static_def::line_3d);
         using namespace line_char;
-        const uint8_t grid[3][3] = {{top_left, top_t, top_right}, {left_t, cross, right_t}, {bottom_left, bottom_t, bottom_right}};
+        const uint8_t grid[3][3] = {
+            {top_left, top_t, top_right}, {left_t, cross, right_t}, {bottom_left, bottom_t, bottom_right}};
         for (int i = 0; i < 9; ++i) line(grid[i / 3][i % 3], 68 + i / 3, 190 + i % 3).size(1, 1);
     }
 
     StaticBuilder& line(uint8_t code, int row, int col) {
-        return panel().label(std::string(1, static_cast<char>(code))).at(row, col).with(static_def::type, StaticType::line);
+        return panel()
+            .label(std::string(1, static_cast<char>(code)))
+            .at(row, col)
+            .with(static_def::type, StaticType::line);
     }
 
     void add_frames() {
@@ -138,7 +188,6 @@ TEST_F(Gallery, LooksTheSameAfterARepaintAndLeaksNothing) {
     call(Function::end_session);
     EXPECT_EQ(owned_handle_count, 0);
 }
-
 
 } // namespace
 } // namespace wyn::test

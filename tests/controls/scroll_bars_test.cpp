@@ -7,7 +7,8 @@ class ScrollBarField : public LibraryTest {
 protected:
     std::function<void()> scrolling(std::string_view bar, int code, int position = 0) {
         return [=, this] {
-            SendMessageA(window_handle(), WM_VSCROLL, MAKEWPARAM(code, position), reinterpret_cast<LPARAM>(control(bar)));
+            SendMessageA(window_handle(), WM_VSCROLL, MAKEWPARAM(code, position),
+                         reinterpret_cast<LPARAM>(control(bar)));
         };
     }
 
@@ -21,9 +22,12 @@ protected:
 TEST_F(ScrollBarField, MovesItsValueByLinePageAndThumb) {
     panel().entry("FIRST");
     panel().scroll_bar("LEVEL").length(3).with(field_def::output, Protection::none);
-    const std::tuple<int, int, int> moves[] = {{SB_THUMBTRACK, 40, 40}, {SB_PAGEDOWN, 0, 50}, {SB_LINEUP, 0, 49}, {SB_ENDSCROLL, 0, 49}};
+    const std::tuple<int, int, int> moves[] = {
+        {SB_THUMBTRACK, 40, 40}, {SB_PAGEDOWN, 0, 50}, {SB_LINEUP, 0, 49}, {SB_ENDSCROLL, 0, 49}};
     for (const auto& [code, position, value] : moves)
-        user().does(scrolling("LEVEL", code, position)).does([&, value] { EXPECT_EQ(GetScrollPos(control("LEVEL"), SB_CTL), value); });
+        user().does(scrolling("LEVEL", code, position)).does([&, value] {
+            EXPECT_EQ(GetScrollPos(control("LEVEL"), SB_CTL), value);
+        });
     user().presses(enter);
     converse();
     EXPECT_EQ(value_of("LEVEL"), "049");
@@ -59,7 +63,9 @@ TEST_F(ScrollBarField, TheWindowsOwnBarScrollsThePanelAndTakesTheCursorAlong) {
     window_record().set(window_def::tot_width, 60);
     panel().entry("TOP").at(0, 2);
     panel().entry("LOW").at(20, 2);
-    user().does([&] { SendMessageA(window_handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 100), 0); }).presses(enter);
+    user()
+        .does([&] { SendMessageA(window_handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 100), 0); })
+        .presses(enter);
     converse();
     EXPECT_LT(rectangle("LOW").top, 6 * 16);
     EXPECT_EQ(data()[converse_data::last_fld_id], id_of("LOW"));

@@ -37,7 +37,9 @@ Bytes place(const RecordView& record, Value<T> item) {
 }
 Bytes place(const RecordView& record, Text item) { return record.bytes(item); }
 Bytes place(const RecordView& record, VarItem item) { return record.bytes(item); }
-Bytes place(const RecordView& record, VarWord word) { return slice(record.bytes(VarItem{word.item}), 2 * word.position, 2); }
+Bytes place(const RecordView& record, VarWord word) {
+    return slice(record.bytes(VarItem{word.item}), 2 * word.position, 2);
+}
 template <class Letters>
 Bytes place(const RecordView& record, MarkedLetter<Letters> item) {
     return place(record, item.byte);
@@ -72,18 +74,26 @@ struct Blank : RecordBuffer {
     using Record = Blank<header::layout __VA_OPT__(, ) __VA_ARGS__>
 
 namespace copy {
-namespace np { COPY_RECORD(null_parm); }
-namespace nd { COPY_RECORD(name_def); }
-namespace bf { COPY_RECORD(buffer); }
+namespace np {
+COPY_RECORD(null_parm);
+}
+namespace nd {
+COPY_RECORD(name_def);
+}
+namespace bf {
+COPY_RECORD(buffer);
+}
 namespace fi {
 COPY_RECORD(file_def);
 constexpr auto name_len = name.length();
+} // namespace fi
+namespace cd {
+COPY_RECORD(converse_data);
 }
-namespace cd { COPY_RECORD(converse_data); }
 namespace wd {
 COPY_RECORD(window_def);
 constexpr auto title_len = title.length();
-}
+} // namespace wd
 namespace pd {
 COPY_RECORD(panel_def);
 constexpr auto desc_len = description.length(), title_len = title.length(), curs_key_len = curs_keys.length(),
@@ -94,7 +104,7 @@ constexpr auto left = left_key, right = right_key, up = up_key, down = down_key,
                erase = erase_key, insert = insert_key, home = home_key, end = end_key, scrl_up = scrl_up_key,
                scrl_dn = scrl_dn_key, scrl_lt = scrl_lt_key, scrl_rt = scrl_rt_key, home_pan = home_pan_key,
                end_pan = end_pan_key, ctrl_key = ctrl_keys.word(0);
-}
+} // namespace pd
 namespace fd {
 COPY_RECORD(field_def);
 constexpr auto format_len = fmt.length(), caption_len = caption.length(), initial_len = initial_val.length(),
@@ -102,30 +112,32 @@ constexpr auto format_len = fmt.length(), caption_len = caption.length(), initia
                msg_text_len = msg_text.length(), user_len = user_data.length(), help_len = help_keyword.length();
 constexpr auto case_ = letter_case;
 constexpr Text var_data{Part::variable, 0, rest_of_part};
-}
+} // namespace fd
 namespace sd {
 COPY_RECORD(static_def);
 constexpr auto text_len = text.length();
-}
+} // namespace sd
 namespace gd {
 COPY_RECORD(group_def);
 constexpr auto id_len = fld_ids.length(), title_len = title.length();
 constexpr auto fld_id = fld_ids.word(0);
-}
+} // namespace gd
 namespace rd {
 COPY_RECORD(repeat_def);
 constexpr auto base_len = base_ids.length();
 constexpr auto base_id = base_ids.word(0);
 constexpr Inner file_ind{source<RecordView>, repeat_def::file_ind}, file_len{source<RecordView>, repeat_def::file_len};
 constexpr Inner file_name{source<RecordView>, repeat_def::file_name};
-}
+} // namespace rd
 namespace rx {
 COPY_RECORD(repeat_ext);
 RecordView longs(const RecordView& record) { return tail(record).long_data; }
 constexpr Inner next_occ_l{longs, repeat_ext::next_occ_l}, new_disp_l{longs, repeat_ext::new_disp_l},
     block_disp_l{longs, repeat_ext::block_disp_l}, total_occs_l{longs, repeat_ext::total_occs_l};
+} // namespace rx
+namespace md {
+COPY_RECORD(menu_def);
 }
-namespace md { COPY_RECORD(menu_def); }
 namespace mdo {
 using Record = md::Record;
 RecordView first(const RecordView& menu) { return menu_def::option(menu, 0); }
@@ -133,12 +145,14 @@ constexpr Inner id{first, menu_option::id}, ownr_id{first, menu_option::ownr_id}
 constexpr Inner type{first, menu_option::type};
 constexpr Inner state{first, menu_option::state};
 constexpr Inner text{first, menu_option::text};
-}
+} // namespace mdo
 namespace mo {
 COPY_RECORD(menu_option);
 constexpr auto name_len = name.length(), text_len = text.length();
+} // namespace mo
+namespace fo {
+COPY_RECORD(font_def);
 }
-namespace fo { COPY_RECORD(font_def); }
 namespace co {
 COPY_RECORD(color_def, 30);
 RecordView first(const RecordView& colour) { return fg_bg(colour, foreground); }
@@ -146,41 +160,45 @@ constexpr Inner num{first, color_def::num}, text{first, color_def::text}, red{fi
     green{first, color_def::green}, blue{first, color_def::blue};
 constexpr Inner type{first, color_def::type};
 constexpr Inner system{first, color_def::system};
-}
+} // namespace co
 namespace ms {
 COPY_RECORD(message_data);
 constexpr auto title_len = title.length(), line_len = text.length();
-}
+} // namespace ms
 namespace cb {
 COPY_RECORD(clipboard_data);
 constexpr Text text{Part::variable, 0, rest_of_part};
-}
+} // namespace cb
 namespace pr {
 COPY_RECORD(property, 30000);
 constexpr Text value{Part::variable, 0, rest_of_part}, bit_value{bit_values.part, bit_values.offset, 1};
-}
+} // namespace pr
 namespace oc {
 COPY_RECORD(ocx_parm);
 constexpr auto value_len = value.length(), type_len = value_type.length();
 constexpr auto parm_len_1_l = parm_len_l(0), parm_len_2_l = parm_len_l(1), parm_len_3_l = parm_len_l(2),
                parm_len_4_l = parm_len_l(3), parm_len_5_l = parm_len_l(4);
 constexpr Text parm_value{Part::variable, 90, 80}, parm_type{Part::variable, 170, 10};
+} // namespace oc
+namespace vb {
+COPY_RECORD(vbx_parm);
 }
-namespace vb { COPY_RECORD(vbx_parm); }
 
 namespace function_codes {
 using enum Function;
 constexpr auto set_vbx = set_ocx, get_vbx = get_ocx, execute_program_2 = execute_program;
-}
+} // namespace function_codes
 namespace keys {
 using namespace key;
 constexpr auto backspac = backspace, esc = escape, delete_ = del, switch_ = switch_window, vbx = ocx;
+} // namespace keys
+namespace mouse_shapes {
+using enum MouseShape;
 }
-namespace mouse_shapes { using enum MouseShape; }
 namespace system_colrs {
 using namespace colr;
 constexpr auto default_ = standard;
-}
+} // namespace system_colrs
 namespace field_types {
 constexpr auto display_only = Protection::area_display_only, greyed_out = Protection::greyed;
 }
@@ -206,7 +224,8 @@ void expect_number(const char* name, auto in_header, int in_copy_file) {
 TEST(CopyFile, AgreesWithTheHeadersInEveryOffsetLengthAndValue) {
 #define CONSTANT(table, name, value) expect_number(#name, copy::table::name, value);
 #define RECORD(prefix, length) expect_number(#prefix, copy::prefix::Record{}.all_bytes().size(), length);
-#define ITEM(prefix, name, offset, length) expect_item(#prefix " " #name, copy::prefix::Record{}, copy::prefix::name, offset, length);
+#define ITEM(prefix, name, offset, length)                                                                             \
+    expect_item(#prefix " " #name, copy::prefix::Record{}, copy::prefix::name, offset, length);
 #define INITIAL(prefix, name, value) expect_initial(#prefix " " #name, copy::prefix::layout, copy::prefix::name, value);
 #include "copy_file_items.inc"
 }

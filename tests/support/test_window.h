@@ -5,9 +5,9 @@
 #include "tools/panel_builder/item_builders.h"
 #include "wyn/records/window_def.h"
 
-#include <gtest/gtest.h>
-
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 namespace wyn::test {
 

@@ -38,9 +38,7 @@ SIZE character_cell(int font) {
 }
 
 // A scale word, halved so many times.
-uint16_t scale_word(int value, int halvings = 0) {
-    return static_cast<uint16_t>(value) >> std::min(halvings, 16);
-}
+uint16_t scale_word(int value, int halvings = 0) { return static_cast<uint16_t>(value) >> std::min(halvings, 16); }
 
 } // namespace
 

@@ -2,8 +2,8 @@
 // under one of these guards, and the selection it interrupted comes back when the guard goes.
 #pragma once
 
-#include "windows/context/handles.h"
 #include "core/window_table/window_table.h"
+#include "windows/context/handles.h"
 #include "windows/owners.h"
 
 namespace wyn {

@@ -114,9 +114,9 @@ DWORD tab_control_style(const Panel& panel) {
 
 HWND create_tab_control(HWND parent, const RECT& place, bool visible) {
     const Panel panel = current.panel;
-    const HWND tabs = CreateWindowExA(0, WC_TABCONTROLA, nullptr, tab_control_style(panel) | (visible ? WS_VISIBLE : 0),
-                                      place.left, place.top, width_of(place), height_of(place), parent, nullptr,
-                                      host_instance(), nullptr);
+    const HWND tabs =
+        CreateWindowExA(0, WC_TABCONTROLA, nullptr, tab_control_style(panel) | (visible ? WS_VISIBLE : 0), place.left,
+                        place.top, width_of(place), height_of(place), parent, nullptr, host_instance(), nullptr);
     if (tabs == nullptr || !panel) return tabs;
 
     // Visual styles can only draw tabs along the top.

@@ -69,8 +69,8 @@ Answer choose_files(RecordView file, const Question& question) {
     dialog.lpstrFile = names.data();
     dialog.nMaxFile = static_cast<DWORD>(names.size() - 1);
     dialog.lpstrTitle = question.title.empty() ? nullptr : question.title.c_str();
-    dialog.Flags = (file[file_def::keep_directory] ? OFN_NOCHANGEDIR : 0) |
-                   (several ? OFN_ALLOWMULTISELECT | OFN_EXPLORER : 0);
+    dialog.Flags =
+        (file[file_def::keep_directory] ? OFN_NOCHANGEDIR : 0) | (several ? OFN_ALLOWMULTISELECT | OFN_EXPLORER : 0);
     const bool saving = file[file_def::mode] == FileMode::query_save;
     if (!(saving ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog))) return std::nullopt;
 

@@ -1,10 +1,10 @@
 #include "windows/events/input_wait.h"
 
-#include "fields/records/field_kinds.h"
 #include "core/converse_record/converse_record.h"
 #include "core/panels/current.h"
 #include "core/trace/trace.h"
 #include "core/window_table/window_table.h"
+#include "fields/records/field_kinds.h"
 #include "fields/records/field_queries.h"
 #include "windows/classes/window_classes.h"
 #include "windows/context/handles.h"

@@ -50,8 +50,7 @@ bool panel_takes_from_text_control(WPARAM key, const FocusSnapshot& at) {
     case VK_RETURN: return !control_keeps_enter(at) || at.no_return_in_multi_line;
     case VK_TAB:
     case VK_ESCAPE: return true;
-    case VK_INSERT:
-        return !has_edit_option(edit_option::clipboard_keys) || !(is_down(VK_SHIFT) || is_down(VK_CONTROL));
+    case VK_INSERT: return !has_edit_option(edit_option::clipboard_keys) || !(is_down(VK_SHIFT) || is_down(VK_CONTROL));
     case VK_END:
     case VK_HOME: return panel_takes_end_or_home(key);
     default: return is_function_key(key);

@@ -49,13 +49,15 @@ bool peek_message_waiting() {
 
 void pump_pending_messages() {
     const FocusSnapshot snapshot = build_focus_snapshot();
-    while (dispatch_one_message(snapshot) != Dispatch::queue_empty) {}
+    while (dispatch_one_message(snapshot) != Dispatch::queue_empty) {
+    }
 }
 
 void drain_messages() {
     pump_pending_messages();
     PostQuitMessage(0);
-    while (dispatch_one_message({}) == Dispatch::dispatched) {}
+    while (dispatch_one_message({}) == Dispatch::dispatched) {
+    }
 }
 
 void show_again_later(HWND window) {

@@ -42,7 +42,8 @@ std::wstring hint_text() {
     if (field[field_def::msg_text].empty() || field_output_mode() == Protection::greyed) return {};
     if (field[field_def::item_len] != 0 && field[field_def::multiple_image_button]) {
         const FieldText value = field_display_text();
-        if (value.is_program_data()) return to_wide(trimmed(slice(value.text, 3 * as_size(field[field_def::item_len]))));
+        if (value.is_program_data())
+            return to_wide(trimmed(slice(value.text, 3 * as_size(field[field_def::item_len]))));
     }
     return to_wide(trimmed(field[field_def::msg_text]));
 }
@@ -65,7 +66,8 @@ Box popup_place(HWND field_window, PixelSize size) {
     GetWindowRect(field_window, &field);
     const int screen_right = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN);
     const bool above = field.top > GetSystemMetrics(SM_CYSCREEN) / 2;
-    return {std::min<int>(field.left, screen_right - size.width), above ? field.top - size.height : field.bottom, size.width, size.height};
+    return {std::min<int>(field.left, screen_right - size.width), above ? field.top - size.height : field.bottom,
+            size.width, size.height};
 }
 
 void report_pointer(int field_id) {
@@ -78,8 +80,9 @@ void open_popup(HWND field_window, std::wstring text) {
     const Box place = popup_place(field_window, popup_size(text));
     hint.text = std::move(text);
     hint.state = HintState::shown;
-    hint.popup = CreateWindowExA(0, window_class_name(WindowClass::custom_field).c_str(), "", WS_POPUP | WS_BORDER, place.x,
-                                 place.y, place.width, place.height, GetParent(field_window), nullptr, host_instance(), nullptr);
+    hint.popup =
+        CreateWindowExA(0, window_class_name(WindowClass::custom_field).c_str(), "", WS_POPUP | WS_BORDER, place.x,
+                        place.y, place.width, place.height, GetParent(field_window), nullptr, host_instance(), nullptr);
     if (hint.text.starts_with(report_to_program)) report_pointer(field_id);
     else ShowWindow(hint.popup, SW_SHOWNA);
 }

@@ -32,8 +32,8 @@ void compute_capture_area() {
 ScrollRoom scroll_room(const Window& window) {
     return {
         .left = window[window_def::hor_disp] > 0,
-        .right = window[window_def::hor_disp] < window[window_def::tot_width] - window[window_def::width],
-        .up = window[window_def::vert_disp] > 0,
+        .right = window[window_def::hor_disp]<window[window_def::tot_width] - window[window_def::width],
+                                              .up = window[window_def::vert_disp]> 0,
         .down = window[window_def::vert_disp] < window[window_def::tot_height] - window[window_def::height],
     };
 }

@@ -25,9 +25,14 @@ TEST_F(EntryControl, TakesItsStyleFromTheField) {
     expect(ES_AUTOHSCROLL | ES_READONLY).with(field_def::output, Protection::protect);
     expect(ES_AUTOHSCROLL | WS_DISABLED).with(field_def::output, Protection::greyed);
     expect(ES_MULTILINE | ES_WANTRETURN).with(field_def::curs_skip, Usage::multi_line);
-    expect(ES_MULTILINE | WS_VSCROLL).with(field_def::curs_skip, Usage::multi_scroll).with(field_def::no_return_in_multi_line);
-    expect(ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL).with(field_def::curs_skip, Usage::horizontal_scroll);
-    expect(ES_AUTOHSCROLL | ES_PASSWORD).with(field_def::curs_skip, Usage::multi_scroll).with(field_def::output, Protection::secure);
+    expect(ES_MULTILINE | WS_VSCROLL)
+        .with(field_def::curs_skip, Usage::multi_scroll)
+        .with(field_def::no_return_in_multi_line);
+    expect(ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL)
+        .with(field_def::curs_skip, Usage::horizontal_scroll);
+    expect(ES_AUTOHSCROLL | ES_PASSWORD)
+        .with(field_def::curs_skip, Usage::multi_scroll)
+        .with(field_def::output, Protection::secure);
     display();
     for (const auto& [name, style] : expected) EXPECT_EQ(style_of(name) & ours, style) << name;
 }
@@ -38,10 +43,12 @@ TEST_F(EntryControl, LiesOverItsCellsAtTheHeightOfItsBorder) {
     panel().entry("BARE").at(7, 2).size(10).with(field_def::bor_type, Border::none);
     panel().entry("TALL").at(10, 2).size(10, 3).with(field_def::bor_type, Border::none);
     display();
-    const std::tuple<const char*, int, int> cases[] = {{"BOXED", 15, 24}, {"FLAT", 64, 20}, {"BARE", 112, 17}, {"TALL", 160, 48}};
+    const std::tuple<const char*, int, int> cases[] = {
+        {"BOXED", 15, 24}, {"FLAT", 64, 20}, {"BARE", 112, 17}, {"TALL", 160, 48}};
     for (const auto& [name, top, height] : cases) {
         const RECT place = rectangle(name);
-        EXPECT_EQ(std::tuple(place.left, place.top, place.right, place.bottom), std::tuple(16, top, 96, top + height)) << name;
+        EXPECT_EQ(std::tuple(place.left, place.top, place.right, place.bottom), std::tuple(16, top, 96, top + height))
+            << name;
     }
     EXPECT_NE(GetWindowLongW(control("BOXED"), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
     EXPECT_EQ(GetWindowLongW(control("BARE"), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
@@ -63,15 +70,23 @@ TEST_F(EntryControl, ShowsTheValueWithoutItsPaddingAndLeavesTheProgramsDataAlone
 
 TEST_F(EntryControl, CarriesUtf8BothWaysAndCutsOnlyBetweenCharacters) {
     configure("IBM", "32");
-    panel().entry("NOTE").length(7).size(20, 3).with(field_def::curs_skip, Usage::multi_line).with(field_def::no_return_in_multi_line).with(field_def::message_as_hint);
+    panel()
+        .entry("NOTE")
+        .length(7)
+        .size(20, 3)
+        .with(field_def::curs_skip, Usage::multi_line)
+        .with(field_def::no_return_in_multi_line)
+        .with(field_def::message_as_hint);
     set_value("NOTE", "Ωж");
-    user().does([&] {
-        wchar_t shown[10]{};
-        GetWindowTextW(control("NOTE"), shown, 10);
-        EXPECT_STREQ(shown, L"Ωж");
-        SetWindowTextW(control("NOTE"), L"жжжж");
-        SendMessageW(control("NOTE"), EM_SETMODIFY, TRUE, 0);
-    }).presses(enter);
+    user()
+        .does([&] {
+            wchar_t shown[10]{};
+            GetWindowTextW(control("NOTE"), shown, 10);
+            EXPECT_STREQ(shown, L"Ωж");
+            SetWindowTextW(control("NOTE"), L"жжжж");
+            SendMessageW(control("NOTE"), EM_SETMODIFY, TRUE, 0);
+        })
+        .presses(enter);
     converse();
     EXPECT_EQ(value_of("NOTE"), "жжж ");
 }
@@ -104,10 +119,14 @@ TEST_F(EntryControl, ItsSpinPartnerSharesItsFate) {
 TEST_F(EntryControl, WearsItsOwnColourAndTheCursorColourWhileItHasTheCursor) {
     constexpr COLORREF own = RGB(200, 255, 200), cursor = RGB(255, 255, 0);
     for (const char* name : {"A", "B"})
-        panel().entry(name).with(field_def::colr, define_colour(0, own)).with(field_def::cur_colr, define_colour(0, cursor));
+        panel()
+            .entry(name)
+            .with(field_def::colr, define_colour(0, own))
+            .with(field_def::cur_colr, define_colour(0, cursor));
     panel().entry("CLEAR").with(field_def::colr, define_transparent_colour(0));
     const auto ground = [&](const char* name) { return pixel_at(control(name), 140, 8); };
-    user().does([&] { EXPECT_EQ(std::pair(ground("A"), ground("B")), std::pair(cursor, own)); })
+    user()
+        .does([&] { EXPECT_EQ(std::pair(ground("A"), ground("B")), std::pair(cursor, own)); })
         .presses(tab)
         .does([&] { EXPECT_EQ(std::pair(ground("A"), ground("B")), std::pair(own, cursor)); })
         .presses(enter);
@@ -116,7 +135,11 @@ TEST_F(EntryControl, WearsItsOwnColourAndTheCursorColourWhileItHasTheCursor) {
 }
 
 TEST_F(EntryControl, TransparentWindowedStaticsOfEveryRowComeBackAfterAChange) {
-    panel().entry("NAME").size(20, 1).with(field_def::windowed_static).with(field_def::colr, define_transparent_colour(0));
+    panel()
+        .entry("NAME")
+        .size(20, 1)
+        .with(field_def::windowed_static)
+        .with(field_def::colr, define_transparent_colour(0));
     panel().repeat({"NAME"}, 3, 3);
     for (const char* value : {"before", "after"}) {
         for (int row = 1; row <= 3; ++row) set_value("NAME", value, row);

@@ -60,7 +60,10 @@ protected:
 
 TEST_F(ListControl, HoldsThePiecesOfItsValue) {
     panel().list_box("AS-GIVEN", {"pear", "\xFF", "fig"});
-    panel().list_box("SORTED", {"pear", "fig"}).with(field_def::curs_skip, Usage::standard).with(field_def::bor_type, Border::old_3d);
+    panel()
+        .list_box("SORTED", {"pear", "fig"})
+        .with(field_def::curs_skip, Usage::standard)
+        .with(field_def::bor_type, Border::old_3d);
     panel().combo_box("COMBO", {"pear", "fig"});
     panel().combo_box("SORTED-COMBO", {"pear", "fig"}).with(field_def::curs_skip, Usage::combo_sorted);
     display();
@@ -73,7 +76,10 @@ TEST_F(ListControl, HoldsThePiecesOfItsValue) {
 TEST_F(ListControl, SelectsTheProgramsValueAndGivesBackTabColumnsAsBlanks) {
     panel().list_box("LIST", {"A  1", "B   2", "C  3"}).with(field_def::spec_fmt, SpecialFormat::tab_stops);
     set_value("LIST", "C  3");
-    user().does([&] { EXPECT_EQ(SendMessageA(control("LIST"), LB_GETCURSEL, 0, 0), 2); }).clicks(on_item("LIST", 1)).presses(enter);
+    user()
+        .does([&] { EXPECT_EQ(SendMessageA(control("LIST"), LB_GETCURSEL, 0, 0), 2); })
+        .clicks(on_item("LIST", 1))
+        .presses(enter);
     converse();
     EXPECT_EQ(items_of("LIST")[1], "B\t 2 ");
     EXPECT_EQ(value_of("LIST"), "B   2");

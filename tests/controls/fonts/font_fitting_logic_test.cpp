@@ -50,8 +50,14 @@ TEST(FontFitting, ChoosesTheFontThatFillsTheCellBest) {
         {"its own face is as good as the fallback", two_too_high, {8, 16}, at_cell_size},
         {"its own face became too small", two_sizes, {8, 16}, arial_at_cell_size},
         {"its own face never fits", never_fits, {8, 16}, arial_at_cell_size},
-        {"a character set keeps the face", two_sizes, {.width = 8, .height = 16, .keep_face = true}, {TrialFace::own, 14, 6}},
-        {"a stock font is replaced at once", two_too_high, {.width = 8, .height = 16, .stock = true}, arial_at_cell_size},
+        {"a character set keeps the face",
+         two_sizes,
+         {.width = 8, .height = 16, .keep_face = true},
+         {TrialFace::own, 14, 6}},
+        {"a stock font is replaced at once",
+         two_too_high,
+         {.width = 8, .height = 16, .stock = true},
+         arial_at_cell_size},
     };
     for (const auto& test : cases) {
         Foundry foundry{at_cell_size, test.face};

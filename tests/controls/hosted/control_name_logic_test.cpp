@@ -17,7 +17,8 @@ TEST(ControlName, TheExtensionChoosesTheLibrary) {
 }
 
 TEST(ControlName, AValueCannotLeadToAnotherFolder) {
-    for (const char* value : {"no extension.ocx", "a.\\..", "a./b", "a.b:c", ""}) EXPECT_EQ(parts_of(value, 0), "none") << value;
+    for (const char* value : {"no extension.ocx", "a.\\..", "a./b", "a.b:c", ""})
+        EXPECT_EQ(parts_of(value, 0), "none") << value;
 }
 
 } // namespace

@@ -32,18 +32,28 @@ TEST(BitmapFile, RefusesHeadersThatClaimMoreThanThereIs) {
         size_t offset;
         uint32_t value;
     };
-    for (const auto [what, offset, value] : {Damage{"signature", 0, 0}, {"short size", 2, 70}, {"late pixels", 10, 70},
-                                             {"pixels in the header", 10, 20}, {"far pixels", 10, 0xFFFFFFFF},
-                                             {"header size", 14, 0x7FFFFFFF}, {"odd header", 14, 16}, {"width", 18, 9},
-                                             {"no width", 18, 0}, {"huge width", 18, 0x40000000}, {"height", 22, 4},
-                                             {"lowest height", 22, 0x80000000}, {"depth", 28, 7}, {"compression", 30, 4},
+    for (const auto [what, offset, value] : {Damage{"signature", 0, 0},
+                                             {"short size", 2, 70},
+                                             {"late pixels", 10, 70},
+                                             {"pixels in the header", 10, 20},
+                                             {"far pixels", 10, 0xFFFFFFFF},
+                                             {"header size", 14, 0x7FFFFFFF},
+                                             {"odd header", 14, 16},
+                                             {"width", 18, 9},
+                                             {"no width", 18, 0},
+                                             {"huge width", 18, 0x40000000},
+                                             {"height", 22, 4},
+                                             {"lowest height", 22, 0x80000000},
+                                             {"depth", 28, 7},
+                                             {"compression", 30, 4},
                                              {"colour table", 46, 200}})
         EXPECT_FALSE(read(with_long(sound, offset, value))) << what;
     for (size_t length = 0; length < sound.size(); ++length) EXPECT_FALSE(read(sound.substr(0, length))) << length;
 }
 
 TEST(BitmapFile, WhateverItAcceptsHoldsAllThatWindowsWillRead) {
-    for (const std::string& file : {sound, TestBitmap{3, 2, 32}.plain(0x80402010), TestBitmap{9, 2, 4, {1, 2, 3}}.plain(2)})
+    for (const std::string& file :
+         {sound, TestBitmap{3, 2, 32}.plain(0x80402010), TestBitmap{9, 2, 4, {1, 2, 3}}.plain(2)})
         for (size_t at = 0; at < 54; ++at)
             for (const int value : {0, 1, 2, 3, 4, 12, 32, 0x7F, 0x80, 0xFF}) {
                 std::string damaged = file;
@@ -52,9 +62,10 @@ TEST(BitmapFile, WhateverItAcceptsHoldsAllThatWindowsWillRead) {
                 if (!bitmap) continue;
                 bitmap->recolour_background({1, 2, 3});
                 const auto compression = bitmap->info()[0] == 12 ? 0 : load<uint32_t>(bitmap->info(), 16);
-                const size_t needed = compression == 1 || compression == 2
-                                          ? load<uint32_t>(bitmap->info(), 20)
-                                          : as_size((bitmap->width() * bitmap->bits_per_pixel() + 31) / 32 * 4 * bitmap->height());
+                const size_t needed =
+                    compression == 1 || compression == 2
+                        ? load<uint32_t>(bitmap->info(), 20)
+                        : as_size((bitmap->width() * bitmap->bits_per_pixel() + 31) / 32 * 4 * bitmap->height());
                 EXPECT_GE(bitmap->pixels().size(), needed) << at << ' ' << value;
             }
 }
@@ -70,7 +81,8 @@ TEST(BitmapFile, MultipliesColoursByTheirAlphaUnlessThereIsNone) {
 }
 
 TEST(BitmapFile, RecoloursEveryEntryThatLooksLikeTheBackground) {
-    auto bitmap = read(TestBitmap{2, 1, 4, {0x111111, 0x222222, 0x333333, 0x222222}}.file([](int x, int) { return x; }));
+    auto bitmap =
+        read(TestBitmap{2, 1, 4, {0x111111, 0x222222, 0x333333, 0x222222}}.file([](int x, int) { return x; }));
     bitmap->recolour_background({9, 8, 7});
     EXPECT_EQ(bitmap->colour_table(), (std::vector<Rgb>{{0x11, 0x11, 0x11}, {9, 8, 7}, {0x33, 0x33, 0x33}, {9, 8, 7}}));
 }

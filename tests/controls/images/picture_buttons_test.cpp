@@ -5,12 +5,15 @@ namespace {
 
 class PictureButtons : public ImageTest {
 protected:
-    FieldBuilder& button(std::string_view name, const std::vector<std::string_view>& values, Border border = Border::none) {
+    FieldBuilder& button(std::string_view name, const std::vector<std::string_view>& values,
+                         Border border = Border::none) {
         return image(name, values, FieldType::bitmap_push_button).with(field_def::bor_type, border);
     }
 
     FieldBuilder& text_button(std::string_view caption, std::string_view class_name) {
-        return button(caption, {caption}).with(field_def::spec_fmt, SpecialFormat::button_text).with(field_def::class_name, class_name);
+        return button(caption, {caption})
+            .with(field_def::spec_fmt, SpecialFormat::button_text)
+            .with(field_def::class_name, class_name);
     }
 
     int count_in_face(COLORREF colour, std::string_view field) { return count_of(colour, field, 46); }
@@ -20,7 +23,8 @@ protected:
 };
 
 TEST_F(PictureButtons, ShowTheirPartOfAStripInTheMiddleOfARaisedFace) {
-    write_file("strip.bmp", TestBitmap{80, 16}.file([](int x, int) { return x >= 40 && x < 60 ? file_red : file_blue; }));
+    write_file("strip.bmp",
+               TestBitmap{80, 16}.file([](int x, int) { return x >= 40 && x < 60 ? file_red : file_blue; }));
     button("THIRD", {"strip.bmp 3/20"});
     button("SMALL", {"red.bmp"}).size(2, 1);
     display();
@@ -40,9 +44,9 @@ TEST_F(PictureButtons, HaveTheFrameOfTheirBorderLetter) {
         int inset; // of the frame's left side
         bool corner;
     };
-    const Frame frames[] = {{Border::button_square, -1, true}, {Border::button_rounded, -1, false},
+    const Frame frames[] = {{Border::button_square, -1, true},       {Border::button_rounded, -1, false},
                             {Border::button_square_within, 0, true}, {Border::button_rounded_within, 0, false},
-                            {Border::button_line, 0, true}, {Border::button_rounded_line, 0, false}};
+                            {Border::button_line, 0, true},          {Border::button_rounded_line, 0, false}};
     const auto name_of = [](const Frame& frame) { return std::string{static_cast<char>(frame.border)}; };
     for (const Frame& frame : frames) button(name_of(frame), {"red.bmp"}, frame.border);
     button("n", {"red.bmp"}, Border::button_none);
@@ -56,7 +60,9 @@ TEST_F(PictureButtons, HaveTheFrameOfTheirBorderLetter) {
 }
 
 TEST_F(PictureButtons, ABackgroundPictureKeepsTheProportionsOfItsEnds) {
-    write_file("three.bmp", TestBitmap{12, 12}.file([](int x, int) { return x < 4 ? file_red : x < 8 ? file_green : file_blue; }));
+    write_file("three.bmp", TestBitmap{12, 12}.file([](int x, int) {
+        return x < 4 ? file_red : x < 8 ? file_green : file_blue;
+    }));
     button("WIDE", {"Go", "three.bmp"}, Border::button_none)
         .with(field_def::multiple_image_button)
         .with(field_def::spec_fmt, SpecialFormat::button_text_with_image);
@@ -97,8 +103,12 @@ TEST_F(PictureButtons, CaptionsAndStaticsObeyInlineCodes) {
     write_file("look.css", ".alarm { background-color: red } .big { font-size: 40; background-color: lime }");
     configure("CSS", "look.css");
     text_button(R"(a\a"alarm"bb\a""c)", "");
-    panel().label(R"(one \a"big"two\a"" three\n\c002four)").at(6, 1).size(30, 6)
-        .with(static_def::type, StaticType::multi_line).with(static_def::special_text);
+    panel()
+        .label(R"(one \a"big"two\a"" three\n\c002four)")
+        .at(6, 1)
+        .size(30, 6)
+        .with(static_def::type, StaticType::multi_line)
+        .with(static_def::special_text);
     display();
 
     EXPECT_GT(count_in_face(red, R"(a\a"alarm"bb\a""c)"), 30);

@@ -13,16 +13,17 @@ TEST(PictureName, IsChosenByTheFieldsState) {
         PictureRules rules;
         std::string_view name;
     };
-    for (const Case& c : {Case{"twelve12.bmp and more", {}, "twelve12.bmp"},
-                          {"my dir/a.bmp    ", {.item_len = 16}, "my dir/a.bmp"},
-                          {"dir/a.bmp       ", {.item_len = 16, .button = true}, "dir/a.bmp"},
-                          {"dir/a.bmp  3/20 ", {.item_len = 16, .button = true}, "dir/a.bmp"},
-                          {three, {.item_len = 6, .greyed = true}, "a.bmp"},
-                          {three, {.item_len = 6, .several_names = true, .under_mouse = true}, "b.bmp"},
-                          {three, {.item_len = 6, .several_names = true, .greyed = true, .under_mouse = true}, "c.bmp"},
-                          {two, {.item_len = 6, .several_names = true, .greyed = true, .under_mouse = true}, "a.bmp"},
-                          {"a.bmp", {.item_len = 6, .several_names = true, .greyed = true}, "a.bmp"},
-                          {three, {.item_len = 6, .several_names = true, .caption_first = true, .greyed = true}, "b.bmp"}})
+    for (const Case& c :
+         {Case{"twelve12.bmp and more", {}, "twelve12.bmp"},
+          {"my dir/a.bmp    ", {.item_len = 16}, "my dir/a.bmp"},
+          {"dir/a.bmp       ", {.item_len = 16, .button = true}, "dir/a.bmp"},
+          {"dir/a.bmp  3/20 ", {.item_len = 16, .button = true}, "dir/a.bmp"},
+          {three, {.item_len = 6, .greyed = true}, "a.bmp"},
+          {three, {.item_len = 6, .several_names = true, .under_mouse = true}, "b.bmp"},
+          {three, {.item_len = 6, .several_names = true, .greyed = true, .under_mouse = true}, "c.bmp"},
+          {two, {.item_len = 6, .several_names = true, .greyed = true, .under_mouse = true}, "a.bmp"},
+          {"a.bmp", {.item_len = 6, .several_names = true, .greyed = true}, "a.bmp"},
+          {three, {.item_len = 6, .several_names = true, .caption_first = true, .greyed = true}, "b.bmp"}})
         EXPECT_EQ(choose_picture_name(c.value, c.rules).name, c.name) << c.value;
     EXPECT_EQ(choose_picture_name(std::string(900, 'x'), {.item_len = 900}).name.size(), 256U);
 }

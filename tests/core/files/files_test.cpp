@@ -22,8 +22,12 @@ TEST_F(Files, ListEntriesAreExpandedAndUselessOnesSkipped) {
 TEST_F(Files, OpeningTakesTheFirstPlaceThatHasTheFile) {
     configure("DIR", "first;second");
     set_environment("PATH", (test_folder() + "\\on_path").c_str());
-    for (const std::string& place : {vendor_path("APPDATA", "f.txt"), vendor_path("PUBLIC", "f.txt"), {"on_path\\f.txt"},
-                                     {"f.txt"}, {"second\\f.txt"}, {"first\\f.txt"}}) {
+    for (const std::string& place : {vendor_path("APPDATA", "f.txt"),
+                                     vendor_path("PUBLIC", "f.txt"),
+                                     {"on_path\\f.txt"},
+                                     {"f.txt"},
+                                     {"second\\f.txt"},
+                                     {"first\\f.txt"}}) {
         write_file(place, place);
         EXPECT_EQ(open_file_on_path("f.txt").read_rest(), place);
     }

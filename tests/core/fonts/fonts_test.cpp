@@ -98,7 +98,9 @@ TEST_F(FontTables, TheTablesOutliveTheSessionWithoutTheirHandles) {
 }
 
 TEST_F(FontTables, AnOlderTableInTheStandbyFileIsWidened) {
-    const std::string entry = "\x20\0\x08\0\x0A\0\x06\0\x06\0" "\x07\0\0\0\x10\0\x11\x11\x22\x22" "\0b\0\0\0\0Arial "s;
+    const std::string entry = "\x20\0\x08\0\x0A\0\x06\0\x06\0"
+                              "\x07\0\0\0\x10\0\x11\x11\x22\x22"
+                              "\0b\0\0\0\0Arial "s;
     create_file("fonts000.WYN");
     write_record("fontsrec", as_bytes("\x22\0"s + entry));
     call(Function::close_file);
@@ -146,7 +148,8 @@ TEST_F(FontTables, ColourNumbersPassOverThoseThatAreBuiltIn) {
     for (const int number : {-1, 6, 252}) EXPECT_EQ(call(Function::get_color_def, colour(0, number)), rc::not_found);
     const RecordBuffer highlight = colour(0, 2);
     EXPECT_EQ(call(Function::get_color_def, highlight), rc::ok);
-    EXPECT_EQ(color_def::fg_bg(highlight, color_def::background)[color_def::blue], GetBValue(GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_EQ(color_def::fg_bg(highlight, color_def::background)[color_def::blue],
+              GetBValue(GetSysColor(COLOR_HIGHLIGHT)));
 }
 
 TEST_F(FontTables, AColoursFontOverridesThatOfTheField) {

@@ -2,6 +2,7 @@
 #include "wyn/records/menu_option.h"
 
 #include <gtest/gtest.h>
+
 #include <random>
 
 namespace wyn {
@@ -27,9 +28,9 @@ TEST(MenuRecord, RefusesRecordsWhoseLengthsDoNotHold) {
         size_t offset;
         int16_t word;
     } cases[] = {
-        {"a panel's header", 2, 12},      {"short lens", 6, 8},        {"negative lens", 6, -18},
-        {"no option count", 8, 0},        {"no name", 10, 4},          {"options beyond the end", 12, 41},
-        {"huge option area", 12, -2},     {"options too long", 18, 5}, {"more options than room", 24, 3},
+        {"a panel's header", 2, 12},       {"short lens", 6, 8},        {"negative lens", 6, -18},
+        {"no option count", 8, 0},         {"no name", 10, 4},          {"options beyond the end", 12, 41},
+        {"huge option area", 12, -2},      {"options too long", 18, 5}, {"more options than room", 24, 3},
         {"negative option count", 24, -1},
     };
     for (const auto& [damage, offset, word] : cases) {

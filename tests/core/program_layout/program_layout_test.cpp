@@ -15,7 +15,8 @@ protected:
         std::string text;
         for (const Field& field : current.panel.fields())
             if (!field.is_occurrence())
-                text += std::to_string(field[field_def::prog_off]) + '/' + std::to_string(field[field_def::prog_num]) + ' ';
+                text +=
+                    std::to_string(field[field_def::prog_off]) + '/' + std::to_string(field[field_def::prog_num]) + ' ';
         return text + "= " + std::to_string(panel_program_length()) + '/' + std::to_string(panel_program_count());
     }
     static std::string lay_out(PanelBuilder& panel) {

@@ -78,15 +78,23 @@ TEST_F(Properties, NothingOutsideTheDefinitionOrTheValueIsTouched) {
 }
 
 TEST_F(Properties, AnItemGrowsAndShrinksBetweenItsNeighbours) {
-    panel().entry("QTY").picture("X(4)").initial("abcd").with(field_def::user_data, "mine").with(field_def::item_len, 4);
+    panel()
+        .entry("QTY")
+        .picture("X(4)")
+        .initial("abcd")
+        .with(field_def::user_data, "mine")
+        .with(field_def::item_len, 4);
     open();
     const struct {
         std::string_view key, value;
         std::string item;
     } steps[] = {
-        {"FVC0000300003   ", "123", "abc123"},      {"FVC0000100002  I", "--", "a--bc123"},
-        {"FVC0000200003  D", "", "a-123"},          {"FVC0000500001  D", "", "a-123"},
-        {"FVC0000000002  A", "zz", "a-123\0\0\0zz"s}, {"FVC0000100001  L", "b", "ab"},
+        {"FVC0000300003   ", "123", "abc123"},
+        {"FVC0000100002  I", "--", "a--bc123"},
+        {"FVC0000200003  D", "", "a-123"},
+        {"FVC0000500001  D", "", "a-123"},
+        {"FVC0000000002  A", "zz", "a-123\0\0\0zz"s},
+        {"FVC0000100001  L", "b", "ab"},
         {"FVC0000100099  D", "", "a"},
     };
     for (const auto& step : steps) {

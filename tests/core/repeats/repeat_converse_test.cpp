@@ -70,7 +70,9 @@ TEST_F(RepeatConverse, ALibraryDrawnFieldIsSavedBeforeAScrollOnlyWhenItWasChange
     rate.with(field_def::own_prog_len).with(field_def::own_prog_dec).with(field_def::prog_dec, 2);
     add_scroll_bar(panel().repeat({"RATE"}, 3, 1));
     copy_padded(field_area(), "123456789");
-    const auto scroll = [&] { PostMessageA(window_handle(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(control("BAR"))); };
+    const auto scroll = [&] {
+        PostMessageA(window_handle(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(control("BAR")));
+    };
     user().does(scroll).types("0.5").does(scroll).presses(enter);
     converse();
     EXPECT_EQ(as_text(field_area()), "123050789");
@@ -79,8 +81,14 @@ TEST_F(RepeatConverse, ALibraryDrawnFieldIsSavedBeforeAScrollOnlyWhenItWasChange
 TEST_F(RepeatConverse, TextsScrollSidewaysByTheirPageStep) {
     panel().custom("LINE").at(2, 2).length(20).size(8, 2);
     panel().add_field(ControlKind::horizontal_scroll_bar, "ACROSS").at(8, 2).size(10, 1).display_only();
-    panel().repeat({"LINE"}, 2, 2).size(10, 7).with(repeat_def::hor_shift, 8).with(repeat_def::hor_bar_id, id_of("ACROSS"));
-    const auto page_right = [&] { PostMessageA(window_handle(), WM_HSCROLL, SB_PAGERIGHT, reinterpret_cast<LPARAM>(control("ACROSS"))); };
+    panel()
+        .repeat({"LINE"}, 2, 2)
+        .size(10, 7)
+        .with(repeat_def::hor_shift, 8)
+        .with(repeat_def::hor_bar_id, id_of("ACROSS"));
+    const auto page_right = [&] {
+        PostMessageA(window_handle(), WM_HSCROLL, SB_PAGERIGHT, reinterpret_cast<LPARAM>(control("ACROSS")));
+    };
     user().does(page_right).presses(enter);
     converse();
     EXPECT_EQ(definition()[repeat_def::hor_disp], 8);
@@ -101,7 +109,8 @@ TEST_F(RepeatConverse, AHeldHighlightFollowsTheCursorAndStaysWhenItLeaves) {
         std::string rows;
         for (int row = 1; row <= 3; ++row) {
             const RECT place = rectangle("B", row);
-            rows += pixel_at(window_handle(), place.right - 4, place.top + 8) == GetSysColor(COLOR_HIGHLIGHT) ? 'x' : '.';
+            rows +=
+                pixel_at(window_handle(), place.right - 4, place.top + 8) == GetSysColor(COLOR_HIGHLIGHT) ? 'x' : '.';
         }
         return rows;
     };

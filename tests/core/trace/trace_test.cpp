@@ -44,7 +44,8 @@ TEST_F(Trace, Level4NamesTheFilesTried) {
     write_file("WYN.CFG", "WYNDBG=4\nWYNDIR=.;panels");
     open_file("missing.pan");
     call(Function::end_session);
-    EXPECT_TRUE(read_file("WYNDBG.000").starts_with("WYN.CFG\r\nfunc=001\r\n.\\missing.pan\r\npanels\\missing.pan\r\n"));
+    EXPECT_TRUE(
+        read_file("WYNDBG.000").starts_with("WYN.CFG\r\nfunc=001\r\n.\\missing.pan\r\npanels\\missing.pan\r\n"));
 }
 
 TEST_F(Trace, AMemoryDumpHoldsThePanelsAndWindows) {

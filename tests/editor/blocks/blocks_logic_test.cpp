@@ -53,7 +53,9 @@ ItemBlock one_of_each() {
     BlockItem repeat = around(ItemKind::repeat, {6, 0, 200, 30}, boxed_entry(4, {6, 1, 50, 0}));
     repeat.definition.set(repeat_def::hor_bar_id, 5);
     repeat.scroll_bars.push_back(make(ItemKind::field, 5, {9, 0, 200, 10}).definition);
-    return {{8, 16}, {text, boxed_entry(2, {1, 1, 50, 0}), around(ItemKind::group, {3, 0, 90, 20}, boxed_entry(3, {4, 1, 50, 0})), repeat}};
+    return {{8, 16},
+            {text, boxed_entry(2, {1, 1, 50, 0}),
+             around(ItemKind::group, {3, 0, 90, 20}, boxed_entry(3, {4, 1, 50, 0})), repeat}};
 }
 
 constexpr ScratchLayout both_layouts[] = {ScratchLayout::sections, ScratchLayout::lettered};
@@ -78,7 +80,8 @@ TEST(ScratchFormat, GivesOnlyWholeItemsOfAFileThatIsCutShort) {
         for (size_t length = 0; length < bytes.size(); ++length) {
             const ItemBlock read = decode_scratch(slice(ConstBytes{bytes}, 0, length), layout);
             constexpr size_t records_of_items[] = {0, 1, 2, 4, 7};
-            ASSERT_EQ(boxes_of(read), std::vector(all.begin(), all.begin() + records_of_items[read.items.size()])) << length;
+            ASSERT_EQ(boxes_of(read), std::vector(all.begin(), all.begin() + records_of_items[read.items.size()]))
+                << length;
         }
     }
 }
@@ -95,7 +98,8 @@ TEST(ScratchFormat, AnswersSoundRecordsWhateverByteIsDamaged) {
                 for (const BlockItem& item : read.items)
                     item.for_each_definition([](const RecordBuffer& record, const KindLayout& words) {
                         ASSERT_EQ(record.part(Part::variable).size(), as_size(record[record_head::var_len]));
-                        ASSERT_LE(record.offset_of(VarItem{words.layout.var_item_count}), record.part(Part::variable).size());
+                        ASSERT_LE(record.offset_of(VarItem{words.layout.var_item_count}),
+                                  record.part(Part::variable).size());
                     });
             }
     }
@@ -119,12 +123,15 @@ TEST(Alignment, PlacesEachItemByTheFirst) {
         {{.edge = AlignEdge::right}, {{2, 5, 200, 0}, {3, 9, 160, 0}, {9, 2, 230, 30}}},
         {{.edge = AlignEdge::right, .same_width = true}, {{2, 5, 200, 0}, {3, 5, 200, 0}, {9, 5, 200, 30}}},
         {{.edge = AlignEdge::centre}, {{2, 5, 200, 0}, {3, 7, 155, 0}, {9, 4, 223, 30}}},
-        {{.edge = AlignEdge::top, .side_by_side = true, .column_gap = 2}, {{2, 5, 200, 0}, {2, 27, 155, 0}, {2, 45, 223, 30}}},
+        {{.edge = AlignEdge::top, .side_by_side = true, .column_gap = 2},
+         {{2, 5, 200, 0}, {2, 27, 155, 0}, {2, 45, 223, 30}}},
         {{.stacked = true, .row_gap = 1}, {{2, 5, 200, 15}, {5, 14, 155, 15}, {8, 1, 223, 30}}},
         {{.same_height = true}, {{2, 5, 200, 15}, {3, 14, 155, 15}, {9, 1, 223, 15}}},
     };
     for (const Case& one : cases) {
-        ItemBlock block{{8, 16}, {boxed_entry(3, {9, 1, 223, 30}), boxed_entry(1, {2, 5, 200, 0}), boxed_entry(2, {3, 14, 155, 0})}};
+        ItemBlock block{
+            {8, 16},
+            {boxed_entry(3, {9, 1, 223, 30}), boxed_entry(1, {2, 5, 200, 0}), boxed_entry(2, {3, 14, 155, 0})}};
         block.sort_by_position();
         align_items(block, one.choices);
         EXPECT_EQ(boxes_of(block), one.expected) << &one - cases;
@@ -135,10 +142,14 @@ TEST(Alignment, LeavesRoomForABorderAndKeepsAGroupInsideItsRepeatGroup) {
     const BlockItem member = boxed_entry(1, {11, 22, 50, 0});
     BlockItem repeat = around(ItemKind::repeat, {10, 20, 100, 40}, member);
     repeat.definition.set(repeat_def::bor_type, Border::standard);
-    ItemBlock block{{8, 16}, {make(ItemKind::static_text, 0, {0, 2, 40, 10}), around(ItemKind::group, {10, 20, 80, 20}, member), repeat, make(ItemKind::static_text, 0, {30, 0, 40, 10})}};
+    ItemBlock block{{8, 16},
+                    {make(ItemKind::static_text, 0, {0, 2, 40, 10}), around(ItemKind::group, {10, 20, 80, 20}, member),
+                     repeat, make(ItemKind::static_text, 0, {30, 0, 40, 10})}};
     block.sort_by_position();
     align_items(block, {.edge = AlignEdge::left, .stacked = true});
-    EXPECT_EQ(boxes_of(block), (std::vector<Box>{{0, 2, 40, 10}, {2, 2, 100, 40}, {3, 4, 50, 0}, {2, 2, 80, 20}, {3, 4, 50, 0}, {7, 2, 40, 10}}));
+    EXPECT_EQ(boxes_of(block),
+              (std::vector<Box>{
+                  {0, 2, 40, 10}, {2, 2, 100, 40}, {3, 4, 50, 0}, {2, 2, 80, 20}, {3, 4, 50, 0}, {7, 2, 40, 10}}));
 }
 
 } // namespace

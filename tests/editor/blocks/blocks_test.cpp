@@ -16,13 +16,15 @@ protected:
 
     static Cells field_cells() {
         Cells cells;
-        for (const Field& field : edited_panel().fields()) cells.emplace_back(field[field_def::row], field[field_def::col]);
+        for (const Field& field : edited_panel().fields())
+            cells.emplace_back(field[field_def::row], field[field_def::col]);
         return cells;
     }
 
     static Cells static_cells() {
         Cells cells;
-        for (const Static& text : edited_panel().statics()) cells.emplace_back(text[static_def::row], text[static_def::col]);
+        for (const Static& text : edited_panel().statics())
+            cells.emplace_back(text[static_def::row], text[static_def::col]);
         return cells;
     }
 
@@ -61,7 +63,9 @@ TEST_F(Blocks, ARepeatGroupCopiedWithoutAMembersGroupDoesNotTakeTheOriginal) {
 TEST_F(Blocks, WhatTheMenuCutsCanBePastedAgain) {
     label_and_group();
     selects_to(6, 16);
-    chooses(menu_id::cut).does([] { EXPECT_EQ(field_cells().size() + static_cells().size() + edited_panel().groups().size(), 0u); });
+    chooses(menu_id::cut).does([] {
+        EXPECT_EQ(field_cells().size() + static_cells().size() + edited_panel().groups().size(), 0u);
+    });
     user().clicks(in_editor(3, 5));
     chooses(menu_id::paste);
     edit();
@@ -73,7 +77,12 @@ TEST_F(Blocks, WhatTheMenuCutsCanBePastedAgain) {
 TEST_F(Blocks, AnOutlinedButtonIsCopiedAloneAndBringsItsKeyToAnotherPanel) {
     panel().button("Go", key::f7).at(2, 2);
     panel().entry("QTY").at(2, 20);
-    user().clicks(in_editor(2, 3)).presses(enter).presses(ctrl + 'C').presses(ctrl + 'N').answers_box("save your work", IDNO);
+    user()
+        .clicks(in_editor(2, 3))
+        .presses(enter)
+        .presses(ctrl + 'C')
+        .presses(ctrl + 'N')
+        .answers_box("save your work", IDNO);
     user().clicks(in_editor(5, 6)).presses(ctrl + 'V');
     edit();
     EXPECT_EQ(field_cells(), (Cells{{5, 6}}));

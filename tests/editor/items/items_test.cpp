@@ -37,10 +37,12 @@ protected:
 
 TEST_F(Items, EachToolAddsItsKindOfFieldWhereTheUserClicks) {
     const std::tuple<KeyCode, char, int> tools[] = {
-        {tool_key::add_custom, 0, 50},          {tool_key::add_entry, 'e', 50},        {tool_key::add_push_button, 'p', 40},
-        {tool_key::add_radio_button, 'r', 70},  {tool_key::add_check_box, 'c', 100},   {tool_key::add_combo_box, 'o', 100},
-        {tool_key::add_list_box, 'l', 100},     {tool_key::add_image, 'i', 30},        {tool_key::add_vertical_bar, 'v', 20},
-        {tool_key::add_horizontal_bar, 'h', 100}, {tool_key::add_subpanel, 'w', 80}};
+        {tool_key::add_custom, 0, 50},         {tool_key::add_entry, 'e', 50},
+        {tool_key::add_push_button, 'p', 40},  {tool_key::add_radio_button, 'r', 70},
+        {tool_key::add_check_box, 'c', 100},   {tool_key::add_combo_box, 'o', 100},
+        {tool_key::add_list_box, 'l', 100},    {tool_key::add_image, 'i', 30},
+        {tool_key::add_vertical_bar, 'v', 20}, {tool_key::add_horizontal_bar, 'h', 100},
+        {tool_key::add_subpanel, 'w', 80}};
     const auto cell = [](int index) { return Cell{1 + index / 3 * 2, 1 + index % 3 * 12}; };
     for (int index = 0; const auto& [tool, kind, width] : tools) {
         clicks_tool(tool).clicks(in_editor(cell(index).first, cell(index).second));
@@ -67,7 +69,11 @@ TEST_F(Items, AClickSelectsWhatLiesOnTop) {
     two_choices();
     panel().with(panel_def::overlaid_icons).add_field(ControlKind::image, "BACK").at(1, 20).size(12, 6).display_only();
     panel().label("On it").at(3, 22).size(5, 1);
-    const std::pair<Cell, int> cases[] = {{{3, 5}, id_of("YES")}, {{4, 14}, editor::item::group}, {{3, 23}, editor::item::static_text}, {{5, 23}, id_of("BACK")}, {{10, 5}, editor::item::panel}};
+    const std::pair<Cell, int> cases[] = {{{3, 5}, id_of("YES")},
+                                          {{4, 14}, editor::item::group},
+                                          {{3, 23}, editor::item::static_text},
+                                          {{5, 23}, id_of("BACK")},
+                                          {{10, 5}, editor::item::panel}};
     for (const auto& [cell, item] : cases)
         user().clicks(in_editor(cell.first, cell.second)).does([item] { EXPECT_EQ(session.current_item, item); });
     edit();
@@ -76,7 +82,10 @@ TEST_F(Items, AClickSelectsWhatLiesOnTop) {
 
 TEST_F(Items, CtrlUpInTheTopRowSelectsThePanel) {
     panel().entry("TOP").at(0, 0).size(8);
-    user().clicks(in_editor(0, 2)).does([this] { EXPECT_EQ(session.current_item, id_of("TOP")); }).presses(ctrl + up_arrow);
+    user()
+        .clicks(in_editor(0, 2))
+        .does([this] { EXPECT_EQ(session.current_item, id_of("TOP")); })
+        .presses(ctrl + up_arrow);
     edit();
     EXPECT_EQ(session.current_item, editor::item::panel);
 }
@@ -95,7 +104,13 @@ TEST_F(Items, TheMouseMovesAFieldAndSizesAStatic) {
 
 TEST_F(Items, TheKeysMoveAndSizeAndAClickElsewhereAbandons) {
     panel().entry("QTY").at(2, 4).size(6);
-    user().clicks(in_editor(2, 5)).presses(enter).presses(right_arrow, 3).presses(down_arrow).presses(ctrl + right_arrow, 2).presses(enter);
+    user()
+        .clicks(in_editor(2, 5))
+        .presses(enter)
+        .presses(right_arrow, 3)
+        .presses(down_arrow)
+        .presses(ctrl + right_arrow, 2)
+        .presses(enter);
     user().presses(enter).presses(down_arrow).clicks(in_editor(10, 30));
     edit();
     EXPECT_EQ(cell_of("QTY"), Cell(3, 7));
@@ -113,7 +128,12 @@ TEST_F(Items, AStaticDroppedOnAnotherDoesNotReplaceIt) {
 
 TEST_F(Items, AGroupedFieldMayBeSizedButMovesOnlyWithItsGroup) {
     two_choices();
-    user().clicks(in_editor(3, 5)).presses(enter).presses(right_arrow).presses(enter).answers_box("Cannot move items within a group");
+    user()
+        .clicks(in_editor(3, 5))
+        .presses(enter)
+        .presses(right_arrow)
+        .presses(enter)
+        .answers_box("Cannot move items within a group");
     user().clicks(in_editor(3, 5)).presses(enter).presses(ctrl + right_arrow).presses(enter);
     user().clicks(in_editor(4, 14)).presses(enter).drags(in_editor(4, 14), in_editor(6, 19));
     edit();
@@ -144,7 +164,8 @@ TEST_F(Items, ANewRepeatGroupTakesTheFieldsAndScrollBarsInside) {
     edit();
     const Repeat repeat = edited_panel().repeats().at(0);
     EXPECT_EQ(repeat_base_ids(repeat), std::vector{id_of("CODE")});
-    EXPECT_EQ(Cell(repeat[repeat_def::vert_bar_id], repeat[repeat_def::hor_bar_id]), Cell(id_of("DOWN"), id_of("ACROSS")));
+    EXPECT_EQ(Cell(repeat[repeat_def::vert_bar_id], repeat[repeat_def::hor_bar_id]),
+              Cell(id_of("DOWN"), id_of("ACROSS")));
     EXPECT_EQ(repeat[repeat_def::bor_type], Border::standard);
     EXPECT_EQ(Cell(field("DOWN")[field_def::row], field("DOWN")[field_def::height]), Cell(2, 40));
     EXPECT_EQ(Cell(field("ACROSS")[field_def::col], field("ACROSS")[field_def::width]), Cell(2, 160));
@@ -180,7 +201,9 @@ TEST_F(Items, ARepeatGroupKeepsItsValuesWhenItIsMovedAndLosesAMember) {
 TEST_F(Items, DeletingAMemberKeepsItsGroupAndDeletingAGroupItsMembers) {
     two_choices();
     user().clicks(in_editor(3, 5));
-    chooses(menu_id::delete_item).does([this] { EXPECT_EQ(group_member_ids(edited_panel().groups().at(0)), std::vector{id_of("NO")}); });
+    chooses(menu_id::delete_item).does([this] {
+        EXPECT_EQ(group_member_ids(edited_panel().groups().at(0)), std::vector{id_of("NO")});
+    });
     user().clicks(in_editor(5, 5));
     chooses(menu_id::delete_group);
     edit();

@@ -35,7 +35,8 @@ protected:
     bool is_highlighted(std::string_view name, int row = 1) {
         const RECT place = rectangle(name, row);
         for (int x = place.left; x < place.left + 20; ++x)
-            if (pixel_at(window_handle(), x, (place.top + place.bottom) / 2) == GetSysColor(COLOR_HIGHLIGHT)) return true;
+            if (pixel_at(window_handle(), x, (place.top + place.bottom) / 2) == GetSysColor(COLOR_HIGHLIGHT))
+                return true;
         return false;
     }
 };

@@ -1,7 +1,8 @@
 #include "tests/fields/format/format_rules.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace wyn::test {
 namespace {
@@ -10,8 +11,8 @@ TEST(CobolMove, GivesTheSameTextsAndDeeditingGivesTheValuesBack) {
     std::ifstream table{EDITED_MOVES};
     const auto next = [&](std::string& column) -> bool { return !std::getline(table, column, '|').fail(); };
     int moves = 0;
-    for (std::string picture, value, with_sign_byte, edited; next(picture) && next(value) && next(with_sign_byte) && next(edited);
-         table.ignore(), ++moves) {
+    for (std::string picture, value, with_sign_byte, edited;
+         next(picture) && next(value) && next(with_sign_byte) && next(edited); table.ignore(), ++moves) {
         SCOPED_TRACE(value + " under " + picture);
         FormatRules rules = number(picture);
         ASSERT_EQ(shown(value, rules), edited);

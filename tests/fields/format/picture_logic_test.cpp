@@ -4,6 +4,7 @@
 #include "tests/fields/format/format_rules.h"
 
 #include <gtest/gtest.h>
+
 #include <random>
 
 namespace wyn::test {
@@ -18,8 +19,11 @@ FormatRules date(std::string_view format, DateLayout layout = DateLayout::year_m
 }
 
 TEST(Picture, ExpandsCountsAndLeavesBrokenOnesAsLiterals) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"X(3)-9(2)  ", "XXX-99"}, {"AX(0)X(1)", "AX"}, {"(3)X", "(3)X"}, {"X(3", "X(3"}, {"X(70000)", std::string(500, 'X')}};
+    const std::pair<std::string, std::string> cases[] = {{"X(3)-9(2)  ", "XXX-99"},
+                                                         {"AX(0)X(1)", "AX"},
+                                                         {"(3)X", "(3)X"},
+                                                         {"X(3", "X(3"},
+                                                         {"X(70000)", std::string(500, 'X')}};
     for (const auto& [format, picture] : cases) EXPECT_EQ(expand_format(format, text("")).picture, picture);
 
     FormatRules memo = text("X(2000)");
@@ -122,15 +126,16 @@ TEST(Number, CheckFindsTheFirstFault) {
     EXPECT_EQ(stored("1234567.8", rules), "3456780");
     EXPECT_EQ(fault_in("1234567.8", rules), FormatFault::too_many_digits);
     EXPECT_EQ(fault_in("1.234", rules), FormatFault::too_many_digits);
-    for (const char* typed : {"12a45", "Z1", "-1"}) EXPECT_EQ(fault_in(typed, rules), FormatFault::not_numeric) << typed;
+    for (const char* typed : {"12a45", "Z1", "-1"})
+        EXPECT_EQ(fault_in(typed, rules), FormatFault::not_numeric) << typed;
     EXPECT_EQ(fault_in("1.5", number("ZZ9")), FormatFault::not_numeric);
 }
 
 TEST(Number, AssumesDecimalsWhenNoPointIsTyped) {
     FormatRules rules = number("ZZZ9.99-");
     rules.assume_decimals = true;
-    const std::pair<const char*, const char*> cases[] = {
-        {"1234", "001234"}, {"  5", "000005"}, {"-5", "00000u"}, {"12.", "001200"}, {"1,23456-", "12345v"}, {"", "000000"}};
+    const std::pair<const char*, const char*> cases[] = {{"1234", "001234"}, {"  5", "000005"},      {"-5", "00000u"},
+                                                         {"12.", "001200"},  {"1,23456-", "12345v"}, {"", "000000"}};
     for (const auto& [typed, value] : cases) EXPECT_EQ(stored(typed, rules), value) << typed;
     EXPECT_EQ(fault_in("12345678", rules), FormatFault::too_many_digits);
 }
@@ -153,7 +158,8 @@ TEST(Dates, AreCheckedByTheCalendar) {
     const FormatRules rules = date("MM/DD/YYYY");
     for (const char* good : {"02/29/2000", "02/29/2004", "12/31/0001", "00/00/0000", ""})
         EXPECT_EQ(fault_in(good, rules), FormatFault::none) << good;
-    for (const char* bad : {"02/29/2001", "02/29/1900", "02/29/2100", "04/31/2000", "13/01/2000", "01/00/2000", "01-02-2000", "0a/02/2000"})
+    for (const char* bad : {"02/29/2001", "02/29/1900", "02/29/2100", "04/31/2000", "13/01/2000", "01/00/2000",
+                            "01-02-2000", "0a/02/2000"})
         EXPECT_EQ(fault_in(bad, rules), FormatFault::invalid_date) << bad;
     EXPECT_EQ(fault_in("02/29/00", date("MM/DD/YY")), FormatFault::none);
 }
@@ -170,10 +176,13 @@ TEST(Dates, TwoDigitYearsTakeTheirCenturyFromTheCutoff) {
 }
 
 TEST(Picture, HasACobolClauseForItsValue) {
-    const std::pair<FormatRules, const char*> cases[] = {
-        {number("Z(6)9.99-"), "S9(07)V9(02)"}, {number("ZZ9"), "9(003)"},    {number(".999"), "V9(03)"},
-        {number("9(120).9"), "9(120)V9(01)"},  {text("X(12)"), "X(00012)"},  {date("MM/DD/YY"), "9(00006)"},
-        {date("MM/DD/YY", DateLayout::with_slashes), "X(00008)"}};
+    const std::pair<FormatRules, const char*> cases[] = {{number("Z(6)9.99-"), "S9(07)V9(02)"},
+                                                         {number("ZZ9"), "9(003)"},
+                                                         {number(".999"), "V9(03)"},
+                                                         {number("9(120).9"), "9(120)V9(01)"},
+                                                         {text("X(12)"), "X(00012)"},
+                                                         {date("MM/DD/YY"), "9(00006)"},
+                                                         {date("MM/DD/YY", DateLayout::with_slashes), "X(00008)"}};
     for (const auto& [rules, clause] : cases) EXPECT_EQ(cobol_picture(ValueForm::program, rules), clause);
 }
 
@@ -190,8 +199,8 @@ TEST(Picture, AnyMixOfRulesGivesTextsAndValuesOfTheRightLength) {
         FormatRules rules = rules_for(jumble("99ZZ$$--+.,()03XAMDYy/CRB "), ValueType{"\0nnd"[below(4)]});
         rules.display_length += below(7) - 3;
         rules.program_length = below(12) - 1;
-        for (bool* option : {&rules.special_format, &rules.fills_from_right, &rules.assume_decimals, &rules.fixed_program_length,
-                             &rules.blank_when_zero, &rules.conventions.separate_sign})
+        for (bool* option : {&rules.special_format, &rules.fills_from_right, &rules.assume_decimals,
+                             &rules.fixed_program_length, &rules.blank_when_zero, &rules.conventions.separate_sign})
             *option = below(3) == 0;
         if (below(3) == 0) rules.program_decimals = below(15);
         if (below(2) == 0) rules.conventions.century_cutoff = 50;
@@ -202,7 +211,8 @@ TEST(Picture, AnyMixOfRulesGivesTextsAndValuesOfTheRightLength) {
         std::string bytes = jumble("00159 -+.,/pC\xFF");
         ASSERT_EQ(std::ssize(format_for_display(bytes, form, rules)), display_text_size) << rules.format;
         const DeeditedValue value = deedit(bytes, form, rules);
-        ASSERT_EQ(std::ssize(value.value), value.fault == FormatFault::none ? data_length(form, rules) : 0) << rules.format;
+        ASSERT_EQ(std::ssize(value.value), value.fault == FormatFault::none ? data_length(form, rules) : 0)
+            << rules.format;
     }
 }
 

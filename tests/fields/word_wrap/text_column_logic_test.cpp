@@ -1,6 +1,7 @@
 #include "fields/word_wrap/text_column.h"
 
 #include <gtest/gtest.h>
+
 #include <random>
 
 namespace wyn {
@@ -56,7 +57,8 @@ TEST(TextColumn, WrapsTheLastWordOfAFullLine) {
         Column column{example.before};
         const WrapResult result = wrap_lines(column.lines);
         EXPECT_EQ(column.rows(), example.after);
-        EXPECT_EQ(std::pair(result.wrapped, result.shift), std::pair(example.wrapped, example.shift)) << example.before[0];
+        EXPECT_EQ(std::pair(result.wrapped, result.shift), std::pair(example.wrapped, example.shift))
+            << example.before[0];
     }
 }
 

@@ -14,7 +14,8 @@ const wyn::test::OutsideEntries& entries() {
 } // namespace
 
 extern "C" {
-INT_PTR hosted_control(HWND window, int operation, int x, int y, int width, int height, char* name, char* data, void* out) {
+INT_PTR hosted_control(HWND window, int operation, int x, int y, int width, int height, char* name, char* data,
+                       void* out) {
     return entries().hosted_control({window, operation, x, y, width, height, name, data, out});
 }
 int image(int operation, int report, uint8_t* record) { return entries().image(operation, report, record); }

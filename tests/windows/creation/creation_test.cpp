@@ -105,7 +105,8 @@ TEST(Creation, TheManifestBringsTheNewerControls) {
     ASSERT_TRUE(GetCurrentActCtx(&context) && context != nullptr);
     ACTCTX_SECTION_KEYED_DATA found{};
     found.cbSize = sizeof found;
-    EXPECT_TRUE(FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &found));
+    EXPECT_TRUE(
+        FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &found));
 }
 
 TEST(Creation, TheAlignmentFontGivesTheHeightOfAComboBox) {

@@ -141,12 +141,14 @@ TEST_F(CommonDialogs, TheChosenColourGoesToTheGroupThatAsks) {
         press(IDOK);
     });
     EXPECT_EQ(call(Function::query_color, colour), rc::ok);
-    EXPECT_EQ(as_text(colour.part(Part::character)), std::string(8, '\0') + "\0r\0\0\0\x4D\0\0"s + std::string(8, '\0'));
+    EXPECT_EQ(as_text(colour.part(Part::character)),
+              std::string(8, '\0') + "\0r\0\0\0\x4D\0\0"s + std::string(8, '\0'));
 }
 
 TEST_F(CommonDialogs, AFileNameComesBackWholeOrNotAtAll) {
     const std::string path = test_folder() + "\\a.pan";
-    EXPECT_EQ(choose(file_query('s', 2, padded("*.pan", 150) + padded("Keep as", 150)), path, "Keep as"), padded(path, 300));
+    EXPECT_EQ(choose(file_query('s', 2, padded("*.pan", 150) + padded("Keep as", 150)), path, "Keep as"),
+              padded(path, 300));
     EXPECT_EQ(choose(file_query('n', 2 + 16, "*.pan   "), path, "New"), std::string(8, '\0'));
     EXPECT_EQ(choose(file_query('a', 2 + 4, "full.pan"), "", "Save As"), std::string(8, '\0'));
 }

@@ -29,9 +29,9 @@ TEST(CaptureArea, ADragScrollsBeyondAnEdgeWhereThereIsRoom) {
         int x, y;
         CaptureZone hovering, dragging;
     };
-    for (const Case& row : {Case{99, 49, inside, inside}, Case{-1, 0, outside, scroll_left},
-                            Case{100, 0, outside, scroll_right}, Case{0, -1, inside, scroll_up},
-                            Case{0, -21, outside, scroll_up}, Case{0, 50, outside, scroll_down}}) {
+    for (const Case& row :
+         {Case{99, 49, inside, inside}, Case{-1, 0, outside, scroll_left}, Case{100, 0, outside, scroll_right},
+          Case{0, -1, inside, scroll_up}, Case{0, -21, outside, scroll_up}, Case{0, 50, outside, scroll_down}}) {
         const ScrollRoom everywhere{true, true, true, true};
         EXPECT_EQ(zone_at(area, row.x, row.y, false, everywhere), row.hovering) << row.x << ',' << row.y;
         EXPECT_EQ(zone_at(area, row.x, row.y, true, everywhere), row.dragging) << row.x << ',' << row.y;
