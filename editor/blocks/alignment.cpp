@@ -64,7 +64,7 @@ class Aligner {
 public:
     Aligner(const AlignChoices& choices, CellSize cell) : choices_{choices}, cell_{cell} {}
 
-    AlignBox place(const BlockItem& item) {
+    AlignBox place_aligned_item(const BlockItem& item) {
         const int border = is_bordered_group(item) ? 1 : 0;
         AlignBox box = box_of(item);
         if (is_first_) {
@@ -122,7 +122,7 @@ void align_items(ItemBlock& block, const AlignChoices& choices) {
     for (BlockItem& item : block.items) {
         if (std::ranges::any_of(block.items, [&](const BlockItem& repeat) { return travels_with(item, repeat); }))
             continue;
-        const AlignBox box = aligner.place(item);
+        const AlignBox box = aligner.place_aligned_item(item);
         const int columns = box.col - item.col();
         const int rows = box.row - item.row();
         for (BlockItem& moved : block.items)

@@ -126,7 +126,7 @@ void align_selection() {
     activate_edit_window();
     if (choices) {
         align_through_scratch(*choices);
-        empty_scratch_file();
+        create_scratch_file();
     }
     end_block_command();
 }

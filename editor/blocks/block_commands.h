@@ -7,8 +7,8 @@ namespace wyn::editor {
 // At the start and the end of a session.
 void choose_scratch_file();
 void delete_scratch_file();
-// After this there is nothing to paste.
-void empty_scratch_file();
+// Anew and empty: after this there is nothing to paste.
+void create_scratch_file();
 
 // Each is the whole menu command: it redisplays, and all but paste end the selection.
 void cut_selection();

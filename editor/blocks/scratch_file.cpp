@@ -43,7 +43,7 @@ void delete_scratch_file() {
     if (!scratch_file_name.empty()) delete_file_by_name(std::exchange(scratch_file_name, {}));
 }
 
-void empty_scratch_file() {
+void create_scratch_file() {
     if (!scratch_file_name.empty()) File::create(scratch_file_name);
 }
 

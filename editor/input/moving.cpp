@@ -69,7 +69,7 @@ void begin_block_selection() {
 
 // The property window and Align go on with the outline showing, and remove it themselves.
 void end_block_selection() {
-    empty_scratch_file();
+    create_scratch_file();
     if (switched_to_properties()) return;
     if (!switched_for_align()) remove_outline();
     {
@@ -140,7 +140,7 @@ void place_item_interactively(int row, int col) {
     pending_selection = is_known ? std::optional{current_item_ref()} : std::nullopt;
 }
 
-void track_block() {
+void move_items_loop() {
     if (last_key() == key::mouse) {
         if (const std::optional<int> distance = end_split_line_drag()) {
             if (session.toolbar_window_id != 0) resize_toolbar_height(*distance);

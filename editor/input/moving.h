@@ -7,7 +7,7 @@ namespace wyn::editor {
 void place_item_interactively(int row, int col);
 
 // Follows the rubber band that a click or Ctrl+Right or Ctrl+Down began, and then the block inside it.
-void track_block();
+void move_items_loop();
 void select_all_items();
 
 } // namespace wyn::editor

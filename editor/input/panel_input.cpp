@@ -70,7 +70,7 @@ void act_in_panel(KeyCode code) {
         break;
     case key::mouse:
     case key::ctrl_right:
-    case key::ctrl_down: track_block(); break;
+    case key::ctrl_down: move_items_loop(); break;
     case key::enter: move_current_item(); break;
     // No item lies beyond the edge, so this is the way to the panel itself when items fill it.
     case key::ctrl_up: set_converse_cursor({cursor.row == 0 ? -1 : cursor.row, cursor.col}); break;
