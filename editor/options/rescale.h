@@ -9,4 +9,11 @@ namespace wyn::editor {
 // leaves in `window` what was set.
 void rescale_edited_panel(RecordBuffer& window);
 
+// The CELL-SIZE of cells that follow a font; pixels unless it is a stock font.
+uint8_t cell_units_of_font(int font_id);
+// Gives a window the panel's CELL-SIZE and divisions.
+void take_cell_units(const RecordBuffer& window, const RecordBuffer& panel);
+// A distance in cells of one size, in cells of another.
+int rescaled(int distance, int old_cell, int new_cell);
+
 } // namespace wyn::editor
