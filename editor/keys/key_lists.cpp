@@ -8,7 +8,8 @@ namespace wyn::editor {
 void store_design_cursor_keys(RecordBuffer& panel, const CursorKeys& keys) {
     for (size_t slot = 0; slot < keys.size(); ++slot) {
         const size_t end = (slot + 1) * sizeof(KeyCode);
-        if (keys[slot] != key::none && panel[panel_def::curs_keys].size() < end) panel.resize(panel_def::curs_keys, end);
+        if (keys[slot] != key::none && panel[panel_def::curs_keys].size() < end)
+            panel.resize(panel_def::curs_keys, end);
         panel.set(panel_def::curs_keys.word(slot), keys[slot]);
     }
 }

@@ -33,7 +33,8 @@ constexpr KeyRun key_code_table[]{
 std::string_view name_of_key(KeyCode code) {
     for (const KeyRun& run : key_code_table) {
         if (code < run.first) break;
-        const std::string_view name = slice(run.names, as_size(code - run.first) * (mnemonic_length + 1), mnemonic_length);
+        const std::string_view name =
+            slice(run.names, as_size(code - run.first) * (mnemonic_length + 1), mnemonic_length);
         if (!name.empty()) return trimmed(name);
     }
     return {};

@@ -62,7 +62,8 @@ private:
     std::vector<KeyCode> entered_keys(std::string_view opening_data) const {
         std::vector<KeyCode> keys;
         for (size_t at = 0; at < std::max(entry_count, keys_.size()); ++at) {
-            const bool untouched = as_text(entry(at).part(Part::fixed)) == slice(opening_data, at * entry_length, entry_length);
+            const bool untouched =
+                as_text(entry(at).part(Part::fixed)) == slice(opening_data, at * entry_length, entry_length);
             const KeyCode key = untouched && at < keys_.size() ? keys_[at] : key_of(entry(at));
             if (key != key::none) keys.push_back(key);
         }

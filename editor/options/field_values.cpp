@@ -84,7 +84,8 @@ private:
 bool is_two_state_button(const RecordBuffer& field) {
     const ControlKind kind = field[field_def::ctrl_type];
     const FieldType type = field[field_def::type];
-    if (kind == ControlKind::image) return type == FieldType::bitmap_radio_button || type == FieldType::bitmap_check_box;
+    if (kind == ControlKind::image)
+        return type == FieldType::bitmap_radio_button || type == FieldType::bitmap_check_box;
     return kind == ControlKind::radio_button || kind == ControlKind::check_box;
 }
 

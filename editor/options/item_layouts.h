@@ -18,8 +18,13 @@ inline constexpr int yes = static_cast<int>(YesNo::yes);
 inline constexpr int no = static_cast<int>(YesNo::no);
 
 // One panel serves fields and statics.
-inline constexpr PropertyOption justifications[]{{"No", "none"}, {"l", "left"}, {"r", "right"}, {"c", "center"},
-    {"j", "left and right"}, {"s", "shift left for input"}, {"v", "center vertically"}};
+inline constexpr PropertyOption justifications[]{{"No", "none"},
+                                                 {"l", "left"},
+                                                 {"r", "right"},
+                                                 {"c", "center"},
+                                                 {"j", "left and right"},
+                                                 {"s", "shift left for input"},
+                                                 {"v", "center vertically"}};
 inline constexpr Text blank_zero_box = dialog_item(2, 1);
 
 struct DisplayItems {
@@ -41,8 +46,9 @@ constexpr std::array<OptionRow, 6> display_rows(const DisplayItems& items) {
         number("~Height:", dialog_item(9, 5), items.height),
     };
 }
-inline constexpr auto field_display_rows = display_rows({field_def::colr, field_def::font_id,
-    byte_of(field_def::blank_zero), field_def::justify, field_def::width, field_def::height});
+inline constexpr auto field_display_rows =
+    display_rows({field_def::colr, field_def::font_id, byte_of(field_def::blank_zero), field_def::justify,
+                  field_def::width, field_def::height});
 inline constexpr auto static_display_rows = display_rows(
     {static_def::colr, static_def::font_id, {}, static_def::justify, static_def::width, static_def::height});
 inline constexpr OptionLayout field_display{"$flddisp", field_display_rows};

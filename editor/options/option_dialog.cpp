@@ -58,14 +58,17 @@ int number_for_text(const OptionRow& row, std::string_view text) {
 } // namespace
 
 OptionDialog::OptionDialog(const OptionLayout& layout, RecordBuffer& definition)
-    : layout_{layout}, definition_{definition}, dialog_{layout.panel, layout.data_length(), as_size(layout.field_count())} {
+    : layout_{layout}, definition_{definition}, dialog_{layout.panel, layout.data_length(),
+                                                        as_size(layout.field_count())} {
     for (const OptionRow& row : layout_.rows) show_row(row);
 }
 
 KeyCode OptionDialog::run(const std::function<void()>& on_select) {
     poll_input_release();
     opening_data_ = as_text(dialog_.data().part(Part::fixed));
-    const auto stores = [&](KeyCode code) { return code == key::enter || (code != key::none && code == layout_.storing_key); };
+    const auto stores = [&](KeyCode code) {
+        return code == key::enter || (code != key::none && code == layout_.storing_key);
+    };
 
     KeyCode pressed = dialog_.converse();
     for (; pressed != key::escape && !stores(pressed); pressed = dialog_.converse()) {
@@ -102,7 +105,8 @@ void OptionDialog::show_row(const OptionRow& row) const {
 }
 
 void OptionDialog::store_row(const OptionRow& row) const {
-    if (!has_changed(row.place) || static_cast<Protection>(type_byte(row.place)) == Protection::area_display_only) return;
+    if (!has_changed(row.place) || static_cast<Protection>(type_byte(row.place)) == Protection::area_display_only)
+        return;
     const std::string_view text = (*this)[row.place];
     const auto resize_var_item = &definition_ == &session.field ? resize_field_var_item : resize_panel_var_item;
     std::visit(

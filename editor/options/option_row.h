@@ -39,7 +39,9 @@ struct OptionRow {
         return row;
     }
     // A letter that is either there or not is a check box; any other has a radio button for each choice.
-    constexpr bool has_radio_buttons() const { return choices.size() > 2 || (!choices.empty() && choices[0].letter() != '\0'); }
+    constexpr bool has_radio_buttons() const {
+        return choices.size() > 2 || (!choices.empty() && choices[0].letter() != '\0');
+    }
     constexpr int field_count() const { return has_radio_buttons() ? static_cast<int>(choices.size()) : 1; }
     constexpr char shown_letter(const PropertyOption& choice) const {
         return choice.letter() != '\0' ? choice.letter() : static_cast<char>(value);

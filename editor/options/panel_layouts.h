@@ -133,7 +133,8 @@ inline constexpr Text total_units = dialog_item(31, 1);
 
 inline constexpr std::string_view in_pixels = "p", by_font = "f", no_total = "B", in_cells = "c", in_hundredths = "i";
 inline constexpr PropertyOption cell_unit_choices[]{{in_pixels, "pixels"}, {by_font, "the panel's font"}};
-inline constexpr PropertyOption total_unit_choices[]{{no_total, "none"}, {in_cells, "cells"}, {in_hundredths, "1/100 inch"}};
+inline constexpr PropertyOption total_unit_choices[]{
+    {no_total, "none"}, {in_cells, "cells"}, {in_hundredths, "1/100 inch"}};
 // By DIV-WIDTH or DIV-HEIGHT.
 inline constexpr std::string_view divisions[]{"None     ", "1/2 cell ", "1/4 cell ", "1/8 cell ", "1/16 cell"};
 

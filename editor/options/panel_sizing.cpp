@@ -23,18 +23,22 @@ struct SizingAxis {
 constexpr SizingAxis sizing_axes[]{
     {layouts::sizing_place::cell_width, layouts::sizing_place::width_division, layouts::sizing_place::total_width,
      panel_def::cell_width, panel_def::width, panel_def::tot_width, panel_def::div_width, window_def::cell_width,
-     window_def::tot_width, 8, edit_surface_width},
+     window_def::tot_width, standard_cell_width, edit_surface_width},
     {layouts::sizing_place::cell_height, layouts::sizing_place::height_division, layouts::sizing_place::total_height,
      panel_def::cell_height, panel_def::height, panel_def::tot_height, panel_def::div_height, window_def::cell_height,
-     window_def::tot_height, 16, edit_surface_height},
+     window_def::tot_height, standard_cell_height, edit_surface_height},
 };
 
 bool cells_follow_font(const OptionDialog& dialog) { return dialog[layouts::sizing_place::units] == layouts::by_font; }
 
-bool has_total_size(const OptionDialog& dialog) { return dialog[layouts::sizing_place::total_units] != layouts::no_total; }
+bool has_total_size(const OptionDialog& dialog) {
+    return dialog[layouts::sizing_place::total_units] != layouts::no_total;
+}
 
 void grey_unused_sizes(const OptionDialog& dialog) {
-    const auto in_use = [&](Text place, bool used) { dialog.protect(place, used ? Protection::none : Protection::greyed); };
+    const auto in_use = [&](Text place, bool used) {
+        dialog.protect(place, used ? Protection::none : Protection::greyed);
+    };
     for (const SizingAxis& axis : sizing_axes) {
         in_use(axis.cell_place, !cells_follow_font(dialog));
         in_use(axis.division_place, cells_follow_font(dialog));
@@ -53,7 +57,8 @@ void show_sizing(const OptionDialog& dialog, const RecordBuffer& real) {
         const size_t division = real[axis.division];
         dialog.show(axis.division_place, layouts::divisions[division < std::size(layouts::divisions) ? division : 0]);
     }
-    const std::string_view total_units = real[panel_def::size_in_hundredths] ? layouts::in_hundredths : layouts::in_cells;
+    const std::string_view total_units =
+        real[panel_def::size_in_hundredths] ? layouts::in_hundredths : layouts::in_cells;
     const bool has_total = real[panel_def::tot_width] != 0 || real[panel_def::tot_height] != 0;
     dialog.show(layouts::sizing_place::total_units, has_total ? total_units : layouts::no_total);
     grey_unused_sizes(dialog);
@@ -77,7 +82,8 @@ uint8_t division_named(std::string_view text) {
 void read_cell_size(const OptionDialog& dialog, const RecordBuffer& real) {
     const bool by_font = cells_follow_font(dialog);
     const bool new_units = dialog.has_changed(layouts::sizing_place::units);
-    if (new_units) real.set(panel_def::cell_size, by_font ? cell_units_of_font(real[panel_def::font_id]) : cell_units::pixels);
+    if (new_units)
+        real.set(panel_def::cell_size, by_font ? cell_units_of_font(real[panel_def::font_id]) : cell_units::pixels);
 
     for (const SizingAxis& axis : sizing_axes) {
         if (real[axis.cell] == 0) real.set(axis.cell, axis.standard_cell);
@@ -94,7 +100,8 @@ void read_total_size(const OptionDialog& dialog, const RecordBuffer& real) {
     const bool complete = real[panel_def::tot_width] != 0 && real[panel_def::tot_height] != 0;
     if (!complete)
         for (const SizingAxis& axis : sizing_axes) real.set(axis.total, 0);
-    real.set(panel_def::size_in_hundredths, complete && dialog[layouts::sizing_place::total_units] == layouts::in_hundredths);
+    real.set(panel_def::size_in_hundredths,
+             complete && dialog[layouts::sizing_place::total_units] == layouts::in_hundredths);
 }
 
 bool has_other_cells(const RecordBuffer& real, const RecordBuffer& former) {

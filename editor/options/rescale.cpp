@@ -31,7 +31,8 @@ private:
 void restore_row_order(const Panel& panel) {
     for (size_t offset = 0; offset < panel.area(Area::statics).size();) {
         const EntryPlace entry{panel, Area::statics, offset};
-        const size_t target = sorted_place(panel, entry.area, entry.view(), static_def::row, static_def::col).place.offset;
+        const size_t target =
+            sorted_place(panel, entry.area, entry.view(), static_def::row, static_def::col).place.offset;
         offset += entry.bytes().size();
         if (target < entry.offset) move_entry(entry, target);
     }

@@ -6,6 +6,7 @@
 #include "editor/items/group_membership.h"
 #include "editor/windows/editor_windows.h"
 #include "fields/records/tab_order.h"
+#include "windows/mouse/item_outline.h"
 #include "wyn/records/value_tables.h"
 
 namespace wyn::editor {
@@ -35,8 +36,8 @@ void fetch_leading_field(int id) {
 }
 
 void flash_field_outline(int id) {
-    track_drag(id);
-    track_drag(id);
+    toggle_outline(id);
+    toggle_outline(id);
 }
 
 // One run of the tool.
@@ -89,7 +90,6 @@ private:
 // Lets the cursor be moved until the space bar or a click says where.
 std::optional<PanelCell> point_with_cursor(PanelCell from) {
     const RecordBuffer& input = session.converse;
-    const auto set_shape = [](MouseShape shape) { call_api_function(Function::set_mouse_shape, &shape); };
     activate_edit_window();
     input.set(converse_data::cursor_row, from.row);
     input.set(converse_data::cursor_col, from.col);
@@ -104,9 +104,9 @@ std::optional<PanelCell> point_with_cursor(PanelCell from) {
         input.set(converse_data::capture_sw, CaptureMode::fixed);
         input.set(converse_data::wait_sw, WaitMode::every_key);
         adjust_capture_switch();
-        set_shape(MouseShape::locate);
+        set_mouse_shape(MouseShape::locate);
         pressed = get_editor_input();
-        set_shape(MouseShape::arrow);
+        set_mouse_shape(MouseShape::arrow);
     } while (pressed == key::up || pressed == key::down || pressed == key::left || pressed == key::right);
 
     if (pressed != key::spacebar && pressed != key::mouse) return std::nullopt;

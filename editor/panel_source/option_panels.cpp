@@ -228,7 +228,8 @@ void add_control_keys() {
     namespace keys = layouts::control_keys;
     DialogPanel dialog{keys::panel, "Control keys", 160};
     dialog.control_keys({key::f2, key::f3});
-    dialog.list_rows({{"CODE", "Key code", keys::code, 60}, {"MARK", "Without validation", keys::mark, 78}}, keys::count, 12);
+    dialog.list_rows({{"CODE", "Key code", keys::code, 60}, {"MARK", "Without validation", keys::mark, 78}},
+                     keys::count, 12);
     dialog.field("MARK").display_only();
     dialog.text_row(key_code_hint);
     dialog.text_row("F3 marks a key that returns without validation.");
@@ -250,13 +251,17 @@ void add_menu_editor() {
     namespace line = editor::menu_line;
     DialogPanel dialog{editor::menu_dialog, "Menu", 280};
     dialog.control_keys({key::f2, key::f3, key::f4, key::f5});
-    dialog.list_rows({{"TEXT", "Text", line::text, 110}, {"ID", "Id", line::id, 20}, {"KEY", "Key", line::accelerator, 20},
-                      {"MARK", "No edit", line::mark, 26}, {"NAME", "Name", line::name, 82}},
+    dialog.list_rows({{"TEXT", "Text", line::text, 110},
+                      {"ID", "Id", line::id, 20},
+                      {"KEY", "Key", line::accelerator, 20},
+                      {"MARK", "No edit", line::mark, 26},
+                      {"NAME", "Name", line::name, 82}},
                      line::count, 16);
     dialog.field("MARK").display_only().with(field_def::id, dialog.field("KEY").id());
     dialog.field("KEY").with(field_def::id, line::accelerator_field_id);
     dialog.text_row("Put one = in front of an option for each level below the menu bar. A - alone is a separator.");
-    dialog.text_row("F2 inserts a line, F3 deletes it, F4 takes its key from the next key that you press, F5 marks it.");
+    dialog.text_row(
+        "F2 inserts a line, F3 deletes it, F4 takes its key from the next key that you press, F5 marks it.");
     dialog.button_row({{"~OK", key::enter}, {"Cancel", key::escape}});
     // Enter in a line leads to the next line.
     dialog.field("OK").with(field_def::type, FieldType::regular_button);

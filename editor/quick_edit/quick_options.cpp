@@ -54,7 +54,8 @@ OptionLabels format_labels(const RecordBuffer& field) {
 
 OptionLabels border_labels(const RecordBuffer& field) {
     if (field[field_def::ctrl_type] != ControlKind::image) return labels::border;
-    if (type_is_between(field, FieldType::bitmap_push_button, FieldType::bitmap_check_box)) return labels::button_border;
+    if (type_is_between(field, FieldType::bitmap_push_button, FieldType::bitmap_check_box))
+        return labels::button_border;
     return {};
 }
 
@@ -88,7 +89,9 @@ bool set_field_option(const RecordBuffer& field, std::string_view label) {
     switch (session.current_tool) {
     case tool_key::type: set_option(field, field_def::type, type_labels(kind), label); return false;
     case tool_key::protection: return set_protection(field, label);
-    case tool_key::program_control: set_option(field, field_def::prog_ctrl, labels::program_control, label); return false;
+    case tool_key::program_control:
+        set_option(field, field_def::prog_ctrl, labels::program_control, label);
+        return false;
     case tool_key::required:
         if (kind == ControlKind::custom || kind == ControlKind::entry)
             set_option(field, field_def::required, labels::required, label);
@@ -121,7 +124,8 @@ void make_static_a_text(RecordBuffer& text, StaticType type) {
     if (text[static_def::type] == StaticType::line) text.assign(static_def::text, "Text");
     text.set(static_def::type, type);
     if (type == StaticType::aligned && text[static_def::height] != 0)
-        text.add(static_def::height, alignment_tenths_of_pixels / std::max<int>(session.panel[panel_def::cell_height], 1));
+        text.add(static_def::height,
+                 alignment_tenths_of_pixels / std::max<int>(session.panel[panel_def::cell_height], 1));
 }
 
 bool set_group_selection(const RecordBuffer& group, std::string_view label) {

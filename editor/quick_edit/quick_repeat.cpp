@@ -59,7 +59,8 @@ void set_repeat_anew() {
 void set_repeat_file(RecordBuffer& repeat, std::string_view name) {
     constexpr int rows_of_a_file = 999;
     const RecordView former = repeat_def::source(repeat);
-    if (reads_from_file(repeat) && slice(former[repeat_def::file_name], 0, as_size(former[repeat_def::file_len])) == name)
+    if (reads_from_file(repeat) &&
+        slice(former[repeat_def::file_name], 0, as_size(former[repeat_def::file_len])) == name)
         return;
     set_repeat_source(repeat, std::string(repeat_def::file_name.offset, '\0').append(name));
     repeat_def::source(repeat).set(repeat_def::file_ind, repeat_def::from_file);
@@ -75,7 +76,8 @@ void apply_repeat_boxes(std::string_view text, std::string_view rows) {
     constexpr size_t longest_file_name = 80;
     constexpr size_t row_digits = 3;
     RecordBuffer& repeat = session.repeat;
-    if (text.starts_with(file_prefix)) return set_repeat_file(repeat, slice(text, file_prefix.size(), longest_file_name));
+    if (text.starts_with(file_prefix))
+        return set_repeat_file(repeat, slice(text, file_prefix.size(), longest_file_name));
 
     const int former_rows = repeat[repeat_def::vert_occ];
     const std::string former_source{repeat_source_text(repeat)};

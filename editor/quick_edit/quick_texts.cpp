@@ -8,6 +8,7 @@
 #include "editor/items/current_item.h"
 #include "editor/keys/key_capture.h"
 #include "editor/keys/key_lists.h"
+#include "editor/properties/property_values.h"
 #include "editor/quick_edit/quick_edit.h"
 #include "editor/quick_edit/variable_items.h"
 #include "editor/windows/editor_windows.h"
@@ -41,8 +42,10 @@ void set_push_button_text(RecordBuffer& field, std::string_view text) {
 
 void set_initial_value(RecordBuffer& field, std::string_view text) {
     const ControlKind kind = field[field_def::ctrl_type];
-    const bool formatted = field[field_def::type] != FieldType::any || field[field_def::spec_fmt] == SpecialFormat::special;
-    if (!formatted || (kind != ControlKind::custom && kind != ControlKind::entry) || !select_field(field[field_def::id])) {
+    const bool formatted =
+        field[field_def::type] != FieldType::any || field[field_def::spec_fmt] == SpecialFormat::special;
+    if (!formatted || (kind != ControlKind::custom && kind != ControlKind::entry) ||
+        !select_field(field[field_def::id])) {
         resize_field_var_item(field, field_def::initial_val, text);
         return;
     }
@@ -51,20 +54,24 @@ void set_initial_value(RecordBuffer& field, std::string_view text) {
 }
 
 // The runtime counts a list's entries by MAX-LEN.
-bool store_list_entries(RecordBuffer& field, const std::vector<std::string_view>& entries, size_t entry_length) {
-    constexpr size_t longest_list = 10'000;
-    std::string list;
-    for (const std::string_view entry : entries)
-        if (list.size() + entry_length <= longest_list) list += padded(entry, entry_length);
+bool store_list_entries(RecordBuffer& field, std::string_view list) {
     if (!resize_field_var_item(field, field_def::initial_val, list)) return false;
     field.set(field_def::max_len, std::ssize(list));
     return true;
 }
 
+std::string list_of_entries(std::string_view text, size_t entry_length) {
+    constexpr size_t longest_list = 10'000;
+    std::string list;
+    for (const std::string_view entry : split_at_commas(text))
+        if (list.size() + entry_length <= longest_list) list += padded(entry, entry_length);
+    return list;
+}
+
 void set_list_values(RecordBuffer& field, std::string_view text) {
     if (text == "FILELIST" || text == "FONTLIST") resize_field_var_item(field, field_def::initial_val, text);
     else if (text.starts_with("DIRLIST")) resize_field_var_item(field, field_def::initial_val, "DIRLIST");
-    else store_list_entries(field, split_at_commas(text), as_size(field[field_def::item_len]));
+    else store_list_entries(field, list_of_entries(text, as_size(field[field_def::item_len])));
 }
 
 void set_image_list(RecordBuffer& field, std::string_view text) {
@@ -93,12 +100,9 @@ void set_value_format(RecordBuffer& field, std::string_view format) {
 
 bool cut_list_entries_anew(RecordBuffer& field, size_t entry_length) {
     const size_t old_length = as_size(field[field_def::item_len]);
-    const std::string list{field[field_def::initial_val]};
-    if (entry_length == old_length || list.empty() || special_list_kind() != ListKind::plain) return true;
-    std::vector<std::string_view> entries;
-    for (size_t at = 0; at < list.size() && old_length > 0; at += old_length)
-        entries.push_back(slice(list, at, old_length));
-    return store_list_entries(field, entries, entry_length);
+    const std::string_view list = field[field_def::initial_val];
+    if (entry_length == old_length || list.empty() || list_kind_of(list) != ListKind::items) return true;
+    return store_list_entries(field, recut_values(list, old_length, entry_length));
 }
 
 void set_list_format(RecordBuffer& field, std::string format) {
@@ -114,7 +118,7 @@ void set_list_format(RecordBuffer& field, std::string format) {
     }
     if (entry_length == 0) entry_length = usual_entry_length;
 
-    if (!select_field(field[field_def::id]) || !cut_list_entries_anew(field, entry_length)) return;
+    if (!cut_list_entries_anew(field, entry_length)) return;
     resize_field_var_item(field, field_def::fmt, format);
     field.set(field_def::item_len, entry_length);
     if (!field[field_def::own_prog_len]) field.set(field_def::prog_len, entry_length);

@@ -7,7 +7,8 @@
 namespace wyn::editor {
 namespace {
 
-bool assign_within(RecordBuffer& definition, const Layout& layout, size_t capacity, VarItem item, std::string_view text) {
+bool assign_within(RecordBuffer& definition, const Layout& layout, size_t capacity, VarItem item,
+                   std::string_view text) {
     const size_t used = definition.offset_of(VarItem{layout.var_item_count});
     const size_t old_length = definition[item].size();
     if (text.size() > old_length && used - old_length + text.size() > capacity) return false;

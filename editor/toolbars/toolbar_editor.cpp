@@ -63,14 +63,17 @@ void open_toolbar_frame() {
     frame.set(window_def::more_options, edit_frame[window_def::more_options]);
     frame.set(window_def::bor_type, edit_frame[window_def::bor_type]);
     call_api_function(Function::open_window, frame);
+    set_empty_panel(window_name::toolbar_frame);
     display_editor_window();
     open_toolbar_splitter(read_window_def(window_name::toolbar_frame));
 
-    const RecordBuffer owner = pane_window_def(window_name::toolbar_owner, window_name::toolbar_frame, 0, 0, width, rows);
+    const RecordBuffer owner =
+        pane_window_def(window_name::toolbar_owner, window_name::toolbar_frame, 0, 0, width, rows);
     owner.set(window_def::more_options, edit_frame[window_def::more_options]);
     owner.set(window_def::bor_type, WindowBorder::none);
     owner.set(window_def::colr, colr::standard);
     call_api_function(Function::open_window, owner);
+    set_empty_panel(window_name::toolbar_owner);
 }
 
 void open_toolbar_design_window() {
@@ -87,13 +90,6 @@ void open_toolbar_design_window() {
     call_api_function(Function::open_window, window);
     session.toolbar_window_id = read_window_def(toolbar_edit_window)[window_def::window_id];
     session.toolbar_present = true;
-}
-
-void narrow_toolbar_frame() {
-    const RecordBuffer frame = read_window_def(window_name::toolbar_frame);
-    frame.add(window_def::width, -1);
-    frame.set(window_def::tot_width, frame[window_def::width]);
-    set_window_def(frame);
 }
 
 // With the toolbar as the edit target.
@@ -163,7 +159,7 @@ void open_toolbar_editor(EditTarget target) {
 void open_toolbar_window() {
     open_toolbar_frame();
     open_toolbar_design_window();
-    narrow_toolbar_frame();
+    resize_frame_by(window_name::toolbar_frame, -1);
     load_toolbar();
     layout_editor_panes();
     set_toolbar_of_panel(session.toolbar_name);
