@@ -47,6 +47,18 @@ set(WYN_PORTABLE_SOURCES
     fields/validation/value_checks.cpp
     fields/word_wrap/text_column.cpp
     generator/import/copy_file_records.cpp
+    generator/template/colours.cpp
+    generator/template/conditions.cpp
+    generator/template/directive_switch.cpp
+    generator/template/directives.cpp
+    generator/template/field_loops.cpp
+    generator/template/formats.cpp
+    generator/template/html_table.cpp
+    generator/template/item_values.cpp
+    generator/template/languages.cpp
+    generator/template/line_engine.cpp
+    generator/template/loops.cpp
+    generator/template/variables.cpp
     windows/locale/locale_formats.cpp
     windows/status_bar/status_text.cpp
 )

@@ -19,6 +19,8 @@ struct LayoutSet {
 
 LayoutSet layout_set;
 
+} // namespace
+
 void settle_data_lengths() {
     const Restore keep{current.field};
     const bool as_displayed = current.panel[panel_def::format_nums] == YesNo::no;
@@ -29,8 +31,6 @@ void settle_data_lengths() {
         field.set(field_def::prog_len, as_displayed ? field[field_def::max_len] : field_data_length());
     }
 }
-
-} // namespace
 
 void auto_layout() {
     if (!current.panel) return;

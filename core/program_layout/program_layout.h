@@ -6,6 +6,9 @@
 
 namespace wyn {
 
+// Gives each data field the PROG-LEN that its format asks for.
+void settle_data_lengths();
+
 // Without pools nothing is shared. False when an offset went negative.
 bool layout_program_offsets(int32_t start, LayoutPools* pools = nullptr);
 void layout_program_numbers(int32_t start, LayoutPools* pools = nullptr);

@@ -3,7 +3,7 @@
 
 namespace wyn::generator {
 
-// Asks for `session.current_template_name`. False when the user cancels.
+// Asks for `editor::current_template_name`. False when the user cancels.
 bool ask_template_name();
 
 // Lays out the program data of the edited panel, then expands the current template for it.

@@ -1,0 +1,119 @@
+#include "generator/template/conditions.h"
+
+#include "core/text/text.h"
+#include "generator/template/directive_switch.h"
+#include "generator/template/item_values.h"
+#include "generator/template/line_engine.h"
+
+#include <compare>
+
+namespace wyn::generator {
+namespace {
+
+constexpr std::string_view relation_characters = "=<>!";
+
+enum class Relation { equal, not_equal, less_or_equal, less, greater_or_equal, greater };
+
+struct Comparison {
+    std::string x;
+    Relation relation = Relation::equal;
+    std::string y;
+};
+
+Relation take_relation(Cursor& cursor) {
+    const char first = cursor.take();
+    if (first == '=') return Relation::equal;
+    const bool or_equal = cursor.take_if('=');
+    if (first == '<') return or_equal ? Relation::less_or_equal : Relation::less;
+    if (first == '>') return or_equal ? Relation::greater_or_equal : Relation::greater;
+    return Relation::not_equal;
+}
+
+// The readers answer whether the condition goes on: a directive that yields nothing ends it.
+bool append_piece(Run& run, Cursor& cursor, std::string& operand) {
+    const Expansion piece = take_operand_piece(run, cursor);
+    if (piece) operand += *piece;
+    return piece.has_value();
+}
+
+bool read_plain_operand(Run& run, Cursor& cursor, std::string_view stops, std::string& operand) {
+    while (!cursor.at_line_end() && !cursor.at_one_of(stops))
+        if (!append_piece(run, cursor, operand)) return false;
+    return !cursor.at_line_end();
+}
+
+// Between double quotes nothing is a stop; outside them, blanks that are no stops are dropped.
+bool read_quotable_operand(Run& run, Cursor& cursor, std::string_view stops, std::string& operand) {
+    for (bool quoted = false; !cursor.at_line_end();) {
+        if (cursor.take_if('"')) quoted = !quoted;
+        else if (!quoted && cursor.at_one_of(stops)) return true;
+        else if (!quoted && is_spacing(cursor.peek())) cursor.take();
+        else if (!append_piece(run, cursor, operand)) return false;
+    }
+    return false;
+}
+
+Comparison parse_condition_digits(Run& run, Cursor& cursor) {
+    Comparison comparison;
+    if (!read_plain_operand(run, cursor, relation_characters, comparison.x)) return comparison;
+    comparison.relation = take_relation(cursor);
+    cursor.take_until("(");
+    if (cursor.take_if('(')) read_plain_operand(run, cursor, ")", comparison.y);
+    return comparison;
+}
+
+Comparison parse_condition_named(Run& run, Cursor& cursor) {
+    Comparison comparison;
+    if (!read_quotable_operand(run, cursor, relation_characters, comparison.x)) return comparison;
+    comparison.relation = take_relation(cursor);
+    cursor.skip_spacing();
+    read_quotable_operand(run, cursor, " \t", comparison.y);
+    return comparison;
+}
+
+bool looks_numeric(std::string_view text) { return text.find_first_not_of("0123456789-") == std::string_view::npos; }
+
+// An operand may have more digits than an integer holds.
+long double numeric_value(std::string_view text) {
+    long double value = 0;
+    for (const char character : text)
+        if (is_digit(character)) value = value * 10 + (character - '0');
+    return text.starts_with('-') ? -value : value;
+}
+
+std::partial_ordering order_of(std::string_view x, std::string_view y) {
+    if (looks_numeric(x) && looks_numeric(y)) return numeric_value(x) <=> numeric_value(y);
+    const size_t length = std::max(x.size(), y.size());
+    return padded(x, length) <=> padded(y, length);
+}
+
+bool holds(std::string_view x, Relation relation, std::string_view y) {
+    switch (relation) {
+    case Relation::equal: return x == y;
+    case Relation::not_equal: return x != y;
+    case Relation::less_or_equal: return std::is_lteq(order_of(x, y));
+    case Relation::less: return std::is_lt(order_of(x, y));
+    case Relation::greater_or_equal: return std::is_gteq(order_of(x, y));
+    default: return std::is_gt(order_of(x, y));
+    }
+}
+
+} // namespace
+
+bool evaluate_condition(Run& run, const Directive& directive, Cursor& cursor) {
+    if (directive.named) {
+        cursor.skip_spacing();
+        if (cursor.rest().starts_with("first-time")) return run.first_pass;
+    }
+    const auto [x, relation, y] =
+        directive.named ? parse_condition_named(run, cursor) : parse_condition_digits(run, cursor);
+    return !y.empty() && holds(resolve_special_literal(run, x), relation, resolve_special_literal(run, y));
+}
+
+void run_condition(Run& run, const Directive& directive, Cursor& cursor, bool emit) {
+    if (!emit) return process_template_lines(run, LineMode::skip);
+    process_template_lines(run,
+                           evaluate_condition(run, directive, cursor) ? LineMode::emit : LineMode::skip_until_else);
+}
+
+} // namespace wyn::generator
