@@ -11,7 +11,6 @@ namespace wyn::editor {
 namespace {
 
 // The shape goes in the record's first word.
-void show_pointer(MouseShape shape) { call_api_function(Function::set_mouse_shape, &shape); }
 
 KeyCode take_pointing_input() { return take_panel_input({.capture = CaptureMode::fixed, .size_sw = YesNo::unset}); }
 

@@ -104,9 +104,9 @@ std::optional<PanelCell> point_with_cursor(PanelCell from) {
         input.set(converse_data::capture_sw, CaptureMode::fixed);
         input.set(converse_data::wait_sw, WaitMode::every_key);
         adjust_capture_switch();
-        set_mouse_shape(MouseShape::locate);
+        show_pointer(MouseShape::locate);
         pressed = get_editor_input();
-        set_mouse_shape(MouseShape::arrow);
+        show_pointer(MouseShape::arrow);
     } while (pressed == key::up || pressed == key::down || pressed == key::left || pressed == key::right);
 
     if (pressed != key::spacebar && pressed != key::mouse) return std::nullopt;

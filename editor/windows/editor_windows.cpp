@@ -115,6 +115,8 @@ void set_empty_panel(Name panel, int width, int height) {
     call_api_function(Function::set_panel_def, definition);
 }
 
+void show_pointer(MouseShape shape) { call_api_function(Function::set_mouse_shape, &shape); }
+
 void display_editor_window() {
     call_api_function(Function::display_window);
     if (container_display.mode == SubpanelDisplay::shown) invalidate_field_area(0, 0, whole_window, 0);

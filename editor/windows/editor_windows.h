@@ -3,6 +3,7 @@
 
 #include "wyn/key_codes.h"
 #include "wyn/record_buffer.h"
+#include "wyn/records/value_tables.h"
 #include "wyn/records/window_def.h"
 
 namespace wyn::editor {
@@ -64,6 +65,7 @@ RecordBuffer new_panel_def(Name panel);
 // Gives the current window a panel with nothing in it.
 void set_empty_panel(Name panel, int width = 0, int height = 0);
 
+void show_pointer(MouseShape shape);
 void display_editor_window();
 // Closes the current window.
 void close_editor_window();

@@ -35,8 +35,6 @@ constexpr int property_header_id = 2;
 constexpr uint8_t header_colour = 253;
 constexpr int header_height = 38; // tenths
 
-void set_mouse_shape(MouseShape shape) { call_api_function(Function::set_mouse_shape, &shape); }
-
 void prepare_logo_and_layout() {
     const Field logo = current.panel.field(logo_field_id);
     const Bytes value = logo.bytes(field_def::initial_val);
@@ -156,7 +154,7 @@ void show_logo_panel() {
     const RecordBuffer shown = read_window_def(window_name::logo);
     shown.set(window_def::hide_sw, ShowState::normal);
     set_window_def(shown);
-    set_mouse_shape(MouseShape::wait);
+    show_pointer(MouseShape::wait);
 
     session.converse.set(converse_data::next_panel, window_name::logo);
     session.converse.set(converse_data::wait_sw, WaitMode::seconds);
@@ -178,7 +176,7 @@ void open_editor_windows() {
     activate_edit_window();
     update_panel_list_entry(session.edited_panel_name, PanelEntry::opened);
     if (panes.min_max != MinMax::normal) layout_editor_panes();
-    set_mouse_shape(MouseShape::arrow);
+    show_pointer(MouseShape::arrow);
 
     fill_bytes(session.converse.part(Part::numeric), 0);
     fill_bytes(session.converse.part(Part::character), 0);
