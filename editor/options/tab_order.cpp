@@ -87,6 +87,8 @@ private:
     int last_field_ = 0;
 };
 
+void show_pointer(MouseShape shape) { call_api_function(Function::set_mouse_shape, &shape); }
+
 // Lets the cursor be moved until the space bar or a click says where.
 std::optional<PanelCell> point_with_cursor(PanelCell from) {
     const RecordBuffer& input = session.converse;
