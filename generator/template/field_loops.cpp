@@ -54,8 +54,9 @@ FieldList fields_in_order(const Run& run, Code order) {
     if (order == Code::fields_by_number) std::ranges::stable_sort(fields, {}, &FieldSnapshot::program_number);
     if (order == Code::fields_by_offset) {
         std::ranges::stable_sort(fields, {}, &FieldSnapshot::program_offset);
+        const auto share_a_place = [](auto* a, auto* b) { return a->program_offset == b->program_offset; };
         if (run.gap_directive_seen)
-            fields.erase(std::ranges::unique(fields, {}, &FieldSnapshot::program_offset).begin(), fields.end());
+            fields.erase(std::unique(fields.begin(), fields.end(), share_a_place), fields.end());
     }
     return fields;
 }

@@ -79,7 +79,7 @@ HtmlItem HtmlGrid::field_item(const Definition& field) const {
 HtmlPlacement HtmlGrid::place(const HtmlItem& item, std::optional<CellPosition> next,
                               std::span<const HtmlCell> earlier) const {
     const auto [row, col] = item.position;
-    const auto pixels_down_to = [&, top = row](int other_row) { return int64_t{other_row - top} * cell_height_; };
+    const auto pixels_down_to = [&](int other_row) { return int64_t{other_row - item.position.row} * cell_height_; };
 
     HtmlPlacement placed;
     HtmlCell& cell = placed.cell;
