@@ -162,6 +162,11 @@ void prepare_for(const Choice& choice) {
     put_into_converse_record(choice);
 }
 
+// A command that takes input in the edited panel may end with a shortcut, or with the user going elsewhere.
+bool command_chose_next_window() {
+    return session.queued_menu_id != 0 || session.converse[converse_data::key] == key::switch_window;
+}
+
 } // namespace
 
 CommandResult handle_main_window_command() {
@@ -178,7 +183,7 @@ CommandResult handle_main_window_command() {
         return CommandResult::exit;
     }
     if (choice.command != nullptr) choice.command->run(choice.command->code);
-    activate_edit_window();
+    if (!command_chose_next_window()) activate_edit_window();
     if (choice.takeover == Takeover::none) return CommandResult::go_on;
     report_cursor(session.edit_cursor_row, session.edit_cursor_col);
     return CommandResult::handed_back;
