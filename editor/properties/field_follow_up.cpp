@@ -2,6 +2,7 @@
 #include "core/api/call_api_function.h"
 #include "core/text/text.h"
 #include "editor/edited_panel/design_settings.h"
+#include "editor/items/definitions.h"
 #include "editor/properties/follow_up.h"
 #include "editor/properties/property_values.h"
 #include "editor/quick_edit/quick_edit.h"
@@ -14,12 +15,10 @@ namespace {
 
 constexpr int default_item_length = 10;
 constexpr int images_per_button = 4;
-// In pixels.
-constexpr int line_height = 16;
-constexpr int choice_mark_width = 32;
-constexpr int button_margins = 16;
-
-int in_tenths(int pixels, Word cell_size) { return pixels * 10 / std::max<int>(session.panel[cell_size], 1); }
+// In tenths of a pixel.
+constexpr int line_height = 160;
+constexpr int choice_mark_width = 320;
+constexpr int button_margins = 160;
 
 bool is_one_of(const RecordBuffer& field, std::initializer_list<ControlKind> kinds) {
     return std::ranges::count(kinds, field[field_def::ctrl_type]) > 0;
@@ -31,7 +30,7 @@ void set_control_type_defaults(const RecordBuffer& field) {
     if (has_list(field)) field.set(field_def::item_len, field[field_def::max_len]);
     if (has_list(field) ||
         is_one_of(field, {ControlKind::image, ControlKind::vertical_scroll_bar, ControlKind::horizontal_scroll_bar}))
-        field.set(field_def::height, in_tenths(line_height, panel_def::cell_height));
+        field.set(field_def::height, height_tenths(line_height));
 }
 
 // Radio and check pictures and splitters have no file name in the program's data.
@@ -84,9 +83,9 @@ bool bears_on_lengths(const PropertyItem& changed, const RecordBuffer& field) {
                           : changed == field_def::caption_from_program;
 }
 
-void widen_for(const RecordBuffer& field, std::string_view text, int further_pixels) {
+void widen_for(const RecordBuffer& field, std::string_view text, int further_width) {
     const int needed =
-        caption_width_tenths(text, field[field_def::font_id]) + in_tenths(further_pixels, panel_def::cell_width);
+        caption_width_tenths(text, field[field_def::font_id]) + width_tenths(further_width);
     field.set(field_def::width, std::clamp<int>(needed, field[field_def::width], INT16_MAX));
 }
 
@@ -119,8 +118,7 @@ bool update_dependent_values(const PropertyItem& changed, RecordBuffer& field) {
 }
 
 void set_field_anew(const RecordBuffer& field) {
-    call_api_function(Function::delete_field, field);
-    call_api_function(Function::set_field_def, field);
+    replace_field_def(field);
     // With a value in the request, that would be shown in place of the field's own.
     RecordBuffer request = field;
     request.assign(field_def::initial_val, {});

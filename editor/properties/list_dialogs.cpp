@@ -1,6 +1,7 @@
 #include "editor/properties/list_dialogs.h"
 
 #include "core/api/call_api_function.h"
+#include "editor/items/definitions.h"
 #include "editor/properties/property_panels.h"
 #include "editor/session/editor_state.h"
 #include "editor/windows/editor_windows.h"
@@ -11,13 +12,6 @@ namespace {
 constexpr int tenths = 10;
 constexpr int scroll_bar_pixels = 16;
 constexpr int grid_row_pixels = grid_panel::row_cells * grid_panel::cell_height;
-
-RecordBuffer read_dialog_field(int id) {
-    RecordBuffer field{field_def::layout};
-    field.set(field_def::id, id);
-    call_api_function(Function::get_field_def, field);
-    return field;
-}
 
 // A repeat group gets no more rows of fields than it has occurrences when it is defined.
 void set_with_all_visible_rows(const RecordBuffer& repeat) {
@@ -38,13 +32,7 @@ int subpanel_top(const EditedRow& edited, int height) {
 
 } // namespace
 
-RecordBuffer read_dialog_repeat() {
-    RecordBuffer repeat{repeat_def::layout};
-    repeat.set(repeat_def::id, list_repeat_id);
-    repeat.set(repeat_def::base_ids.length(), 0);
-    call_api_function(Function::get_repeat_def, repeat);
-    return repeat;
-}
+RecordBuffer read_dialog_repeat() { return read_repeat_def(list_repeat_id); }
 
 void set_dialog_repeat_rows(int rows) {
     const RecordBuffer repeat = read_dialog_repeat();
@@ -56,11 +44,10 @@ void set_dialog_repeat_rows(int rows) {
 }
 
 void reshape_dialog_field(int id, std::initializer_list<FieldMeasure> measures) {
-    const RecordBuffer field = read_dialog_field(id);
+    const RecordBuffer field = read_field_def(id);
     if (field[record_head::ret_code] != rc::ok) return;
-    call_api_function(Function::delete_field, field);
     for (const FieldMeasure& measure : measures) field.set(measure.item, measure.value);
-    call_api_function(Function::set_field_def, field);
+    replace_field_def(field);
 }
 
 void fit_dialog_to_window(Name window_name) {
@@ -79,7 +66,7 @@ void fit_dialog_to_window(Name window_name) {
     // Each column gives up half the scroll bar's width, and one cell more.
     constexpr int bar = scroll_bar_pixels / grid_panel::cell_width;
     const int column = width / 2 - bar / 2 - 1;
-    const int names_col = read_dialog_field(grid_panel::name_field)[field_def::col];
+    const int names_col = read_field_def(grid_panel::name_field)[field_def::col];
     reshape_dialog_field(grid_panel::name_field, {{field_def::width, (column - names_col) * tenths}});
     reshape_dialog_field(grid_panel::value_field, {{field_def::col, column + 1}, {field_def::width, column * tenths}});
     reshape_dialog_field(repeat[repeat_def::vert_bar_id],
@@ -119,7 +106,7 @@ void layout_property_subpanel(SubpanelSize size) {
 
     constexpr int border_pixels = 3;
     const int line_id = repeat[repeat_def::base_ids.word(0)];
-    const bool has_border = read_dialog_field(line_id)[field_def::bor_type] != Border::none;
+    const bool has_border = read_field_def(line_id)[field_def::bor_type] != Border::none;
     const int taken = scroll_bar_pixels + 1 + (has_border ? border_pixels : 0);
     reshape_dialog_field(line_id, {{field_def::width, size.width * tenths - taken * tenths / size.cell_width}});
     reshape_dialog_field(repeat[repeat_def::vert_bar_id],

@@ -9,16 +9,12 @@ namespace wyn::editor {
 namespace {
 
 constexpr int16_t see_twin = -1;
+// A stored definition, with all its parts, is measured by a 16-bit word.
+constexpr size_t variable_capacity = 32'000;
 constexpr size_t number_list_columns = 25;
 
 bool is_repeat_source(const RecordBuffer& definition, VarItem item) {
     return &definition == &session.repeat && item.index == repeat_source.index;
-}
-
-// As much of a variable part as the editor reads back.
-size_t variable_capacity(const RecordBuffer& definition) {
-    if (&definition == &session.panel) return 2'500;
-    return &definition == &session.group ? 500 : 11'000;
 }
 
 // What stands for a zero byte; empty where that is just no text.
@@ -160,7 +156,7 @@ std::string_view variable_item(const RecordBuffer& definition, VarItem item) {
 void replace_variable_item(RecordBuffer& definition, VarItem item, std::string_view bytes) {
     const std::string content{bytes}; // they may lie in the definition
     const auto fitting = [&](size_t taken) {
-        return slice(content, 0, variable_capacity(definition) - std::min(taken, variable_capacity(definition)));
+        return slice(content, 0, variable_capacity - std::min(taken, variable_capacity));
     };
     if (is_repeat_source(definition, item)) {
         const size_t ids = definition[repeat_def::base_ids].size();

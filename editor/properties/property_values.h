@@ -10,8 +10,7 @@ std::string property_as_text(const PropertyRow& row, const RecordBuffer& definit
 // Nothing is refused: what is no digit in a number is skipped, and what finds no room is cut.
 void store_property_text(const PropertyRow& row, RecordBuffer& definition, std::string_view text);
 
-// These two also serve the item that follows a repeat group's base ids. The definition is one of the buffers
-// in `session`, each of which has its own capacity.
+// These two also serve the item that follows the base ids of `session.repeat`.
 std::string_view variable_item(const RecordBuffer& definition, VarItem item);
 void replace_variable_item(RecordBuffer& definition, VarItem item, std::string_view bytes);
 

@@ -5,6 +5,7 @@
 #include "core/text/text.h"
 #include "editor/help/context_help.h"
 #include "editor/input/key_queue.h"
+#include "editor/items/definitions.h"
 #include "editor/lists/resource_lists.h"
 #include "editor/properties/grid_state.h"
 #include "editor/properties/hosted_properties.h"
@@ -99,8 +100,7 @@ std::string text_for_editing(int index) {
 
 RecordBuffer in_place_field(ControlKind kind, int screen_row, int col, int width) {
     constexpr int height = 18;
-    RecordBuffer field{field_def::layout};
-    field.fit_variable_part();
+    RecordBuffer field = empty_definition(field_def::layout);
     field.set(field_def::id, grid_panel::editor_field);
     field.set(field_def::ctrl_type, kind);
     field.set(field_def::row, screen_row * grid_panel::row_cells);

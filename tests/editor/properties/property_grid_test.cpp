@@ -1,0 +1,169 @@
+// The property grid under real keys and clicks.
+#include "tests/editor/properties/property_test.h"
+#include "tests/support/outside_library.h"
+#include "wyn/records/ocx_parm.h"
+#include "wyn/records/value_tables.h"
+
+namespace wyn::test {
+namespace {
+
+class Grid : public PropertyTest {
+protected:
+    static User& opens_properties_at(int row, int col) { return user().clicks(in_editor(row, col)).presses(escape); }
+    static Field field(std::string_view name = "QTY") { return field_named(edited_panel(), name); }
+    static User& shot(std::string name) { return takes_screenshot("props-" + name + ".bmp"); }
+};
+
+TEST_F(Grid, ChangesAFieldsFormatFontAndColour) {
+    opens_properties_at(1, 14);
+    walks_to("Format").types("X(5)");
+    shot("a");
+    walks_to("Font id").presses(enter).presses(down_arrow, 4).presses(enter);
+    walks_to("Color").presses(enter).presses(down_arrow, 2);
+    shot("b").presses(enter).presses(escape);
+    chooses(editor::menu_id::save);
+    edit();
+
+    const Field saved = field_named(stored_panel(), "QTY");
+    EXPECT_EQ(saved[field_def::fmt], "X(5)");
+    EXPECT_EQ(saved[field_def::max_len], 5);
+    EXPECT_EQ(saved[field_def::font_id], -5);
+    EXPECT_EQ(saved[field_def::colr], colr::highlight);
+}
+
+TEST_F(Grid, TakesTypedValuesChoicesBitsAndKeys) {
+    opens_properties_at(1, 14);
+    walks_to("Name").types("AMOUNT");
+    walks_to("Protection").presses(enter).presses(down_arrow).presses(escape);
+    walks_to("Border type").presses(enter);
+    shot("c").presses(up_arrow).presses(enter);
+    walks_to("Help key").presses(function_key(5));
+    walks_to("Anchor").presses(enter).clicks(on_choice(2));
+    walks_to("Width").types("150").presses(escape);
+    edit();
+
+    const Field changed = field("AMOUNT");
+    EXPECT_EQ(changed[field_def::output], Protection::none);
+    EXPECT_EQ(changed[field_def::bor_type], Border::none);
+    EXPECT_EQ(changed[field_def::help_key], key::f5);
+    EXPECT_EQ(changed[field_def::anchor], anchor_bit::free_left);
+    EXPECT_EQ(changed[field_def::width], 150);
+}
+
+TEST_F(Grid, OpensTheListOfARowThatIsClickedTwice) {
+    user().clicks(in_editor(1, 14)).clicks(on_value(1)).clicks(on_value(4));
+    user().does([] { EXPECT_FALSE(editor_window("$proplst")); });
+    user().clicks(on_value(4)).clicks(on_choice(1));
+    user().clicks(on_value(7)).types("X(4)").clicks(on_value(1)).types("SUM");
+    user().clicks(on_value(2)).clicks(on_field("$props", editor::grid_panel::editor_field));
+    user().does([] { EXPECT_TRUE(editor_window("$proplst")); }).clicks(in_editor(14, 40));
+    edit();
+
+    EXPECT_FALSE(editor_window("$proplst"));
+    EXPECT_EQ(field("SUM")[field_def::output], Protection::protect);
+    EXPECT_EQ(field("SUM")[field_def::fmt], "X(4)");
+    EXPECT_EQ(field("SUM")[field_def::ctrl_type], ControlKind::entry);
+}
+
+TEST_F(Grid, AppliesWhatWasTypedToItsOwnRowWhenTheListScrollsOrIsLeft) {
+    opens_properties_at(1, 14);
+    walks_to("Name").types("SUM").turns_wheel(-3).presses(page_down);
+    walks_to("Format").types("X(3)").clicks(on_field("$props", "BAR"));
+    walks_to("Caption").types("Total").clicks(in_editor(1, 3));
+    edit();
+
+    EXPECT_EQ(field("SUM")[field_def::fmt], "X(3)");
+    EXPECT_EQ(field("SUM")[field_def::caption], "Total");
+    EXPECT_EQ(shown("Text"), "Quantity");
+}
+
+TEST_F(Grid, ChangesSeveralItemsAtOnceAndUndoesThemTogether) {
+    user().drags(in_editor(0, 0), in_editor(6, 25)).clicks(on_value(1));
+    walks_to("Protection").presses(enter).presses(down_arrow).presses(enter);
+    shot("d");
+    walks_to("Color").presses(enter).presses(down_arrow, 2).presses(enter);
+    walks_to("Allow color change").presses(enter).presses(enter).presses(escape);
+    edit();
+
+    for (const char* name : {"QTY", "RUSH"}) {
+        EXPECT_EQ(field(name)[field_def::output], Protection::protect) << name;
+        EXPECT_EQ(field(name)[field_def::colr], colr::highlight) << name;
+        EXPECT_TRUE(field(name)[field_def::allow_colour_change]) << name;
+    }
+    EXPECT_EQ((*edited_panel().statics().begin())[static_def::colr], colr::highlight);
+    EXPECT_EQ(field("LINE")[field_def::colr], colr::standard);
+    EXPECT_EQ(editor::session.block_selection.width, 0);
+    EXPECT_EQ(shown("Object type"), "Panel");
+
+    chooses(editor::menu_id::undo);
+    edit();
+    for (const char* name : {"QTY", "RUSH"}) EXPECT_FALSE(field(name)[field_def::allow_colour_change]) << name;
+}
+
+TEST_F(Grid, LengthensTheNamesOfAPictureButton) {
+    panel().add_field(ControlKind::image, "LOGO").at(1, 30).size(6, 2).with(field_def::multiple_image_button)
+        .with(field_def::item_len, 5).initial("        a.bmpb.bmpc.bmp");
+    opens_properties_at(1, 32);
+    walks_to("Value").presses(enter);
+    shot("e").types("first.bmp | up.bmp").presses(enter).presses(escape);
+    edit();
+
+    EXPECT_EQ(field("LOGO")[field_def::item_len], 9);
+    EXPECT_EQ(field("LOGO")[field_def::initial_val].substr(8), "first.bmpup.bmp   c.bmp");
+}
+
+// A control with a text, a read-only number, a switch, a colour and two events.
+class HostedGrid : public Grid {
+protected:
+    HostedGrid() {
+        install_outside_library("WYNOCX64.DLL").hosted_control = [this](const HostedCall& call) -> INT_PTR {
+            if (call.operation == -2 || call.operation == -3) serve(RecordView::of(call.data), call.operation == -2);
+            if (call.operation <= 0) return 0;
+            return reinterpret_cast<INT_PTR>(CreateWindowA("STATIC", "", WS_CHILD | WS_DISABLED, call.x, call.y, call.width, call.height, call.window,
+                                                           reinterpret_cast<HMENU>(INT_PTR{call.operation}), nullptr, nullptr));
+        };
+        panel().add_field(ControlKind::image, "CHART").at(1, 30).size(10, 3).with(field_def::type, FieldType::hosted_control)
+            .initial("        chart.ocx   Chart/ClickEx/Click/");
+    }
+
+    std::map<std::string, std::string, std::less<>> values{{"Path", "old"}, {"Count", "3"}, {"Shown", "1"}, {"Ink", "255"}};
+
+private:
+    struct Member {
+        std::string_view name;
+        std::vector<int> type_words;
+    };
+
+    void serve(RecordView request, bool is_set) {
+        static const std::map<int, std::vector<Member>> members{
+            {2, {{"Path", {8, 0, 0, 1}}, {"Path", {8, 0, 0, 2}}, {"Count", {3, 0, 0, 1}}, {"Shown", {26, 11, 0, 3}}, {"Ink", {3, 0, 9001, 3}}}},
+            {3, {}},
+            {6, {{"ClickEx", {}}, {"Click", {}}}}};
+        const std::string name{trimmed(request[ocx_parm::prop_name])};
+        if (is_set) values[name] = trimmed(request[ocx_parm::value]);
+        else if (request[ocx_parm::get_type] == 0) request.set(ocx_parm::value, values[name]);
+        else if (const auto& list = members.at(request[ocx_parm::get_type]); request[ocx_parm::index] < std::ssize(list)) {
+            request.set(ocx_parm::prop_name, list[request[ocx_parm::index]].name);
+            request.set(ocx_parm::value_type, words(list[request[ocx_parm::index]].type_words));
+        }
+    }
+};
+
+TEST_F(HostedGrid, SetsTheControlsPropertiesAndKeepsThemInItsValue) {
+    opens_properties_at(2, 32).presses(page_down, 9);
+    walks_to("Path").types("c:\\data");
+    walks_to("Count").types("9");
+    walks_to("Shown").presses(enter).presses(down_arrow).presses(enter);
+    walks_to("Ink").presses(enter).presses(up_arrow, 4).presses(enter);
+    walks_to("Click").presses(enter).presses(down_arrow).presses(enter).presses(escape);
+    edit();
+
+    EXPECT_EQ(values["Path"], "c:\\data");
+    EXPECT_EQ(values["Count"], "3");
+    EXPECT_EQ(field("CHART")[field_def::initial_val].substr(20), R"(Chart/ClickEx/Path=c:\\data/Shown=0/Ink=-2147483633/)");
+    EXPECT_EQ(shown("ClickEx"), "Selected");
+    EXPECT_EQ(shown("Click"), "");
+}
+
+} // namespace
+} // namespace wyn::test
