@@ -4,6 +4,7 @@
 #include "editor/properties/grid_state.h"
 #include "editor/properties/hosted_properties.h"
 #include "editor/properties/row_editors.h"
+#include "editor/value_editors/row_window.h"
 #include "editor/windows/editor_windows.h"
 #include "wyn/records/color_def.h"
 #include "wyn/records/font_def.h"
@@ -42,7 +43,7 @@ bool chosen_by_selecting() { return session.converse[converse_data::key] == key:
 
 void enter_choice(int row, std::string_view value) {
     set_property_value(row, value);
-    session.converse.set(converse_data::chg_sw, YesNo::yes);
+    report_property_changed(true);
 }
 
 std::string_view value_of_line(std::string_view line) { return trimmed(line.substr(0, line.find('='))); }
@@ -122,7 +123,7 @@ void query_hosted_font() {
     call_api_function(Function::query_font, font);
     if (font[font_def::height] == 0) return;
     set_property_text(format_font_text(font));
-    session.converse.set(converse_data::chg_sw, YesNo::yes);
+    report_property_changed(true);
 }
 
 } // namespace

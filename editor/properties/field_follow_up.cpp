@@ -84,8 +84,7 @@ bool bears_on_lengths(const PropertyItem& changed, const RecordBuffer& field) {
 }
 
 void widen_for(const RecordBuffer& field, std::string_view text, int further_width) {
-    const int needed =
-        caption_width_tenths(text, field[field_def::font_id]) + width_tenths(further_width);
+    const int needed = caption_width_tenths(text, field[field_def::font_id]) + width_tenths(further_width);
     field.set(field_def::width, std::clamp<int>(needed, field[field_def::width], INT16_MAX));
 }
 

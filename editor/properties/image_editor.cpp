@@ -6,6 +6,7 @@
 #include "editor/properties/image_value.h"
 #include "editor/properties/property_values.h"
 #include "editor/properties/row_editors.h"
+#include "editor/value_editors/row_window.h"
 #include "editor/windows/editor_windows.h"
 
 namespace wyn::editor {
@@ -155,7 +156,7 @@ void edit_activex_properties(const EditedRow& edited) {
 
     take_image_value(value, data);
     set_property_text(value.joined());
-    session.converse.set(converse_data::chg_sw, YesNo::yes);
+    report_property_changed(true);
 }
 
 } // namespace wyn::editor

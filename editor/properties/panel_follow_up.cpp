@@ -7,6 +7,7 @@
 #include "editor/session/panel_files.h"
 #include "editor/tree/file_tree.h"
 #include "editor/windows/editor_windows.h"
+#include "editor/windows/panes.h"
 
 namespace wyn::editor {
 namespace {
@@ -25,9 +26,9 @@ struct CellAxis {
 
 constexpr CellAxis cell_axes[]{
     {panel_def::cell_width, panel_def::div_width, panel_def::width, panel_def::tot_width, window_def::cell_width,
-     window_def::div_width, window_def::tot_width, 8},
+     window_def::div_width, window_def::tot_width, standard_cell_width},
     {panel_def::cell_height, panel_def::div_height, panel_def::height, panel_def::tot_height, window_def::cell_height,
-     window_def::div_height, window_def::tot_height, 16},
+     window_def::div_height, window_def::tot_height, standard_cell_height},
 };
 
 // Settles the new cell, and keeps the panel as large in pixels as it was.
@@ -67,15 +68,6 @@ void give_window_panel_total() {
     set_window_def(window);
 }
 
-// The frame lays its contents out again only when its size changes.
-void jog_edit_frame() {
-    const RecordBuffer frame = read_window_def(window_name::edit_frame);
-    for (const int columns : {1, -1}) {
-        frame.add(window_def::width, columns);
-        set_window_def(frame);
-    }
-}
-
 void follow_geometry_change() {
     RecordBuffer window = read_window_def(session.edit_window_name);
     for (const CellAxis& axis : cell_axes) settle_cell(axis, window);
@@ -84,7 +76,7 @@ void follow_geometry_change() {
     reset_editing_values_in_cells_of(window);
     rescale_edited_panel(window);
     give_window_panel_total();
-    jog_edit_frame();
+    for (const int columns : {1, -1}) resize_frame_by(window_name::edit_frame, columns);
 }
 
 void follow_menu_change() {

@@ -12,6 +12,7 @@
 #include "editor/properties/image_value.h"
 #include "editor/properties/property_values.h"
 #include "editor/properties/row_editors.h"
+#include "editor/value_editors/row_window.h"
 #include "editor/value_editors/value_editors.h"
 #include "editor/windows/editor_windows.h"
 #include "fields/format/field_format.h"
@@ -159,8 +160,6 @@ KeyCode last_key() { return session.converse[input::key]; }
 
 bool is_changed() { return session.converse[input::chg_sw] == YesNo::yes; }
 
-void set_changed(bool changed) { session.converse.set(input::chg_sw, changed ? YesNo::yes : YesNo::unset); }
-
 bool is_among(KeyCode code, std::initializer_list<KeyCode> keys) { return std::ranges::count(keys, code) > 0; }
 
 bool ends_every_edit(KeyCode code) {
@@ -174,7 +173,7 @@ KeyCode take_one_key(int field_id) {
     session.converse.set(input::wait_sw, WaitMode::every_key);
     const KeyCode pressed = get_editor_input();
     session.converse.set(input::wait_sw, WaitMode::standard);
-    if (was_changed) set_changed(true);
+    if (was_changed) report_property_changed(true);
     return pressed;
 }
 
@@ -193,7 +192,7 @@ void capture_key(int row) {
     if (pressed == key::ctrl_field || ends_every_edit(pressed)) return;
     set_property_value(row, format_number(pressed));
     display_editor_window();
-    set_changed(true);
+    report_property_changed(true);
     session.converse.set(input::key, key::none);
 }
 
@@ -202,7 +201,7 @@ void run_row_editor(RowEditor editor, const EditedRow& edited) {
     // Among several items there is no present value, so whatever is chosen counts.
     const bool has_choice = !trimmed(property_value(edited.row)).empty() || editor != choose_property_value;
     if (property_grid.item_kind == several_items && has_choice && is_among(last_key(), {key::select, key::enter}))
-        set_changed(true);
+        report_property_changed(true);
     if (last_key() != key::switch_window) session.converse.set(input::key, key::none);
 }
 
@@ -224,7 +223,7 @@ void swallow_click_on_own_row(int row) {
     session.converse.set(input::wait_sw, WaitMode::standard);
     put_cursor_on_value(row);
     session.converse.set(input::key, key::none);
-    set_changed(was_changed);
+    report_property_changed(was_changed);
 }
 
 // Answers whether the key that ended the edit has been handed back for the grid to act on.

@@ -101,8 +101,13 @@ TEST_F(Grid, ChangesSeveralItemsAtOnceAndUndoesThemTogether) {
 }
 
 TEST_F(Grid, LengthensTheNamesOfAPictureButton) {
-    panel().add_field(ControlKind::image, "LOGO").at(1, 30).size(6, 2).with(field_def::multiple_image_button)
-        .with(field_def::item_len, 5).initial("        a.bmpb.bmpc.bmp");
+    panel()
+        .add_field(ControlKind::image, "LOGO")
+        .at(1, 30)
+        .size(6, 2)
+        .with(field_def::multiple_image_button)
+        .with(field_def::item_len, 5)
+        .initial("        a.bmpb.bmpc.bmp");
     opens_properties_at(1, 32);
     walks_to("Value").presses(enter);
     shot("e").types("first.bmp | up.bmp").presses(enter).presses(escape);
@@ -119,14 +124,20 @@ protected:
         install_outside_library("WYNOCX64.DLL").hosted_control = [this](const HostedCall& call) -> INT_PTR {
             if (call.operation == -2 || call.operation == -3) serve(RecordView::of(call.data), call.operation == -2);
             if (call.operation <= 0) return 0;
-            return reinterpret_cast<INT_PTR>(CreateWindowA("STATIC", "", WS_CHILD | WS_DISABLED, call.x, call.y, call.width, call.height, call.window,
-                                                           reinterpret_cast<HMENU>(INT_PTR{call.operation}), nullptr, nullptr));
+            return reinterpret_cast<INT_PTR>(
+                CreateWindowA("STATIC", "", WS_CHILD | WS_DISABLED, call.x, call.y, call.width, call.height,
+                              call.window, reinterpret_cast<HMENU>(INT_PTR{call.operation}), nullptr, nullptr));
         };
-        panel().add_field(ControlKind::image, "CHART").at(1, 30).size(10, 3).with(field_def::type, FieldType::hosted_control)
+        panel()
+            .add_field(ControlKind::image, "CHART")
+            .at(1, 30)
+            .size(10, 3)
+            .with(field_def::type, FieldType::hosted_control)
             .initial("        chart.ocx   Chart/ClickEx/Click/");
     }
 
-    std::map<std::string, std::string, std::less<>> values{{"Path", "old"}, {"Count", "3"}, {"Shown", "1"}, {"Ink", "255"}};
+    std::map<std::string, std::string, std::less<>> values{
+        {"Path", "old"}, {"Count", "3"}, {"Shown", "1"}, {"Ink", "255"}};
 
 private:
     struct Member {
@@ -135,14 +146,19 @@ private:
     };
 
     void serve(RecordView request, bool is_set) {
-        static const std::map<int, std::vector<Member>> members{
-            {2, {{"Path", {8, 0, 0, 1}}, {"Path", {8, 0, 0, 2}}, {"Count", {3, 0, 0, 1}}, {"Shown", {26, 11, 0, 3}}, {"Ink", {3, 0, 9001, 3}}}},
-            {3, {}},
-            {6, {{"ClickEx", {}}, {"Click", {}}}}};
+        static const std::map<int, std::vector<Member>> members{{2,
+                                                                 {{"Path", {8, 0, 0, 1}},
+                                                                  {"Path", {8, 0, 0, 2}},
+                                                                  {"Count", {3, 0, 0, 1}},
+                                                                  {"Shown", {26, 11, 0, 3}},
+                                                                  {"Ink", {3, 0, 9001, 3}}}},
+                                                                {3, {}},
+                                                                {6, {{"ClickEx", {}}, {"Click", {}}}}};
         const std::string name{trimmed(request[ocx_parm::prop_name])};
         if (is_set) values[name] = trimmed(request[ocx_parm::value]);
         else if (request[ocx_parm::get_type] == 0) request.set(ocx_parm::value, values[name]);
-        else if (const auto& list = members.at(request[ocx_parm::get_type]); request[ocx_parm::index] < std::ssize(list)) {
+        else if (const auto& list = members.at(request[ocx_parm::get_type]);
+                 request[ocx_parm::index] < std::ssize(list)) {
             request.set(ocx_parm::prop_name, list[request[ocx_parm::index]].name);
             request.set(ocx_parm::value_type, words(list[request[ocx_parm::index]].type_words));
         }
@@ -160,7 +176,8 @@ TEST_F(HostedGrid, SetsTheControlsPropertiesAndKeepsThemInItsValue) {
 
     EXPECT_EQ(values["Path"], "c:\\data");
     EXPECT_EQ(values["Count"], "3");
-    EXPECT_EQ(field("CHART")[field_def::initial_val].substr(20), R"(Chart/ClickEx/Path=c:\\data/Shown=0/Ink=-2147483633/)");
+    EXPECT_EQ(field("CHART")[field_def::initial_val].substr(20),
+              R"(Chart/ClickEx/Path=c:\\data/Shown=0/Ink=-2147483633/)");
     EXPECT_EQ(shown("ClickEx"), "Selected");
     EXPECT_EQ(shown("Click"), "");
 }

@@ -32,7 +32,8 @@ RecordBuffer definition_in_editor() {
 std::string stored_bytes(const PropertyRow& row, const RecordBuffer& definition) {
     if (row.form == PropertyForm::yes_no) return bytes_of(definition[row.item.flag()]);
     if (!row.item.is_variable()) return std::string{definition[row.item.text()]};
-    if (session.current_item == item::repeat) return std::string{as_text(repeat_def::source(definition).part(Part::fixed))};
+    if (session.current_item == item::repeat)
+        return std::string{as_text(repeat_def::source(definition).part(Part::fixed))};
     return std::string{trimmed(definition[row.item.var_item()])};
 }
 
@@ -45,7 +46,8 @@ struct Sample {
 Sample sample_for(const PropertyRow& row, const RecordBuffer& now) {
     const PropertyOptions options = row.sections.empty() ? row.options : options_for(row.sections, ControlKind::entry);
     switch (row.form) {
-    case PropertyForm::yes_no: return now[row.item.flag()] ? Sample{"No", bytes_of(false)} : Sample{"Yes", bytes_of(true)};
+    case PropertyForm::yes_no:
+        return now[row.item.flag()] ? Sample{"No", bytes_of(false)} : Sample{"Yes", bytes_of(true)};
     case PropertyForm::bit_set: return {R"(x"0a")", "\x0A"};
     case PropertyForm::colour:
     case PropertyForm::byte_number: return {"7", "\x07"};
@@ -135,7 +137,8 @@ TEST_F(Rows, ShowWordsForZeroBytesAndDesignValuesForThePanel) {
     EXPECT_EQ(shown("Type"), R"(x"00")");
     EXPECT_EQ(shown("Protection"), "No");
     EXPECT_EQ(shown("Case"), "Default");
-    for (const char* label : {"Id", "Program offset", "Mnemonic"}) EXPECT_TRUE(property_grid.is_protected(row_of(label))) << label;
+    for (const char* label : {"Id", "Program offset", "Mnemonic"})
+        EXPECT_TRUE(property_grid.is_protected(row_of(label))) << label;
 
     list(the_panel);
     EXPECT_EQ(shown("Cursor skip"), "Yes");
@@ -206,7 +209,9 @@ protected:
         copy_padded(record.part(Part::variable), value);
         return record;
     }
-    static void set(std::string_view key, std::string_view value) { EXPECT_EQ(call(Function::set_property, request(key, value)), rc::ok) << key; }
+    static void set(std::string_view key, std::string_view value) {
+        EXPECT_EQ(call(Function::set_property, request(key, value)), rc::ok) << key;
+    }
 };
 
 TEST_F(PropertyCalls, ReachTheEditorsItemWhicheverWindowIsCurrent) {

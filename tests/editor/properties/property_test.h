@@ -32,7 +32,9 @@ protected:
         ADD_FAILURE() << "no row " << label;
         return 0;
     }
-    static std::string shown(std::string_view label) { return std::string{trimmed(editor::property_value(row_of(label)))}; }
+    static std::string shown(std::string_view label) {
+        return std::string{trimmed(editor::property_value(row_of(label)))};
+    }
 
     // These act at once, between two runs of the editor.
     static void list(const editor::ItemRef& which) {
@@ -55,7 +57,9 @@ protected:
             return distance == 0;
         });
     }
-    static Place on_value(int screen_row) { return on_field("$props", editor::grid_panel::value_field, screen_row + 1); }
+    static Place on_value(int screen_row) {
+        return on_field("$props", editor::grid_panel::value_field, screen_row + 1);
+    }
     static Place on_choice(int line) { return on_field("$proplst", editor::choice_panel::line_field, line + 1); }
 };
 
