@@ -44,7 +44,7 @@ bool needs_our_repaint() {
 
 void create_push_button(std::string_view caption) {
     caption = trimmed(caption);
-    if (has_ibm_flag(ibm_flag::blank_control_bytes)) caption.remove_prefix(measure_trimmed_text(caption).leading);
+    if (has_ibm_flag(ibm_flag::compatibility_mode)) caption.remove_prefix(measure_trimmed_text(caption).leading);
     const std::string text = trim_button_caption(caption);
     const DWORD style = (effective_output_state() == Protection::hidden ? 0 : WS_VISIBLE) |
                         (current.field[field_def::multi_line_button] ? BS_MULTILINE : 0);

@@ -115,7 +115,7 @@ private:
         LOGFONTA request = request_;
         set_face(request, fixed ? "Courier New" : "Arial", shrinking ? ANSI_CHARSET : DEFAULT_CHARSET);
         request.lfPitchAndFamily = fixed ? FIXED_PITCH : VARIABLE_PITCH;
-        if (fixed && !shrinking && has_ibm_flag(ibm_flag::blank_control_bytes)) request.lfWeight = FW_BOLD;
+        if (fixed && !shrinking && has_ibm_flag(ibm_flag::compatibility_mode)) request.lfWeight = FW_BOLD;
         return request;
     }
 

@@ -23,8 +23,8 @@ inline constexpr int keypad_change_disabled = 0x80;
 // The bits of "?IBM".
 namespace ibm_flag {
 inline constexpr int oem_data = 0x01;
-inline constexpr int blank_control_bytes = 0x04;
-inline constexpr int no_oem_conversion = 0x08; // set whenever any other bit is
+inline constexpr int compatibility_mode = 0x04; // many small changes at once: see docs/configuration.md
+inline constexpr int no_oem_conversion = 0x08;  // set whenever any other bit is
 inline constexpr int convert_find_text = 0x10;
 inline constexpr int utf8 = 0x20;
 } // namespace ibm_flag

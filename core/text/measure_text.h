@@ -18,4 +18,10 @@ constexpr TextExtent measure_trimmed_text(std::string_view text) {
     return {static_cast<int>(first), static_cast<int>(last + 1 - first)};
 }
 
+// Without the blanks and control characters at its end.
+constexpr std::string_view printable_extent(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    return text;
+}
+
 } // namespace wyn

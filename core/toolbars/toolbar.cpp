@@ -53,7 +53,7 @@ void display_toolbar_panel(const Window& child) {
     const Panel panel = current.panel;
     const Window parent = parent_of(child);
     activate_internal(parent[window_def::name]);
-    if (!main_options().toolbar_switch && !has_ibm_flag(ibm_flag::blank_control_bytes))
+    if (!main_options().toolbar_switch && !has_ibm_flag(ibm_flag::compatibility_mode))
         share_program_areas(panel, current.panel);
     if (parent[window_def::init_sw] != InitState::done) {
         parent.set(window_def::init_sw, InitState::done);

@@ -4,6 +4,7 @@
 #include "core/files/environment.h"
 #include "core/files/search_path.h"
 #include "core/memory/long_values.h"
+#include "core/text/measure_text.h"
 #include "core/text/text.h"
 #include "fields/display/applied_state.h"
 #include "fields/display/kind_display.h"
@@ -60,7 +61,7 @@ std::string with_backslash(std::string path) {
 }
 
 std::string folder_path(std::string path, Bytes value) {
-    while (!path.empty() && static_cast<uint8_t>(path.back()) <= ' ') path.pop_back();
+    path.resize(printable_extent(path).size());
     if (!path.ends_with("\\\\")) return with_backslash(std::move(path));
     path.pop_back();
     value[path.size()] = ' ';

@@ -85,7 +85,7 @@ std::string image_value_to_show() {
 
 std::string push_button_caption() {
     const bool from_program =
-        has_ibm_flag(ibm_flag::blank_control_bytes) || current.field[field_def::caption_from_program];
+        has_ibm_flag(ibm_flag::compatibility_mode) || current.field[field_def::caption_from_program];
     return from_program ? field_display_text().text : field_initial_text();
 }
 

@@ -66,7 +66,7 @@ bool is_end_of_group(int (*find_end)()) {
 
 // Where a zero must be typed over or entered into, it shows as digits even if the field otherwise blanks it.
 bool shows_zero_while_edited() {
-    return current.field[field_def::blank_zero] == YesNo::yes && !has_ibm_flag(ibm_flag::blank_control_bytes) &&
+    return current.field[field_def::blank_zero] == YesNo::yes && !has_ibm_flag(ibm_flag::compatibility_mode) &&
            (current.field[field_def::required] == YesNo::yes || right_entry_mode());
 }
 

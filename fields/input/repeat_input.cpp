@@ -176,7 +176,7 @@ private:
 
     // Whether the step to `next` has run off the visible rows, with more occurrences lying that way.
     bool passes_visible_rows(Action action, Direction direction, const Field& next) const {
-        const bool skips_on = action == Action::auto_skip && has_ibm_flag(ibm_flag::blank_control_bytes);
+        const bool skips_on = action == Action::auto_skip && has_ibm_flag(ibm_flag::compatibility_mode);
         if (tabbing() != RepeatTabbing::all_rows && tabbing() != RepeatTabbing::word_wrap && !skips_on) return false;
         const int rows_on = (visible_occurrence(next) - visible_occurrence(field_)) * static_cast<int>(direction);
         if (is_member_of(next, repeat_) && next != field_ && rows_on >= 0) return false;

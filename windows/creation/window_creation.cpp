@@ -127,7 +127,7 @@ void raise_child_window(HWND handle, int owner_id) {
 
 bool opens_in_foreground(int asked_owner, bool first_of_session) {
     if (has_own_flag(own_flag::every_window_in_front)) return true;
-    const bool asked = has_ibm_flag(ibm_flag::blank_control_bytes) || asked_owner == window_def::unowned_in_front ||
+    const bool asked = has_ibm_flag(ibm_flag::compatibility_mode) || asked_owner == window_def::unowned_in_front ||
                        has_own_flag(own_flag::first_window_in_front);
     return asked && (first_of_session || all_windows().size() == 1);
 }

@@ -20,7 +20,7 @@ enum class Viewer { undecided, html_help, win_help };
 
 struct HelpState {
     Viewer viewer = Viewer::undecided;
-    std::string default_file;
+    std::string last_file; // serves every request that names none
 
     void reset() { *this = {}; }
 };
@@ -44,6 +44,7 @@ std::optional<std::string> find_help_file(const std::string& base) {
         if (help.viewer != Viewer::undecided && help.viewer != viewer) continue;
         if (std::optional<std::string> file = find_with_extension(base, extension)) {
             help.viewer = viewer;
+            help.last_file = *file;
             return file;
         }
     }
@@ -51,13 +52,10 @@ std::optional<std::string> find_help_file(const std::string& base) {
 }
 
 std::optional<std::string> default_help_file() {
-    if (help_switch.now == HelpSwitch::not_looked_for) {
-        const std::optional<std::string> file = find_help_file(aux_file_name(""));
-        help_switch.now = file ? HelpSwitch::found : HelpSwitch::off;
-        help.default_file = file.value_or("");
-    }
+    if (help_switch.now == HelpSwitch::not_looked_for)
+        help_switch.now = find_help_file(aux_file_name("")) ? HelpSwitch::found : HelpSwitch::off;
     if (help_switch.now != HelpSwitch::found) return std::nullopt;
-    return help.default_file;
+    return help.last_file;
 }
 
 // Takes "/name/" off the text.

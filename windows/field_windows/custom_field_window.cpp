@@ -84,8 +84,7 @@ void on_mouse_move(HWND window, WPARAM keys, LPARAM position) {
         if (PtInRect(&area, point_of(position))) on_captured_move_inside(window);
         else on_captured_move_outside(window);
     } else if (const HWND parent = GetParent(window); is_capture_window(parent)) {
-        POINT point = point_of(position);
-        MapWindowPoints(window, parent, &point, 1);
+        const POINT point = point_in(parent, point_of(position), window);
         track_mouse_drag(parent, keys, MAKELPARAM(point.x, point.y));
     } else {
         on_pointer_arrival(window, keys);

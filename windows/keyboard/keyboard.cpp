@@ -43,7 +43,7 @@ KeyStroke stroke_of(int64_t message_flags) {
 
 KeyOptions configured_key_options() {
     return {.keypad_function_keys = get_pfk_option() != 0,
-            .control_tab_character = has_ibm_flag(ibm_flag::blank_control_bytes),
+            .control_tab_character = has_ibm_flag(ibm_flag::compatibility_mode),
             .keypad_point = has_decimal_option(decimal_option::keypad_change_disabled) ? '.' : decimal_point_char()};
 }
 

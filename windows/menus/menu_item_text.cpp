@@ -1,5 +1,6 @@
 #include "windows/menus/menu_item_text.h"
 
+#include "core/text/measure_text.h"
 #include "fields/format/mnemonic_text.h"
 
 namespace wyn {
@@ -17,7 +18,7 @@ void append_blank(std::string& item, bool has_accelerator) {
 } // namespace
 
 std::string menu_item_text(std::string_view text, bool has_accelerator) {
-    while (!text.empty() && static_cast<uint8_t>(text.back()) <= ' ') text.remove_suffix(1);
+    text = printable_extent(text);
     std::string item;
     for (size_t at = 0; at < text.size(); ++at) {
         if (text[at] == '~' && !is_double_byte_lead(text, static_cast<int>(at))) item += '&';

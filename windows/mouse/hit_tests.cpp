@@ -54,11 +54,6 @@ bool covers(const Field& field, int row, int col, HitBy by) {
     return by == HitBy::cursor || effective_output_state() != Protection::hidden;
 }
 
-bool repeat_covers(const Repeat& repeat, int row, int col, int margin) {
-    return within(row, repeat[repeat_def::row] - margin, repeat[repeat_def::height] / tenths + 2 * margin) &&
-           within(col, repeat[repeat_def::col] - margin, repeat[repeat_def::width] / tenths + 2 * margin);
-}
-
 bool group_covers(const Group& group, int row, int col) {
     const int margin = group[group_def::bor_type] != Border::none || group[group_def::height] < tenths ? 1 : 0;
     return within(row, group[group_def::row] - margin, group[group_def::height] / tenths + 2 * margin) &&
@@ -79,7 +74,7 @@ Field covering_field(int row, int col, HitBy by) {
 // In a repeat group whose rows are chosen as a whole, a click between the columns counts too.
 Field field_of_clicked_row(int row, int col) {
     for (const Repeat& repeat : current.panel.repeats()) {
-        if (!repeat[repeat_def::click_outside_column] || !repeat_covers(repeat, row, col, 0)) continue;
+        if (!repeat[repeat_def::click_outside_column] || !repeat_covers(repeat, row, col)) continue;
         for (const Field& field : fields_of_repeat(repeat))
             if (!is_scroll_bar_field(field) && covers_row(field, row, HitBy::mouse)) return field;
     }
@@ -140,6 +135,11 @@ int group_at_cell(int row, int col, GroupKind kind) {
     if (!found) return 0;
     current.group = found;
     return found[group_def::id];
+}
+
+bool repeat_covers(const Repeat& repeat, int row, int col, int margin) {
+    return within(row, repeat[repeat_def::row] - margin, repeat[repeat_def::height] / tenths + 2 * margin) &&
+           within(col, repeat[repeat_def::col] - margin, repeat[repeat_def::width] / tenths + 2 * margin);
 }
 
 int repeat_at_cell(int row, int col) {

@@ -1,6 +1,8 @@
 // What lies at a cell of the current panel.
 #pragma once
 
+#include "core/panels/panel.h"
+
 #include <optional>
 
 namespace wyn {
@@ -32,5 +34,7 @@ enum class GroupKind { any, selection, plain };
 // The id of the one that covers the panel cell, which is made current; or 0.
 int group_at_cell(int row, int col, GroupKind kind);
 int repeat_at_cell(int row, int col);
+// With so many cells added on each side.
+bool repeat_covers(const Repeat& repeat, int row, int col, int margin = 0);
 
 } // namespace wyn

@@ -27,7 +27,7 @@ enum class Use {
 
 Use use_of_right_click(HWND window) {
     const MouseMode mode = converse_record[converse_data::mouse_sw];
-    if (has_ibm_flag(ibm_flag::blank_control_bytes)) return Use::edit_menu;
+    if (has_ibm_flag(ibm_flag::compatibility_mode)) return Use::edit_menu;
     if (mode == MouseMode::right_clicks || mode == MouseMode::all_clicks) return Use::report;
     if (is_custom_copy_mode()) return Use::edit_menu;
 

@@ -4,6 +4,7 @@
 #include "controls/scrolling/scroll_messages.h"
 #include "core/repeats/repeat_groups.h"
 #include "windows/context/handles.h"
+#include "windows/mouse/hit_tests.h"
 #include "windows/mouse/wheel_steps.h"
 #include "wyn/records/field_def.h"
 #include "wyn/records/repeat_def.h"
@@ -16,16 +17,10 @@ namespace {
 
 WheelSteps wheel;
 
-bool lies_inside(const Field& field, const Repeat& repeat) {
-    const int row = field[field_def::row] - repeat[repeat_def::row];
-    const int column = field[field_def::col] - repeat[repeat_def::col];
-    return row >= 0 && row < repeat[repeat_def::height] / 10 && column >= 0 && column < repeat[repeat_def::width] / 10;
-}
-
 Repeat repeat_around(const Field& field) {
     if (const Repeat own = repeat_of(field)) return own;
     for (const Repeat& repeat : field.panel().repeats())
-        if (lies_inside(field, repeat)) return repeat;
+        if (repeat_covers(repeat, field[field_def::row], field[field_def::col])) return repeat;
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "core/events/event_state.h"
 #include "core/menus/menu.h"
 #include "core/panels/current.h"
+#include "core/text/measure_text.h"
 #include "core/text/text.h"
 #include "core/window_table/position_units.h"
 #include "core/window_table/window_table.h"
@@ -83,11 +84,7 @@ void show_popup_menu(const Window& window) {
 
 } // namespace
 
-std::string window_title(const Window& window) {
-    std::string title{window[window_def::title]};
-    while (!title.empty() && static_cast<uint8_t>(title.back()) <= ' ') title.pop_back();
-    return title;
-}
+std::string window_title(const Window& window) { return std::string{printable_extent(window[window_def::title])}; }
 
 void set_window_title_and_icon() {
     const Window window = current.window;

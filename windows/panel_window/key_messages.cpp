@@ -29,7 +29,7 @@ bool is_menu_accelerator(HWND window, int key) {
 }
 
 bool on_system_key(HWND window, UINT message, int virtual_key) {
-    const UINT translated_on = has_ibm_flag(ibm_flag::blank_control_bytes) ? WM_SYSKEYDOWN : WM_SYSKEYUP;
+    const UINT translated_on = has_ibm_flag(ibm_flag::compatibility_mode) ? WM_SYSKEYDOWN : WM_SYSKEYUP;
     if (message == translated_on) {
         if (map_f10_key(virtual_key)) return true;
         events.pending_key = translate_alt_key(virtual_key, events.pending_key);

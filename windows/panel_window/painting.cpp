@@ -79,7 +79,7 @@ void display_first_time(const Window& window) {
     UpdateWindow(window_handle(window));
 }
 
-bool keeps_typing_ahead() { return has_ibm_flag(ibm_flag::blank_control_bytes) || use_kbd_buffer_for_controls(); }
+bool keeps_typing_ahead() { return has_ibm_flag(ibm_flag::compatibility_mode) || use_kbd_buffer_for_controls(); }
 
 // Making the controls causes notifications that are not the user's doing.
 void discard_events_of_display() {

@@ -67,6 +67,9 @@ void on_window_destroy(HWND handle) {
     if (handle == capture.capture_hwnd) {
         release_mouse_capture();
         window_table.capture_window_id = 0;
+    } else if (handle == capture.second_window) {
+        if (GetCapture() == handle) suspend_mouse_capture();
+        capture.second_window = nullptr;
     }
     if (const Window window = window_of(handle)) {
         const WindowScope scope{handle};

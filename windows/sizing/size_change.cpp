@@ -47,6 +47,16 @@ HWND outermost_minimisable_owner(HWND window) {
     return found;
 }
 
+// Windows remembers only the state that a window was minimised from.
+void come_back_maximised(HWND window) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(window, &placement)) return;
+    placement.flags |= WPF_RESTORETOMAXIMIZED;
+    placement.showCmd = SW_SHOWMINNOACTIVE;
+    SetWindowPlacement(window, &placement);
+}
+
 void on_minimised(const Window& window, const Before& before, bool with_owner) {
     const HWND handle = window_handle(window);
     window.set(window_def::width, 0);
@@ -61,6 +71,7 @@ void on_minimised(const Window& window, const Before& before, bool with_owner) {
     window.set(window_def::height, before.height);
     window.set(window_def::hide_sw, ShowState::maximised);
     for (const int command : {SW_HIDE, SW_SHOWMAXIMIZED, SW_RESTORE, SW_MINIMIZE}) ShowWindow(handle, command);
+    come_back_maximised(handle);
 }
 
 void restore_owner(const Window& window) {

@@ -273,5 +273,31 @@ TEST(OcxList, NamesTheRegisteredControlsWithTheirServers) {
     EXPECT_NE(SendMessageA(list, LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("Test.Grid - grid.exe")), LB_ERR);
 }
 
+std::vector<WPARAM> keys_received;
+
+// Consumes F6 when it is offered.
+LRESULT CALLBACK note_keys(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_KEYDOWN) keys_received.push_back(w);
+    if (message == WM_USER && w == 2) return reinterpret_cast<MSG*>(l)->wParam == VK_F6 ? 2 : 0;
+    return DefWindowProcA(window, message, w, l);
+}
+
+TEST_F(HostedControls, TheUsageSaysWhichKeysTheControlGets) {
+    install_outside_library("WYNNET64.DLL");
+    hosted("ENTER").with(field_def::curs_skip, Usage::gets_enter);
+    hosted("OFFERED").with(field_def::curs_skip, Usage::gets_all_keys);
+    hosted("BOTH", "form.net").with(field_def::curs_skip, Usage::gets_tab_and_enter);
+    panel().control_keys({key::f4, key::f5, key::f6});
+    user().does([&] {
+        for (const char* name : {"ENTER", "OFFERED", "BOTH"})
+            SetWindowLongPtrA(control(name), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(note_keys));
+    });
+    user().presses(enter).presses(function_key(3)).presses(tab);
+    user().presses(function_key(6)).presses(left_arrow).presses(tab);
+    user().presses(tab).presses(enter).presses(function_key(5)).presses(function_key(4));
+    EXPECT_EQ(converse(), key::f4);
+    EXPECT_EQ(keys_received, (std::vector<WPARAM>{VK_RETURN, VK_F3, VK_LEFT, VK_TAB, VK_RETURN}));
+}
+
 } // namespace
 } // namespace wyn::test

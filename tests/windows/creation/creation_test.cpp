@@ -116,5 +116,62 @@ TEST(Creation, TheAlignmentFontGivesTheHeightOfAComboBox) {
     EXPECT_LT(combo_alignment_height(), 40);
 }
 
+// Windows does not itself activate a window that opens minimised.
+bool opens_in_front(Name name, int owner = 0) {
+    SetForegroundWindow(make_programs_window());
+    TestWindow window = TestWindow{name}.with(window_def::hide_sw, ShowState::minimised);
+    return window.with(window_def::ownr_id, owner).open().handle() == GetForegroundWindow();
+}
+
+TEST(Foreground, AWindowThatAsksForItGetsItOnlyWhenAlone) {
+    EXPECT_FALSE(opens_in_front("PLAIN"));
+    EXPECT_FALSE(opens_in_front("SECOND", window_def::unowned_in_front));
+    call(Function::close_window);
+    call(Function::close_window);
+    EXPECT_TRUE(opens_in_front("ALONE", window_def::unowned_in_front));
+}
+
+TEST(Foreground, CanGoToTheFirstWindow) {
+    configure("OWN", "2");
+    EXPECT_TRUE(opens_in_front("FIRST"));
+    EXPECT_FALSE(opens_in_front("SECOND"));
+}
+
+TEST(Foreground, CanGoToEveryWindowWhileNoneGetsAnOwner) {
+    configure("OWN", "5");
+    EXPECT_TRUE(opens_in_front("FIRST"));
+    EXPECT_TRUE(opens_in_front("SECOND"));
+    EXPECT_EQ(GetWindow(TestWindow{"DIALOG", WindowBorder::dialog}.open().handle(), GW_OWNER), nullptr);
+}
+
+std::string black_icon_file() {
+    constexpr uint16_t picture_size = sizeof(BITMAPINFOHEADER) + 16 * 16 * 3 + 16 * 4;
+    constexpr uint16_t directory[] = {0, 1, 1, 0x1010, 0, 1, 24, picture_size, 0, 22, 0};
+    constexpr BITMAPINFOHEADER header{sizeof header, 16, 32, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    std::string file(reinterpret_cast<const char*>(directory), sizeof directory);
+    file.append(reinterpret_cast<const char*>(&header), sizeof header);
+    file.resize(sizeof directory + picture_size);
+    return file;
+}
+
+TEST(Creation, IconsAreNamedAfterThePanelFileOrThePanel) {
+    create_file("orders.pan");
+    write_file("orders.ico", black_icon_file());
+    write_file("OWN.ico", black_icon_file());
+    const auto icon_of = [](Name name) {
+        Conversation conversation{name};
+        conversation.panel().with(panel_def::panel_icon);
+        conversation.display();
+        const auto class_icon = reinterpret_cast<HICON>(GetClassLongPtrA(conversation.window_handle(), GCLP_HICON));
+        EXPECT_NE(class_icon, LoadIcon(nullptr, IDI_APPLICATION));
+        call(Function::get_window_def, conversation.window_record());
+        conversation.window_record().set(window_def::title, "Renamed");
+        call(Function::set_window_def, conversation.window_record());
+        return SendMessageA(conversation.window_handle(), WM_GETICON, ICON_BIG, 0);
+    };
+    EXPECT_NE(icon_of("OWN"), 0);
+    EXPECT_EQ(icon_of("NONE"), 0);
+}
+
 } // namespace
 } // namespace wyn::test

@@ -78,9 +78,10 @@ TEST_F(Desktop, HelpComesFromTheFileBesideThePanelFile) {
     } cases[] = {
         {HelpType::contents, "", "orders.chm 1 -;"},
         {HelpType::panel_description, "", "orders.chm 0 -;orders.chm 13 Order entry;"},
+        {HelpType::command, "HELP_CONTENTS", "orders.chm 1 -;"},
         {HelpType::topic, "/other/page.htm  ", "other.chm 0 page.htm;"},
         {HelpType::topic, "/other", "other.chm 0 ;"},
-        {HelpType::command, "HELP_CONTENTS", "orders.chm 1 -;"},
+        {HelpType::contents, "", "other.chm 1 -;"},
         {HelpType::command, "@macro", ""},
     };
     for (const auto& c : cases) {
@@ -92,6 +93,44 @@ TEST_F(Desktop, HelpComesFromTheFileBesideThePanelFile) {
     EXPECT_FALSE(show_help(HelpType::contents));
     help_enable_switch(true);
     EXPECT_TRUE(show_help(HelpType::contents));
+}
+
+// What Wine's WinHelp sends to the viewer's window.
+struct ViewerRequest {
+    WORD size, command;
+    LONG data, reserved;
+    WORD file_offset, text_offset;
+};
+
+std::pair<int, std::string> viewer_request;
+
+LRESULT CALLBACK viewer_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message != WM_COPYDATA) return DefWindowProcA(window, message, w, l);
+    const void* block = reinterpret_cast<COPYDATASTRUCT*>(l)->lpData;
+    const auto& request = *static_cast<const ViewerRequest*>(block);
+    const auto* texts = static_cast<const char*>(block);
+    EXPECT_TRUE(std::string_view{texts + request.file_offset}.ends_with("orders.hlp"));
+    viewer_request = {request.command, request.text_offset != 0 ? texts + request.text_offset : ""};
+    return TRUE;
+}
+
+TEST_F(Desktop, AnOlderHelpFileGoesToWinHelp) {
+    WNDCLASSA viewer{};
+    viewer.lpfnWndProc = viewer_procedure;
+    viewer.lpszClassName = "MS_WINHELP";
+    RegisterClassA(&viewer);
+    ASSERT_TRUE(CreateWindowA(viewer.lpszClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+    create_file("orders.pan");
+    write_file("orders.hlp", "x");
+    open();
+    const auto request_for = [](HelpType type, std::string_view text) {
+        EXPECT_TRUE(show_help(type, text));
+        return viewer_request;
+    };
+    using Request = decltype(viewer_request);
+    EXPECT_EQ(request_for(HelpType::panel_description, ""), Request(HELP_CONTENTS, ""));
+    EXPECT_EQ(request_for(HelpType::topic, "Prices  "), Request(HELP_KEY, "Prices"));
+    EXPECT_EQ(request_for(HelpType::command, "@About()"), Request(HELP_COMMAND, "About()"));
 }
 
 TEST_F(Desktop, WithoutAHelpFileHelpStaysOffButStartsPrograms) {

@@ -96,6 +96,51 @@ TEST_F(Clicks, ADragCaptureFollowsThePointerAndScrollsBeyondTheEdge) {
     EXPECT_EQ(last_cell(), std::pair(5, 42));
 }
 
+class TwoWindowCapture : public Clicks {
+protected:
+    void capture_with(CaptureMode mode) {
+        window_record().set(window_def::bor_type, WindowBorder::main);
+        tools.panel().size(20, 6);
+        tools.window_record().set(window_def::col, 250);
+        tools.window_record().set(window_def::bor_type, WindowBorder::main);
+        tools.display();
+        call(Function::get_window_def, tools.window_record());
+        display();
+        data().set(converse_data::menu_id, tools.window_record()[window_def::window_id]);
+        data().set(converse_data::capture_sw, mode);
+        data().set(converse_data::switch_sw, SwitchMode::report);
+    }
+    void move_onto(const Conversation& target) {
+        // The first move only ends the capture of the window that is left.
+        user().points_at(target.on_cell(2, 3)).points_at(target.on_cell(2, 4));
+        user().does([&target] { EXPECT_EQ(GetCapture(), target.window_handle()); });
+    }
+
+    Conversation tools{"TOOLS"};
+};
+
+TEST_F(TwoWindowCapture, ADragCaptureGoesWithThePointerAndOutlivesTheSecondWindow) {
+    capture_with(CaptureMode::drag_two_windows);
+    move_onto(tools);
+    move_onto(*this);
+    move_onto(tools);
+    user().does([&] { DestroyWindow(tools.window_handle()); });
+    move_onto(*this);
+    user().presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+}
+
+TEST_F(TwoWindowCapture, AFixedCapturePassesOnAClickInTheSecondWindow) {
+    capture_with(CaptureMode::fixed_two_windows);
+    user().does([&] {
+        POINT point = tools.on_cell(2, 3)();
+        ScreenToClient(window_handle(), &point);
+        PostMessageA(window_handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    });
+    EXPECT_EQ(converse(), key::switch_window);
+    EXPECT_EQ(data()[converse_data::next_panel], Name{"TOOLS"});
+}
+
 TEST_F(Clicks, ClosingAWindowEndsItsCapture) {
     Conversation tool{"TOOL"};
     display();

@@ -217,6 +217,21 @@ TEST_F(Scrolling, AnchoredFieldsMoveOnceForEachChangeOfSize) {
     EXPECT_EQ(margin(), before);
 }
 
+TEST_F(Scrolling, AnAnchoredWindowComesBackMaximisedWithItsFieldsInPlace) {
+    panel().field("TOP").with(field_def::anchor, anchor_bit::right | anchor_bit::free_left);
+    window_record().set(window_def::anchored, true);
+    display();
+    const auto margin = [&] { return client_size_of(window_handle()).first / 8 - rectangle("TOP").left / 8; };
+    const int before = margin();
+    for (const int command : {SW_SHOWMAXIMIZED, SW_MINIMIZE, SW_RESTORE}) ShowWindow(window_handle(), command);
+    EXPECT_TRUE(IsZoomed(window_handle()));
+    EXPECT_EQ(margin(), before);
+
+    ShowWindow(window_handle(), SW_RESTORE);
+    EXPECT_FALSE(IsZoomed(window_handle()));
+    EXPECT_EQ(margin(), before);
+}
+
 TEST(LinkedScrolling, RulersFollowTheirSibling) {
     TestWindow parent = TestWindow{"PARENT"}.open();
     TestWindow wide = TestWindow{"WIDE", WindowBorder::none}.inside(parent).size(20, 1).open();
