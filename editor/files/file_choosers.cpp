@@ -51,7 +51,7 @@ std::optional<bool> choose_in_common_dialog(FileMode mode, const std::string& pa
 }
 
 bool choose_file(std::string_view extension, ChooserOptions options, const PathTaker& take) {
-    if (extension == "pan" && has_ibm_flag(ibm_flag::blank_control_bytes)) extension = "tb";
+    if (extension == "pan" && has_ibm_flag(ibm_flag::compatibility_mode)) extension = "tb";
     const std::string pattern = "*." + std::string{extension};
     poll_input_release();
     const FileMode mode = options.for_saving ? FileMode::query_save_as : FileMode::unset;
