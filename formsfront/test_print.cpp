@@ -6,6 +6,7 @@
 #include "formsfront/error_box.h"
 #include "formsfront/library_calls.h"
 #include "wyn/records/converse_data.h"
+#include "wyn/records/value_tables.h"
 
 namespace wyn::forms {
 namespace {
@@ -14,9 +15,9 @@ using print_engine::JobMode;
 using print_engine::Operation;
 namespace job_block = print_engine::job_block;
 
-constexpr int16_t usual_shape = 0;
-constexpr int16_t wait_shape = 6;
 constexpr int16_t named_job_status = -10;
+
+void show_mouse_shape(MouseShape shape) { call(Function::set_mouse_shape, static_cast<int16_t>(shape)); }
 
 // For a job on a context that the engine makes itself.
 JobBlock job_for_kept_printer() {
@@ -47,7 +48,7 @@ void print_test_page() {
         if (!call_engine(Operation::open_job, job)) return; // the user may have cancelled it
     }
 
-    call(Function::set_mouse_shape, wait_shape);
+    show_mouse_shape(MouseShape::wait);
     print_form(form);
     if (printer.context) {
         job = set_print_dc(nullptr);
@@ -55,7 +56,7 @@ void print_test_page() {
     }
     call_engine(Operation::end_job, job);
     forget_engine_initialisation();
-    call(Function::set_mouse_shape, usual_shape);
+    show_mouse_shape(MouseShape::arrow);
     if (printer.context) set_print_dc(printer.context);
 }
 

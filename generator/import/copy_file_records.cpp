@@ -6,6 +6,7 @@
 #include "core/panels/panel_image.h"
 #include "core/text/numbers.h"
 #include "core/text/text.h"
+#include "generator/template/line_engine.h"
 
 namespace wyn::generator {
 namespace {
@@ -24,31 +25,10 @@ constexpr StartText start_texts[] = {
 };
 constexpr std::string_view name_opening = "X(8) VALUE \"";
 constexpr std::string_view hex_opening = "VALUE X\"";
+constexpr size_t longest_copy_file_line = 199; // what is left of a longer one counts as the next
 
-// What is left of a longer line counts as the next one.
-class CopyFileLines {
-public:
-    explicit CopyFileLines(std::string_view text) : rest_{text} {}
-
-    bool at_end() const { return rest_.empty(); }
-    // Without its line end.
-    std::string_view line() const {
-        const std::string_view whole = piece();
-        return whole.substr(0, whole.find_last_not_of("\r\n") + 1);
-    }
-    void advance() { rest_.remove_prefix(piece().size()); }
-
-private:
-    static constexpr size_t longest_line = 199;
-
-    std::string_view piece() const {
-        const std::string_view most = rest_.substr(0, longest_line);
-        const size_t end = most.find('\n');
-        return end == most.npos ? most : most.substr(0, end + 1);
-    }
-
-    std::string_view rest_;
-};
+// The lines that are still to be read.
+using UnreadLines = std::span<const std::string_view>;
 
 bool begins_in_any_case(std::string_view text, std::string_view upper_case) {
     return std::ranges::equal(text.substr(0, upper_case.size()), upper_case, {}, to_upper_ascii);
@@ -66,22 +46,24 @@ std::optional<std::string_view> literal_in(std::string_view line, std::string_vi
     while (!line.empty() && !begins_in_any_case(line, opening)) line.remove_prefix(1);
     if (line.empty()) return std::nullopt;
     line.remove_prefix(opening.size());
-    return line.substr(0, line.find('"'));
+    return line.substr(0, line.find_first_of("\"\r\n"));
 }
 
 // Passes lines up to and with the first in which something is found.
 template <class Search>
-auto take_first(CopyFileLines& lines, Search search) {
-    decltype(search(lines.line())) found;
-    for (; !found && !lines.at_end(); lines.advance()) found = search(lines.line());
+auto take_first(UnreadLines& lines, Search search) {
+    decltype(search(lines.front())) found;
+    for (; !found && !lines.empty(); lines = lines.subspan(1)) found = search(lines.front());
     return found;
 }
 
 // Passes the run of lines that hold hexadecimal literals. No bytes at all when one of them is not whole pairs.
-std::vector<uint8_t> take_bytes(CopyFileLines& lines) {
+std::vector<uint8_t> take_bytes(UnreadLines& lines) {
     std::vector<uint8_t> bytes;
     bool intact = true;
-    for (; const auto digits = literal_in(lines.line(), hex_opening); lines.advance()) {
+    for (; !lines.empty(); lines = lines.subspan(1)) {
+        const std::optional<std::string_view> digits = literal_in(lines.front(), hex_opening);
+        if (!digits) break;
         intact =
             intact && digits->size() % 2 == 0 && digits->find_first_not_of("0123456789abcdefABCDEF") == digits->npos;
         for (size_t at = 0; intact && at < digits->size(); at += 2)
@@ -101,7 +83,8 @@ bool can_be_loaded(RecordKind kind, std::vector<uint8_t> record) {
 
 std::vector<CarriedRecord> records_in_copy_file(std::string_view text) {
     std::vector<CarriedRecord> records;
-    CopyFileLines lines{text};
+    const std::vector<std::string_view> all_lines = split_lines(text, longest_copy_file_line);
+    UnreadLines lines = all_lines;
     while (const std::optional<RecordKind> kind = take_first(lines, kind_started_in)) {
         const Name name = take_first(lines, [](auto line) { return literal_in(line, name_opening); }).value_or("");
         std::vector<uint8_t> bytes = take_bytes(lines);

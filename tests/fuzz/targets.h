@@ -12,6 +12,7 @@ namespace wyn::fuzz {
 void panel_file(ConstBytes input);
 void stored_record(ConstBytes input);
 void copy_file(ConstBytes input);
+void template_file(ConstBytes input);
 void configuration(ConstBytes input);
 void bitmap(ConstBytes input);
 void style_sheet(ConstBytes input);
@@ -23,10 +24,9 @@ struct Target {
 };
 
 inline constexpr Target targets[] = {
-    {"panel_file", panel_file},   {"stored_record", stored_record},
-    {"copy_file", copy_file},     {"configuration", configuration},
-    {"bitmap", bitmap},           {"style_sheet", style_sheet},
-    {"field_value", field_value},
+    {"panel_file", panel_file},       {"stored_record", stored_record}, {"copy_file", copy_file},
+    {"template_file", template_file}, {"configuration", configuration}, {"bitmap", bitmap},
+    {"style_sheet", style_sheet},     {"field_value", field_value},
 };
 
 inline void require(bool holds, const char* promise) {
