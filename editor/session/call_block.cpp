@@ -1,9 +1,8 @@
 #include "editor/session/call_block.h"
 
-#include "core/api/call_api_function.h"
+#include "editor/input/key_queue.h"
 #include "editor/items/current_item.h"
 #include "editor/windows/editor_windows.h"
-#include "wyn/records/buffer.h"
 
 namespace wyn::editor {
 namespace {
@@ -77,11 +76,8 @@ void report_cursor(int row, int col) { report(row, col, find_item_at(row, col));
 
 bool notify_item_change(bool followed_by_enter) {
     if (!call_block.notify_item_changes) return false;
-    const std::array keys{key::editor_item_changed, key::enter};
-    const RecordBuffer record{buffer::layout};
-    store<std::array<KeyCode, 2>>(record.bytes(buffer::data), 0, keys);
-    record.set(buffer::len, (followed_by_enter ? 2 : 1) * sizeof(KeyCode));
-    call_api_function(Function::set_keyboard_buffer, record);
+    if (followed_by_enter) queue_keys({key::editor_item_changed, key::enter});
+    else queue_keys({key::editor_item_changed});
     return true;
 }
 

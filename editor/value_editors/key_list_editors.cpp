@@ -1,4 +1,5 @@
 // The panel's cursor keys and control keys. A row takes the key that is pressed in it, or the code that is typed.
+#include "core/text/text.h"
 #include "editor/edited_panel/design_settings.h"
 #include "editor/keys/key_lists.h"
 #include "editor/keys/key_names.h"
@@ -44,64 +45,91 @@ std::string_view as_stored(std::span<const KeyCode> keys) {
     return {reinterpret_cast<const char*>(keys.data()), keys.size_bytes()};
 }
 
-// Converses a list of keys until the user leaves it. `assign` is told each row that gets a key, and shows it.
-// Answers whether any did.
-template <class Assign>
-bool take_keys(RowWindow& list, int cells_in_row, Assign assign) {
-    bool assigned = false;
-    for (KeyCode pressed = key::none; !ends_row_window(pressed);) {
-        pressed = list.input(WaitMode::every_key);
-        const int row = list.last_row();
-        // The key that ends the typing of a code only moves on.
-        const bool is_value = pressed > 0 && !ends_row_window(pressed) && !list.typed();
-        if (row < 0 || !(is_value || list.typed())) continue;
-        const KeyCode code = is_value ? pressed : key_text_to_code(list.cell((row + 1) * cells_in_row - 1));
-        const CurrentWindowScope in_list{list.panel()};
-        assign(row, code);
-        display_editor_window();
-        assigned = true;
-    }
-    return assigned;
-}
+// The rows of a list that show keys, each in its last cell.
+class KeyRows {
+public:
+    KeyRows(RowWindow& window, int cells_in_row) : window_{window}, cells_in_row_{cells_in_row} {}
 
-bool converse_cursor_keys(const EditedRow& edited, std::span<KeyCode> keys) {
+    const std::vector<KeyCode>& keys() const { return keys_; }
+    bool changed() const { return changed_; }
+    int count() const { return static_cast<int>(keys_.size()); }
+
+    void add(KeyCode code) {
+        keys_.push_back(code);
+        window_.set_cell(cell_of(count() - 1), text_of(code));
+    }
+
+    // False when the user has left the list.
+    bool take_input() {
+        const KeyCode pressed = window_.input(WaitMode::every_key);
+        const int last_row = window_.last_row();
+        // The key that ends the typing of a code only moves on.
+        if (pressed > 0 && !ends_row_window(pressed) && last_row >= 0 && last_row < count() && !was_typed(last_row))
+            assign(last_row, pressed);
+        // A click moves to another row without ending the input.
+        for (int row = 0; row < std::min(count(), value_panel::plain_rows); ++row)
+            if (was_typed(row)) assign(row, key_text_to_code(window_.cell(cell_of(row))));
+        return !ends_row_window(pressed);
+    }
+
+private:
+    static std::string text_of(KeyCode code) { return code != key::none ? key_code_to_text(code) : ""; }
+    int cell_of(int row) const { return (row + 1) * cells_in_row_ - 1; }
+    bool was_typed(int row) const { return window_.cell(cell_of(row)) != trimmed(text_of(keys_[row])); }
+
+    void assign(int row, KeyCode code) {
+        keys_[row] = code;
+        window_.set_cell(cell_of(row), text_of(code));
+        changed_ = true;
+    }
+
+    RowWindow& window_;
+    int cells_in_row_;
+    std::vector<KeyCode> keys_;
+    bool changed_ = false;
+};
+
+// These two answer whether a key was changed.
+bool converse_cursor_keys(const EditedRow& edited, CursorKeys& keys) {
     RowWindow list{edited, value_panel::labelled_list, 2 * value_panel::labelled_rows, value_panel::cell_length};
-    const auto assign = [&](int row, KeyCode code) {
-        keys[cursor_key_rows.at(as_size(row)).slot.position] = code;
-        list.set_cell(2 * row + 1, key_code_to_text(code));
-    };
-    for (int row = 0; const auto& [label, slot] : cursor_key_rows) {
-        list.set_cell(2 * row, label);
-        assign(row++, keys[slot.position]);
+    KeyRows rows{list, 2};
+    for (const auto& [label, slot] : cursor_key_rows) {
+        list.set_cell(2 * rows.count(), label);
+        rows.add(keys[slot.position]);
     }
     fit_dialog_to_window(value_panel::labelled_list);
-    set_dialog_repeat_rows(value_panel::labelled_rows);
+    set_dialog_repeat_rows(rows.count());
     list.show(2);
-    return take_keys(list, 2, assign);
+    while (rows.take_input()) display_editor_window();
+
+    for (int row = 0; row < rows.count(); ++row) keys[cursor_key_rows[row].slot.position] = rows.keys()[row];
+    return rows.changed();
 }
 
 // Keys beyond those that the list has room for stay as they are.
 bool converse_control_keys(const EditedRow& edited, std::vector<KeyCode>& keys) {
     RowWindow list{edited, value_panel::plain_list, value_panel::plain_rows, value_panel::cell_length};
+    KeyRows rows{list, 1};
     const auto add_empty_row = [&] {
-        keys.push_back(key::none);
-        set_dialog_repeat_rows(std::min(static_cast<int>(keys.size()), value_panel::plain_rows));
+        rows.add(key::none);
+        set_dialog_repeat_rows(std::min(rows.count(), value_panel::plain_rows));
     };
-    for (int row = 0; const KeyCode code : keys) list.set_cell(row++, key_code_to_text(code));
+    for (const KeyCode code : keys) rows.add(code);
     layout_property_subpanel(list.size());
     add_empty_row();
     list.show(1);
-    return take_keys(list, 1, [&](int row, KeyCode code) {
-        keys.at(as_size(row)) = code;
-        list.set_cell(row, code != key::none ? key_code_to_text(code) : "");
-        if (keys.back() != key::none) add_empty_row();
-    });
+    while (rows.take_input()) {
+        if (rows.keys().back() != key::none) add_empty_row();
+        display_editor_window();
+    }
+    keys = rows.keys();
+    return rows.changed();
 }
 
 } // namespace
 
 void edit_cursor_key_list(const EditedRow& edited) {
-    auto keys = session.design_settings().curs_keys;
+    CursorKeys keys = session.design_settings().curs_keys;
     const bool changed = converse_cursor_keys(edited, keys);
     report_property_changed(changed);
     if (!changed) return;

@@ -40,13 +40,11 @@ KeyCode RowWindow::input(WaitMode wait) {
     session.converse.set(converse_data::wait_sw, wait);
     const KeyCode pressed = get_editor_input();
     session.converse.set(converse_data::wait_sw, WaitMode::standard);
-    changed_ = changed_ || typed();
+    changed_ = changed_ || session.converse[converse_data::chg_sw] == YesNo::yes;
     return pressed;
 }
 
 int RowWindow::last_row() const { return session.converse[converse_data::last_occurs] - 1; }
-
-bool RowWindow::typed() const { return session.converse[converse_data::chg_sw] == YesNo::yes; }
 
 bool ends_row_window(KeyCode pressed) {
     return pressed == key::enter || pressed == key::escape || pressed == key::switch_window;

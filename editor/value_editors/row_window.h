@@ -30,9 +30,8 @@ public:
     void show(int field_id, int row = 0) const;
     // Answers KEY.
     KeyCode input(WaitMode wait = WaitMode::standard);
-    // Of the last input: the list's row, from 0, and whether something was typed.
+    // Of the last input, from 0.
     int last_row() const;
-    bool typed() const;
     // Whether anything was typed in any input.
     bool changed() const { return changed_; }
 
