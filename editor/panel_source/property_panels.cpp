@@ -25,7 +25,7 @@ void add_list(PanelBuilder& panel, const std::vector<std::string>& cells, int ro
     panel.scroll_bar("BAR")
         .at(0, grid_width - look::scroll_bar_width)
         .size(look::scroll_bar_width, height)
-        .with(field_def::no_tab_stop);
+        .display_only();
     panel.repeat(cells, rows, visible_rows).scroll_bar("BAR").at(0, 0).size(grid_width, height);
 }
 

@@ -110,7 +110,6 @@ void apply_grid_change(int row) {
         begin_change();
         property_grid.last_row = row;
         for_each_selected_item(apply_multi_selection_change);
-        display_editor_window();
     } else if (property_grid.is_table_row(row)) {
         apply_property_change(property_row(row), entered_text(row));
     } else {
@@ -125,7 +124,8 @@ void apply_grid_change(int row) {
 void apply_property_change(const PropertyRow& row, std::string_view text) {
     begin_change();
     const bool others_changed = change_listed_item(row, text);
-    fetch_current_item();
+    if (property_grid.item_kind == item::panel) read_edit_panel_def();
+    else fetch_current_item();
     // A caller that keeps the list itself knows of the value it has just set.
     if (others_changed || !call_block.notify_item_changes) refresh_property_rows();
 }

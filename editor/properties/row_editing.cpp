@@ -108,6 +108,8 @@ RecordBuffer in_place_field(ControlKind kind, int screen_row, int col, int width
     field.set(field_def::col, col);
     field.set(field_def::width, width * 10);
     field.set(field_def::height, height);
+    // Or a click on another row would take the cursor there unnoticed.
+    field.set(field_def::prog_ctrl, ProgramControl::on_exit);
     return field;
 }
 
@@ -158,6 +160,8 @@ private:
 
 KeyCode last_key() { return session.converse[input::key]; }
 
+KeyCode key_that_was_pressed() { return last_key() == key::ctrl_field ? session.converse[input::ctrl_field_key] : last_key(); }
+
 bool is_changed() { return session.converse[input::chg_sw] == YesNo::yes; }
 
 bool is_among(KeyCode code, std::initializer_list<KeyCode> keys) { return std::ranges::count(keys, code) > 0; }
@@ -179,7 +183,9 @@ KeyCode take_one_key(int field_id) {
 
 void converse_in_place_field() {
     for (;;) {
-        const KeyCode pressed = take_one_key(grid_panel::editor_field);
+        take_one_key(grid_panel::editor_field);
+        const KeyCode pressed = key_that_was_pressed();
+        session.converse.set(input::key, pressed);
         if (ends_every_edit(pressed) || pressed == key::f2 || pressed == key::f3) return;
         if (pressed == key::f1) show_context_help(menu_id::property_help, property_grid.item_kind);
     }
@@ -238,8 +244,7 @@ bool return_to_grid(int row) {
 }
 
 bool was_clicked_again(int row, int previous_row) {
-    const KeyCode pressed = last_key() == key::ctrl_field ? session.converse[input::ctrl_field_key] : last_key();
-    return pressed == key::mouse && row == previous_row && property_grid.scroll_row == property_grid.last_scroll_row;
+    return key_that_was_pressed() == key::mouse && row == previous_row && property_grid.scroll_row == property_grid.last_scroll_row;
 }
 
 } // namespace

@@ -167,7 +167,7 @@ private:
 
 TEST_F(HostedGrid, SetsTheControlsPropertiesAndKeepsThemInItsValue) {
     opens_properties_at(2, 32).presses(page_down, 9);
-    walks_to("Path").types("c:\\data");
+    walks_to("Path").presses(shift + end_key).types("c:\\data");
     walks_to("Count").types("9");
     walks_to("Shown").presses(enter).presses(down_arrow).presses(enter);
     walks_to("Ink").presses(enter).presses(up_arrow, 4).presses(enter);

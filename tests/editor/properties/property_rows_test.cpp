@@ -44,7 +44,7 @@ struct Sample {
 
 // A value that the row does not have now.
 Sample sample_for(const PropertyRow& row, const RecordBuffer& now) {
-    const PropertyOptions options = row.sections.empty() ? row.options : options_for(row.sections, ControlKind::entry);
+    const PropertyOptions options = row.sections.empty() ? row.options : options_for(row.sections, ControlKind::custom);
     switch (row.form) {
     case PropertyForm::yes_no:
         return now[row.item.flag()] ? Sample{"No", bytes_of(false)} : Sample{"Yes", bytes_of(true)};
@@ -66,7 +66,7 @@ Sample sample_for(const PropertyRow& row, const RecordBuffer& now) {
     default: break;
     }
     if (row.item.is_variable()) return {"XXXXXX", "XXXXXX"};
-    if (row.label == "Menu") return {"$menu000", "$menu000"};
+    if (row.label == "Menu") return {"ORDERS", "ORDERS  "};
     if (options.empty()) return {"K", padded("K", row.item.length)};
     const PropertyOption& option = *std::ranges::find_if(options, [&](const PropertyOption& each) {
         return each.letter() != '\0' && each.letter() != static_cast<char>(now[row.item.byte()]);
@@ -76,6 +76,11 @@ Sample sample_for(const PropertyRow& row, const RecordBuffer& now) {
 
 class EveryRow : public PropertyTest {
 protected:
+    static void use_cells(std::string_view width, std::string_view height) {
+        apply("Cell width", width);
+        apply("Cell height", height);
+    }
+
     // A row that is not a text is then given its former value, so that it does not bear on the next.
     void set_and_read_back(const ItemRef& which, int writable_rows) {
         int tried = 0;
@@ -86,6 +91,7 @@ protected:
             if (row.access == PropertyAccess::read_only) continue;
             SCOPED_TRACE(std::string{table[0].label} + ": " + std::string{row.label});
             const std::string former{property_value(index)};
+            if (row.label == "Grid panel") use_cells("1", "1");
             if (row.label.ends_with("division")) apply("Cell units", R"(x"03")");
             if (row.access == PropertyAccess::if_item_allows && which == the_field) apply("Program data", R"(x"0f")");
 
@@ -96,6 +102,7 @@ protected:
                 EXPECT_EQ(trimmed(property_value(index)), sample.typed);
                 apply(index, former);
             }
+            if (row.label == "Grid panel") use_cells("8", "16");
             ++tried;
         }
         EXPECT_EQ(tried, writable_rows) << table[0].label;
@@ -104,12 +111,13 @@ protected:
 
 TEST_F(EveryRow, OfAPanelsItemsIsStoredAndListed) {
     panel().with(panel_def::static_text_mnemonics);
+    store(MenuBuilder{"ORDERS"});
     edit();
     set_and_read_back(the_field, 78);
     set_and_read_back(the_static, 12);
     set_and_read_back(the_group, 16);
     set_and_read_back(the_repeat, 21);
-    set_and_read_back(the_panel, 91);
+    set_and_read_back(the_panel, 89);
 }
 
 TEST_F(EveryRow, OfAFormsItemsIsStoredAndListed) {
