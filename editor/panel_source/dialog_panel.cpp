@@ -113,7 +113,7 @@ RepeatBuilder& DialogPanel::list_rows(const std::vector<ListColumn>& columns, in
         col += each.width;
     }
     const std::string bar = unused_name();
-    scroll_bar(bar).at(row, col).size(look::scroll_bar_width, height).with(field_def::no_tab_stop);
+    scroll_bar(bar).at(row, col).size(look::scroll_bar_width, height).display_only();
     return repeat(members, rows, visible_rows).scroll_bar(bar).with(repeat_def::bor_type, Border::standard);
 }
 

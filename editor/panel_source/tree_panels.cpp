@@ -42,7 +42,7 @@ FieldBuilder& list_cell(FieldBuilder& field, int length, int col, int width) {
 }
 
 void finish_drop_down_list(PanelBuilder& panel, std::vector<std::string> members, int rows) {
-    FieldBuilder& bar = panel.scroll_bar("BAR").with(field_def::no_tab_stop);
+    FieldBuilder& bar = panel.scroll_bar("BAR").display_only();
     bar.at(0, drop_down_width - look::scroll_bar_width)
         .size(look::scroll_bar_width, drop_down_rows * drop_down_row_height);
     panel.repeat(std::move(members), rows, drop_down_rows).scroll_bar("BAR");

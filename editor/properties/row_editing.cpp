@@ -160,7 +160,9 @@ private:
 
 KeyCode last_key() { return session.converse[input::key]; }
 
-KeyCode key_that_was_pressed() { return last_key() == key::ctrl_field ? session.converse[input::ctrl_field_key] : last_key(); }
+KeyCode key_that_was_pressed() {
+    return last_key() == key::ctrl_field ? session.converse[input::ctrl_field_key] : last_key();
+}
 
 bool is_changed() { return session.converse[input::chg_sw] == YesNo::yes; }
 
@@ -244,7 +246,8 @@ bool return_to_grid(int row) {
 }
 
 bool was_clicked_again(int row, int previous_row) {
-    return key_that_was_pressed() == key::mouse && row == previous_row && property_grid.scroll_row == property_grid.last_scroll_row;
+    return key_that_was_pressed() == key::mouse && row == previous_row &&
+           property_grid.scroll_row == property_grid.last_scroll_row;
 }
 
 } // namespace
