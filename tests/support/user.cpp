@@ -28,6 +28,15 @@ User& User::does(std::function<void()> action) {
     });
 }
 
+User& User::keeps_doing(const std::function<void()>& action) {
+    const auto again = [this, action] {
+        keeps_doing(action);
+        action();
+        return true;
+    };
+    return add(again, Kind::box);
+}
+
 User& User::waits_until(std::function<bool()> condition) { return add(std::move(condition)); }
 
 User& User::types(std::string_view text) {

@@ -34,6 +34,9 @@ public:
     User& does(std::function<void()> action);
     User& waits_until(std::function<bool()> condition);
 
+    // Does the same at every turn from now on, whatever is on the screen.
+    User& keeps_doing(const std::function<void()>& action);
+
     bool finished() const { return steps_.empty(); }
 
     // For the harness: takes the next step if it can be taken.

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@ constexpr int deepest_stack = 60;
 constexpr UINT failure_status = 99;
 
 HANDLE test_thread = nullptr;
+std::atomic<DWORD> last_progress = GetTickCount();
 
 [[noreturn]] void print_stack_and_end(CONTEXT context) {
     const auto program = reinterpret_cast<DWORD64>(GetModuleHandleA(nullptr));
@@ -69,10 +71,12 @@ void start_watchdog() {
     SetUnhandledExceptionFilter(on_unhandled_exception);
     std::signal(SIGABRT, on_abort);
     std::thread{[] {
-        Sleep(longest_test_ms);
+        for (DWORD since = last_progress; GetTickCount() - since < longest_test_ms; since = last_progress) Sleep(1000);
         give_up("The test hangs");
     }}.detach();
 }
+
+void note_progress() { last_progress = GetTickCount(); }
 
 void give_up(const char* reason) {
     std::printf("%s", reason);
