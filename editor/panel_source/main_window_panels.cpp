@@ -124,7 +124,7 @@ FieldBuilder& add_box(PanelBuilder& panel, ControlKind kind, std::string_view la
         .with(static_def::width, 190);
     FieldBuilder& box = bind(panel.add_field(kind, label.substr(0, label.size() - 1)).length(item.length), item);
     box.at(box_row, col + 20).size(width).with(field_def::height, 45).with(field_def::bor_type, Border::flat);
-    return box.with(field_def::curs_skip, kind == ControlKind::entry ? Usage::horizontal_scroll : Usage::no_skip);
+    return box.with(field_def::curs_skip, Usage::no_skip);
 }
 
 void add_main_panel() {

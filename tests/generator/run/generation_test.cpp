@@ -1,0 +1,152 @@
+// The editor's generate command.
+#include "core/panel_file/open_files.h"
+#include "core/window_table/window_table.h"
+#include "editor/session/settings.h"
+#include "editor/windows/editor_windows.h"
+#include "generator/import/copy_file_records.h"
+#include "generator/run/generator_panels.h"
+#include "tests/support/editor_test.h"
+
+namespace wyn::test {
+namespace {
+
+namespace menu_id = editor::menu_id;
+
+class Generation : public EditorTest {
+protected:
+    static User& generates(const std::string& template_name) {
+        chooses(menu_id::generate).presses(home).presses(shift + end_key);
+        return user().types(template_name).presses(enter);
+    }
+
+    static User& generates_from(const std::string& lines) {
+        user().does([=] { write_file("own.cbx", lines); });
+        return generates("own.cbx");
+    }
+
+    static FieldBuilder& add_subpanel(PanelBuilder& container, std::string_view name) {
+        container.with(panel_def::container);
+        return container.add_field(ControlKind::subpanel, name).size(10, 1).length(8).initial(name);
+    }
+
+    static void expect_the_editor_back() {
+        EXPECT_TRUE(IsWindowVisible(editor_window(editor::panel_edit_window)));
+        EXPECT_EQ(edited_panel()[panel_def::colr], 4);
+        for (const Name gone : {generator::template_dialog::panel, generator::progress_panel::panel,
+                                editor::window_name::work, Name{"tbarwind"}})
+            EXPECT_FALSE(find_window(gone)) << gone.text();
+    }
+};
+
+TEST_F(Generation, SeesThePanelAsDesignedAndLaysItsDataOut) {
+    panel().size(33, 11).with(panel_def::colr, 2).with(panel_def::toolbar_name, Name{"$tbar001"});
+    panel().entry("PRICE").at(5, 2).picture("ZZ9.99").initial("01250").with(field_def::prog_len, 1);
+    panel().custom("CODE").at(1, 2).length(3).display_only();
+    panel().custom("ROW").at(7, 2).length(2);
+    panel().repeat({"ROW"}, 5, 2);
+    PanelBuilder toolbar{"$tbar001"};
+    toolbar.size(33, 2).entry("FIND").at(0, 1).length(4);
+    store(toolbar);
+
+    const std::string fields = "$117\n$009 $010 at $026N14(N) row $026N10(N) tab $026N18(N) [$110] $109\n$008\n";
+    generates_from("$000 $001.txt\n$032N0(N) $002 $003 $022\n" + fields + "$060\n$001\n" + fields + "$061\n" +
+                   "$056\n$009=$090\n$008\n");
+    edit();
+
+    EXPECT_EQ(read_file("MAIN.txt"), "33 18 7 user.pan\n"
+                                     "CODE X(00003) at 0 row 1 tab 0 [y] 0000FF\n"
+                                     "PRICE 9(03)V9(02) at 3 row 5 tab 1 [ ] Default\n"
+                                     "ROW X(00002) at 8 row 7 tab 2 [ ] 0000FF\n"
+                                     "FIELD-ID-4 X(00002) at 10 row 8 tab 3 [ ] 0000FF\n"
+                                     "$tbar001\n"
+                                     "FIND X(00004) at 18 row 0 tab 1 [ ] Default\n"
+                                     "PRICE=12.50\n");
+    EXPECT_EQ(field_named(edited_panel(), "PRICE")[field_def::prog_off], 3);
+    expect_the_editor_back();
+}
+
+TEST_F(Generation, SaysWhatIsWrongAndGoesOn) {
+    write_file("precious.cbl", "mine");
+    std::string bottomless = "$000 deep.txt\nbegun\n";
+    for (int line = 0; line < 5000; ++line) bottomless += "$if 1 = 1\n";
+
+    generates("missing.cbx").answers_box("Cannot open template file", IDOK, "missing.cbx");
+    generates_from("$000 no\\such\\folder\nlost\n$029 precious.cbl\nlost\n$029 next.txt\n$032R99999(9)\nkept$")
+        .answers_box("Failed to open target file", IDOK, "no\\such\\folder")
+        .answers_box("Target file already exists - overwrite?", IDNO, "precious.cbl");
+    generates_from(bottomless).answers_box("Template is nested too deeply", IDOK, "own.cbx");
+    chooses(menu_id::generate).types("other").presses(escape);
+    edit();
+
+    EXPECT_EQ(read_file("precious.cbl"), "mine");
+    EXPECT_EQ(read_file("next.txt"), "kept$");
+    EXPECT_EQ(read_file("deep.txt"), "begun\n");
+    EXPECT_EQ(editor::current_template_name, "own.cbx");
+    expect_the_editor_back();
+}
+
+TEST_F(Generation, KeepsVariablesButNoSwitchesForTheNextRun) {
+    generates_from("$set $var-9 = kept\n$100\n$104$052\n");
+    generates_from("$000 out\n$var-9 $032C8(1)\n");
+    edit();
+    EXPECT_EQ(read_file("out"), "kept LV\n");
+}
+
+TEST_F(Generation, LaysSubpanelsOutBehindTheirContainerAndLeavesItsMenuAlone) {
+    configure("FSW", "1");
+    panel().menu("MAINMENU").entry("OWN").length(2);
+    add_subpanel(panel(), "INNER");
+    add_subpanel(panel(), "ABSENT");
+    PanelBuilder inner{"INNER"};
+    inner.size(20, 9).menu("SUBMENU").entry("DEEP").length(5);
+    add_subpanel(inner, "INNER");
+    store(inner);
+    store(MenuBuilder{"MAINMENU"}.option(1, "One"));
+    store(MenuBuilder{"SUBMENU"}.option(1, "One").option(2, "Two"));
+
+    generates_from("$000 out\n$111\n$001 $054C0(8) $054N0(N)\n$008\n$145\n$009 $032N0(N) $026N14(N)\n$008\n")
+        .answers_box("Save changes to subpanels?", IDYES, "Container panel");
+    edit();
+
+    EXPECT_EQ(read_file("out"), "MAIN MAINMENU 1\nINNER SUBMENU 2\n"
+                                "OWN 60 0\nINNER 60 2\nDEEP 20 18\nINNER 20 23\nABSENT 60 10\n");
+    EXPECT_EQ(field_named(stored_panel("INNER"), "DEEP")[field_def::prog_off], 18);
+    EXPECT_EQ(editor::session.menu[menu_def::name], Name{"MAINMENU"});
+    expect_the_editor_back();
+}
+
+TEST_F(Generation, TranslatesCopiesOfThePanel) {
+    panel().label("Town").at(1, 1);
+    write_file("words", "s   Town\r\nt01 Gemeinde\r\n");
+    generates_from(
+        "$142 words\n$set $var-8 + 1\n$000 out$var-8\n$033\n$001 $034VA0($034L8(N))\n$008\n$032R0(999)\n$008\n");
+    edit();
+
+    EXPECT_TRUE(read_file("out1").starts_with("MAIN Town\n"));
+    EXPECT_TRUE(read_file("out2").starts_with("MAIN Gemeinde\n"));
+    EXPECT_NE(read_file("out2").find("47656D65696E6465"), std::string::npos) << "the stored record has the text too";
+    EXPECT_EQ(edited_panel().statics().at(0)[static_def::text], "Town");
+}
+
+TEST_F(Generation, TheDefaultTemplateCarriesWholeRecordsOfAnySize) {
+    panel().menu("MAINMENU").with(panel_def::toolbar_name, Name{"$tbar001"});
+    for (int row = 0; row < 40; ++row)
+        panel().custom("F" + std::to_string(row)).at(row, 1).with(field_def::user_data, std::string(1700, 'u'));
+    PanelBuilder toolbar{"$tbar001"};
+    store(toolbar.size(60, 2));
+    store(MenuBuilder{"MAINMENU"}.option(1, "One"));
+    chooses(menu_id::save);
+    chooses(menu_id::generate).presses(enter);
+    edit();
+
+    const std::string copy_file = read_file("MAIN.cpy");
+    const std::vector<generator::CarriedRecord> records = generator::records_in_copy_file(copy_file);
+    ASSERT_EQ(records.size(), 3U);
+    EXPECT_GT(records[0].bytes.size(), 0x10000U);
+    for (const auto& [name, bytes] : records)
+        EXPECT_TRUE(bytes == find_open_file(user_file)->read(name)) << name.text();
+    EXPECT_TRUE(copy_file.ends_with("\r\n"));
+}
+
+} // namespace
+} // namespace wyn::test
