@@ -32,10 +32,13 @@ void add_list(PanelBuilder& panel, const std::vector<std::string>& cells, int ro
 void add_grid_panel() {
     PanelBuilder panel{"$props"};
     panel.control_keys({key::f1, key::f2, key::f3}).with(panel_def::win_bor_type, WindowBorder::none);
+    // Escape keeps what was typed.
+    panel.with(panel_def::edit_ov_key, key::none);
     list_cell(panel, "NAME", grid::name(0), 1, 64).display_only();
     list_cell(panel, "VALUE", grid::value(0), 66, 65)
         .with(field_def::prog_ctrl, ProgramControl::on_exit)
         .with(field_def::colr, colr::window)
+        .with(field_def::justify, Justify::left) // so that a click does not put the cursor far behind the value
         .with(field_def::blank_first, YesNo::yes);
     add_list(panel, {"NAME", "VALUE"}, grid::max_rows, 10);
     add_to_file(panel);

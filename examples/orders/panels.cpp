@@ -71,7 +71,7 @@ void add_order_screen() {
         .picture("Z,ZZ9.99")
         .with(field_def::justify, Justify::right)
         .with(field_def::blank_zero, YesNo::yes);
-    screen.scroll_bar("BAR").at(19, 264).size(9, visible_lines * line_height);
+    screen.scroll_bar("BAR").at(19, 264).size(9, visible_lines * line_height).display_only();
     screen.repeat({"ITEM", "TEXT", "QUANTITY", "PRICE"}, order_lines, visible_lines).scroll_bar("BAR");
     add_to_file(screen);
 }

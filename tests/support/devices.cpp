@@ -24,6 +24,8 @@ void send_mouse(DWORD flags, int data = 0) {
 } // namespace
 
 Key key_for(char character) {
+    // For these Wine names keypad keys that have no scan code.
+    if (character == '(' || character == ')') return shift + (character == '(' ? '9' : '0');
     const SHORT found = VkKeyScanA(character);
     return {LOBYTE(found), (HIBYTE(found) & 1) != 0};
 }
