@@ -117,6 +117,14 @@ TEST_F(Blocks, SelectAllReachesBeyondTheWindowButNotPastAClick) {
     EXPECT_EQ(field_cells().size() + static_cells().size() + edited_panel().groups().size(), 0u);
 }
 
+TEST_F(Blocks, SelectAllWorksWithTheMenuToo) {
+    label_and_group();
+    chooses(menu_id::select_all);
+    chooses(menu_id::copy).clicks(in_editor(4, 20)).presses(ctrl + 'V');
+    edit();
+    EXPECT_EQ(static_cells(), (Cells{{1, 2}, {5, 22}}));
+}
+
 TEST_F(Blocks, AlignMovesAGroupOnceWithItsMembers) {
     label_and_group();
     panel().label("First").at(1, 1).size(1, 1);
@@ -125,8 +133,7 @@ TEST_F(Blocks, AlignMovesAGroupOnceWithItsMembers) {
     chooses(menu_id::align).presses(alt + 'L').presses(escape);
     user().does([] { EXPECT_EQ(field_cells(), (Cells{{3, 3}, {4, 3}, {7, 9}})); });
     selects_to(8, 16);
-    chooses(menu_id::align).presses(alt + 'L');
-    takes_screenshot("items-align.bmp").presses(enter);
+    chooses(menu_id::align).presses(alt + 'L').presses(enter);
     edit();
     EXPECT_EQ(field_cells(), (Cells{{3, 2}, {4, 2}, {7, 1}}));
     EXPECT_EQ(static_cells(), (Cells{{1, 1}, {1, 2}})); // neither takes the other's place
