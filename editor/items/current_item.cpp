@@ -1,5 +1,6 @@
 #include "editor/items/current_item.h"
 
+#include "editor/blocks/item_block.h"
 #include "editor/edited_panel/design_settings.h"
 #include "editor/items/definitions.h"
 #include "editor/items/edit_cursor.h"
@@ -41,7 +42,8 @@ std::optional<Hit> find_other_than_field(int row, int col) {
     return std::nullopt;
 }
 
-void clamp_cursor_into(const RecordBuffer& record, Word row, Word col, Word width, Word height) {
+void clamp_cursor_into(const RecordBuffer& record, ItemKind kind) {
+    const auto& [layout, id, row, col, width, height] = layout_of(kind);
     const int bottom = record[row] + std::max(record[height] / 10, 1) - 1;
     const int right = record[col] + std::max((record[width] + 9) / 10, 1) - 1;
     const PanelCell cursor = converse_cursor();
@@ -109,13 +111,13 @@ ItemRef find_item_at(int row, int col) {
 
 void clamp_cursor_to_item() {
     if (session.current_item > 0)
-        clamp_cursor_into(session.field, field_def::row, field_def::col, field_def::width, field_def::height);
+        clamp_cursor_into(session.field, ItemKind::field);
     else if (session.current_item == item::static_text)
-        clamp_cursor_into(session.static_text, static_def::row, static_def::col, static_def::width, static_def::height);
+        clamp_cursor_into(session.static_text, ItemKind::static_text);
     else if (session.current_item == item::group)
-        clamp_cursor_into(session.group, group_def::row, group_def::col, group_def::width, group_def::height);
+        clamp_cursor_into(session.group, ItemKind::group);
     else if (session.current_item == item::repeat)
-        clamp_cursor_into(session.repeat, repeat_def::row, repeat_def::col, repeat_def::width, repeat_def::height);
+        clamp_cursor_into(session.repeat, ItemKind::repeat);
 }
 
 void set_edit_window_hide_switch(char letter) {

@@ -1,6 +1,7 @@
 // A group or repeat group that is moved takes its members along; one that is sized gathers them anew.
 #include "core/api/call_api_function.h"
 #include "core/panels/current.h"
+#include "editor/blocks/item_block.h"
 #include "editor/items/current_item.h"
 #include "editor/items/definitions.h"
 #include "editor/items/edit_cursor.h"
@@ -14,15 +15,9 @@
 namespace wyn::editor {
 namespace {
 
-struct FrameWords {
-    Word row, col, width, height;
-};
-constexpr FrameWords group_frame{group_def::row, group_def::col, group_def::width, group_def::height};
-constexpr FrameWords repeat_frame{repeat_def::row, repeat_def::col, repeat_def::width, repeat_def::height};
-
 // The drag leaves the panel's entry without members, so the buffer, which still lists them, takes the new place.
 // Answers how far it went, if it was moved and not sized.
-std::optional<PanelCell> take_dragged_place(const RecordBuffer& frame, const FrameWords& words) {
+std::optional<PanelCell> take_dragged_place(const RecordBuffer& frame, const KindLayout& words) {
     const ItemPlace place = apply_drag_to_item();
     const PanelCell distance{place.row - frame[words.row], place.col - frame[words.col]};
     const bool sized = place.width != frame[words.width] || place.height != frame[words.height];
@@ -65,7 +60,7 @@ void shift_group_frame(int id, PanelCell distance) {
 
 void apply_group_outline() {
     fetch_current_item();
-    const std::optional<PanelCell> distance = take_dragged_place(session.group, group_frame);
+    const std::optional<PanelCell> distance = take_dragged_place(session.group, layout_of(ItemKind::group));
     call_api_function(Function::delete_group, session.group);
 
     const bool has_members = session.group[group_def::select_type] != SelectType::no_member;
@@ -82,7 +77,7 @@ void apply_group_outline() {
 
 void apply_repeat_outline() {
     fetch_current_item();
-    const std::optional<PanelCell> distance = take_dragged_place(session.repeat, repeat_frame);
+    const std::optional<PanelCell> distance = take_dragged_place(session.repeat, layout_of(ItemKind::repeat));
     call_api_function(Function::delete_repeat, session.repeat);
 
     if (distance && !repeat_member_ids().empty()) {
@@ -98,7 +93,7 @@ void apply_repeat_outline() {
 }
 
 // The cursor may lie on the border, above or left of the item; the arrow keys drag from inside it.
-bool place_frame(const RecordBuffer& frame, const FrameWords& words, void (*apply)()) {
+bool place_frame(const RecordBuffer& frame, const KindLayout& words, void (*apply)()) {
     fetch_current_item();
     set_edit_cursor({std::max<int>(session.edit_cursor_row, frame[words.row]),
                      std::max<int>(session.edit_cursor_col, frame[words.col])});
@@ -108,11 +103,11 @@ bool place_frame(const RecordBuffer& frame, const FrameWords& words, void (*appl
 } // namespace
 
 bool place_group_interactively() {
-    return session.current_item == item::group && place_frame(session.group, group_frame, apply_group_outline);
+    return session.current_item == item::group && place_frame(session.group, layout_of(ItemKind::group), apply_group_outline);
 }
 
 bool place_repeat_interactively() {
-    return session.current_item == item::repeat && place_frame(session.repeat, repeat_frame, apply_repeat_outline);
+    return session.current_item == item::repeat && place_frame(session.repeat, layout_of(ItemKind::repeat), apply_repeat_outline);
 }
 
 } // namespace wyn::editor

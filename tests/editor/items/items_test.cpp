@@ -195,19 +195,6 @@ TEST_F(Items, AToolAddsToTheToolbarWhenTheClickIsThereButNoRepeatGroup) {
     EXPECT_EQ(edited_panel().fields()[0][field_def::ctrl_type], ControlKind::entry);
 }
 
-TEST_F(Items, Shots) {
-    two_choices();
-    panel().entry("QTY").at(2, 22).size(8);
-    panel().label("Label").at(5, 22).size(6,1);
-    panel().combo_box("C", {"a","b"}).at(7, 22).size(10,4);
-    auto shot=[](const char* n){ user().does([n]{ save_screenshot(editor_window("$mainwin"), std::string("items-")+n+".bmp"); }); };
-    user().clicks(in_editor(2,23)).presses(enter).presses(right_arrow,2); shot("1");
-    user().presses(enter).drags(in_editor(0,0), in_editor(8,34)).drags(in_editor(1,10), in_editor(3,14)); shot("2");
-    user().presses(enter).clicks(in_editor(6,19)).presses(enter).drags(in_editor(6,19), in_editor(5,16)); shot("3");
-    user().presses(ctrl+'A'); shot("4"); user().presses(enter);
-    edit();
-}
-
 TEST_F(Items, ARepeatGroupKeepsItsValuesWhenItIsMovedAndLosesAMember) {
     RecordBuffer& repeat = three_rows().record();
     repeat.assign(repeat_def::base_ids, words({1, 2}));
