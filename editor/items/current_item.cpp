@@ -110,14 +110,10 @@ ItemRef find_item_at(int row, int col) {
 }
 
 void clamp_cursor_to_item() {
-    if (session.current_item > 0)
-        clamp_cursor_into(session.field, ItemKind::field);
-    else if (session.current_item == item::static_text)
-        clamp_cursor_into(session.static_text, ItemKind::static_text);
-    else if (session.current_item == item::group)
-        clamp_cursor_into(session.group, ItemKind::group);
-    else if (session.current_item == item::repeat)
-        clamp_cursor_into(session.repeat, ItemKind::repeat);
+    if (session.current_item > 0) clamp_cursor_into(session.field, ItemKind::field);
+    else if (session.current_item == item::static_text) clamp_cursor_into(session.static_text, ItemKind::static_text);
+    else if (session.current_item == item::group) clamp_cursor_into(session.group, ItemKind::group);
+    else if (session.current_item == item::repeat) clamp_cursor_into(session.repeat, ItemKind::repeat);
 }
 
 void set_edit_window_hide_switch(char letter) {

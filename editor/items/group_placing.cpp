@@ -103,11 +103,13 @@ bool place_frame(const RecordBuffer& frame, const KindLayout& words, void (*appl
 } // namespace
 
 bool place_group_interactively() {
-    return session.current_item == item::group && place_frame(session.group, layout_of(ItemKind::group), apply_group_outline);
+    return session.current_item == item::group &&
+           place_frame(session.group, layout_of(ItemKind::group), apply_group_outline);
 }
 
 bool place_repeat_interactively() {
-    return session.current_item == item::repeat && place_frame(session.repeat, layout_of(ItemKind::repeat), apply_repeat_outline);
+    return session.current_item == item::repeat &&
+           place_frame(session.repeat, layout_of(ItemKind::repeat), apply_repeat_outline);
 }
 
 } // namespace wyn::editor
