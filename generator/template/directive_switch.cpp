@@ -150,7 +150,7 @@ Expansion expand_directive(Run& run, const Directive& directive, Cursor& cursor,
     const Code code = directive.code;
     if (perform_statement(run, directive, cursor, emit)) return drop_line;
     if (const std::optional<size_t> slot = variable_slot(code)) return unless_empty(run.user_variables[*slot]);
-    if (is_format(code)) return format_value(run, code, cursor);
+    if (is_format(code)) return format_dimension(run, code, cursor);
 
     const Definition& panel = run.panel().definition;
     switch (code) {
@@ -205,6 +205,6 @@ Expansion take_operand_piece(Run& run, Cursor& cursor) {
     return expand_directive(run, take_directive(cursor), cursor, true);
 }
 
-bool at_value_directive(const Cursor& cursor) { return is_value_directive(parse_directive(cursor.rest()).code); }
+bool at_value_directive(const Cursor& cursor) { return is_value_directive(parse_directive_code(cursor.rest()).code); }
 
 } // namespace wyn::generator

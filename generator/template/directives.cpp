@@ -140,7 +140,7 @@ bool is_among(Code code, std::initializer_list<Code> codes) { return std::ranges
 
 } // namespace
 
-Directive parse_directive(std::string_view text) {
+Directive parse_directive_code(std::string_view text) {
     if (!text.starts_with('$')) return {};
     const std::string_view token = slice(text, 0, 1 + code_digits);
     if (token.size() > 1 && is_digit(token[1])) return {Code{parse_digits(token)}, token};
@@ -148,7 +148,7 @@ Directive parse_directive(std::string_view text) {
 }
 
 Directive take_directive(Cursor& cursor) {
-    const Directive directive = parse_directive(cursor.rest());
+    const Directive directive = parse_directive_code(cursor.rest());
     cursor.take(directive.token.size());
     return directive;
 }

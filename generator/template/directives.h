@@ -115,7 +115,7 @@ struct Directive {
 };
 
 // Of the text that begins with the "$". Any other text gives Code::none.
-Directive parse_directive(std::string_view text);
+Directive parse_directive_code(std::string_view text);
 Directive take_directive(Cursor& cursor);
 
 inline constexpr size_t variable_count = 40;

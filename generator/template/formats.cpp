@@ -92,7 +92,7 @@ const Format* find_format(Code code) { return std::ranges::find(formats, code, &
 
 bool is_format(Code code) { return find_format(code) != std::end(formats); }
 
-Expansion format_value(Run& run, Code code, Cursor& cursor) {
+Expansion format_dimension(Run& run, Code code, Cursor& cursor) {
     if (!at_value_directive(cursor)) return "";
     const Expansion value = take_operand_piece(run, cursor);
     return value ? unless_empty(find_format(code)->rewrite(run, *value)) : drop_line;

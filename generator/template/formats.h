@@ -8,6 +8,6 @@ namespace wyn::generator {
 bool is_format(Code code);
 
 // The cursor stands behind the format's token. Without a value there, the line just goes on.
-Expansion format_value(Run& run, Code code, Cursor& cursor);
+Expansion format_dimension(Run& run, Code code, Cursor& cursor);
 
 } // namespace wyn::generator

@@ -26,7 +26,7 @@ void write_output_line(Run& run, std::string_view line) {
 }
 
 // The clause would not fit behind the picture, so it goes below it.
-void split_off_sign_clause(Run& run, std::string& output, size_t column) {
+void sign_clause_split(Run& run, std::string& output, size_t column) {
     write_output_line(run, output + "\r\n");
     output = std::string(column, ' ') + "SIGN TRAILING SEPARATE";
 }
@@ -38,7 +38,7 @@ bool append_expansion(Run& run, const Directive& directive, Cursor& cursor, bool
     const size_t column = output.size();
     output += *text;
     if (emit && directive.code == Code::field_picture && text->starts_with('S') && run.host.has_separate_signs())
-        split_off_sign_clause(run, output, column);
+        sign_clause_split(run, output, column);
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace {
 Code leading_code(std::string_view line) {
     Cursor cursor{line};
     cursor.skip_spacing();
-    return parse_directive(cursor.rest()).code;
+    return parse_directive_code(cursor.rest()).code;
 }
 
 // `current` is where the selection keeps an item of that kind.

@@ -30,8 +30,8 @@ TEST(Keywords, AreMatchedByPrefixInTableOrderWithoutNoiseWords) {
         {"$", -1, "$"},
     };
     for (const auto& each : cases) {
-        EXPECT_EQ(static_cast<int>(parse_directive(each.text).code), each.code) << each.text;
-        EXPECT_EQ(parse_directive(each.text).token, each.token);
+        EXPECT_EQ(static_cast<int>(parse_directive_code(each.text).code), each.code) << each.text;
+        EXPECT_EQ(parse_directive_code(each.text).token, each.token);
     }
 }
 
