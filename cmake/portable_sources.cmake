@@ -25,6 +25,8 @@ set(WYN_PORTABLE_SOURCES
     core/properties/property_text.cpp
     core/text/numbers.cpp
     core/text/text.cpp
+    editor/keys/key_names.cpp
+    editor/menus/menu_lines.cpp
     editor/blocks/alignment.cpp
     editor/blocks/item_block.cpp
     editor/blocks/scratch_format.cpp
