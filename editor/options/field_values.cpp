@@ -4,6 +4,7 @@
 #include "core/text/text.h"
 #include "editor/help/messages.h"
 #include "editor/items/current_item.h"
+#include "editor/items/edit_cursor.h"
 #include "editor/options/item_layouts.h"
 #include "editor/quick_edit/variable_items.h"
 #include "editor/windows/editor_windows.h"
@@ -121,7 +122,7 @@ KeyCode edit_field_values() {
 
 void edit_values_at_click() {
     const ItemRef former = current_item_ref();
-    const std::optional<PanelCell> cell = pick_edit_position();
+    const std::optional<PanelCell> cell = command_position(Placement::by_click);
     if (const ItemRef clicked = cell ? find_item_at(cell->row, cell->col) : ItemRef{}; clicked.kind > 0) {
         make_item_current(clicked);
         // The values of a repeat group's column are those of its first field.
@@ -129,8 +130,6 @@ void edit_values_at_click() {
         if (edit_field_values() == key::enter) call_api_function(Function::set_field_def, session.field);
     }
     make_item_current(former);
-    session.edit_cursor_row = cell ? cell->row : 0;
-    session.edit_cursor_col = cell ? cell->col : 0;
 }
 
 } // namespace wyn::editor

@@ -2,7 +2,9 @@
 
 #include "core/api/call_api_function.h"
 #include "core/panels/current.h"
+#include "core/window_table/window_hooks.h"
 #include "editor/items/current_item.h"
+#include "editor/items/edit_cursor.h"
 #include "editor/items/group_membership.h"
 #include "editor/windows/editor_windows.h"
 #include "fields/records/tab_order.h"
@@ -87,32 +89,19 @@ private:
     int last_field_ = 0;
 };
 
-void show_pointer(MouseShape shape) { call_api_function(Function::set_mouse_shape, &shape); }
-
 // Lets the cursor be moved until the space bar or a click says where.
 std::optional<PanelCell> point_with_cursor(PanelCell from) {
-    const RecordBuffer& input = session.converse;
     activate_edit_window();
-    input.set(converse_data::cursor_row, from.row);
-    input.set(converse_data::cursor_col, from.col);
-
+    set_converse_cursor(from);
+    show_pointer(MouseShape::locate);
     KeyCode pressed = key::none;
-    do {
-        clear_converse_switches();
-        input.set(converse_data::row_col_sw, row_col::start_at_cursor);
-        input.set(converse_data::switch_sw, SwitchMode::report);
-        input.set(converse_data::size_sw, YesNo::no);
-        input.set(converse_data::mouse_sw, MouseMode::clicks);
-        input.set(converse_data::capture_sw, CaptureMode::fixed);
-        input.set(converse_data::wait_sw, WaitMode::every_key);
-        adjust_capture_switch();
-        show_pointer(MouseShape::locate);
-        pressed = get_editor_input();
-        show_pointer(MouseShape::arrow);
-    } while (pressed == key::up || pressed == key::down || pressed == key::left || pressed == key::right);
+    do pressed = take_panel_input({.capture = CaptureMode::fixed, .size_sw = YesNo::no, .cursor = CursorShow::unset});
+    while (pressed == key::up || pressed == key::down || pressed == key::left || pressed == key::right);
+    show_pointer(MouseShape::arrow);
+    release_mouse_capture();
 
     if (pressed != key::spacebar && pressed != key::mouse) return std::nullopt;
-    return PanelCell{.row = input[converse_data::cursor_row], .col = input[converse_data::cursor_col]};
+    return converse_cursor();
 }
 
 } // namespace
@@ -120,7 +109,7 @@ std::optional<PanelCell> point_with_cursor(PanelCell from) {
 void set_tab_order(Placement pointing) {
     const ItemRef former = current_item_ref();
     TabNumbering numbering;
-    std::optional<PanelCell> cell = PanelCell{.row = session.edit_cursor_row, .col = session.edit_cursor_col};
+    std::optional<PanelCell> cell = edit_cursor();
     while ((cell = pointing == Placement::by_click ? pick_edit_position() : point_with_cursor(*cell))) {
         const int pointed_at = find_item_at(cell->row, cell->col).kind;
         if (pointed_at <= 0) break;
@@ -128,8 +117,7 @@ void set_tab_order(Placement pointing) {
     }
     activate_edit_window();
     make_item_current(former);
-    session.edit_cursor_row = cell ? std::max(cell->row, 0) : 0;
-    session.edit_cursor_col = cell ? std::max(cell->col, 0) : 0;
+    set_edit_cursor(cell && cell->row >= 0 && cell->col >= 0 ? *cell : PanelCell{});
 }
 
 } // namespace wyn::editor

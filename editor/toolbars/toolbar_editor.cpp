@@ -61,6 +61,7 @@ void open_toolbar_frame() {
     const int width = edit_frame[window_def::width];
     const RecordBuffer frame = pane_window_def(window_name::toolbar_frame, window_name::screen, row, col, width, rows);
     frame.set(window_def::more_options, edit_frame[window_def::more_options]);
+    frame.set(window_def::colr, edit_frame[window_def::colr]);
     frame.set(window_def::bor_type, edit_frame[window_def::bor_type]);
     call_api_function(Function::open_window, frame);
     set_empty_panel(window_name::toolbar_frame);

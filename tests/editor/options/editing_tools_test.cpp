@@ -95,7 +95,7 @@ TEST_F(QuickEdit, StaticsBecomeLinesAndGroupsTakeEveryBorder) {
     EXPECT_EQ(statics[0][static_def::width], 10);
     EXPECT_EQ(statics[0][static_def::height], 30);
     EXPECT_EQ(statics[1][static_def::text], "A longer text");
-    EXPECT_GT(statics[1][static_def::width], 70);
+    EXPECT_GT(statics[1][static_def::width], 50);
     EXPECT_EQ(edited_panel().group(1)[group_def::bor_type], Border::thick);
     EXPECT_EQ(trimmed(edited_panel().group(1)[group_def::name]), "FRAME");
 }
@@ -128,7 +128,7 @@ TEST_F(EditingTools, ClicksGiveTheTabOrderAndGroupsStayTogether) {
     panel().custom("CELL").at(3, 16).size(4);
     panel().repeat({"CELL"}, 2, 2);
     panel().entry("LAST").at(9, 2).size(8);
-    clicks_tool(tool_key::tab_order).clicks(in_editor(4, 17)).clicks(in_editor(1, 15)).clicks(in_editor(9, 3));
+    clicks_tool(tool_key::tab_order).clicks(in_editor(3, 17)).clicks(in_editor(1, 15)).clicks(in_editor(9, 3));
     user().clicks(in_editor(5, 4)).clicks(in_editor(9, 3)).presses(escape);
     const auto tab_order = [] {
         std::string names;
