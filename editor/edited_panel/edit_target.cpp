@@ -1,6 +1,7 @@
 #include "editor/edited_panel/edit_target.h"
 
 #include "core/api/call_api_function.h"
+#include "core/menus/menu_record.h"
 #include "editor/edited_panel/container_display.h"
 #include "editor/edited_panel/design_settings.h"
 #include "editor/edited_panel/undo.h"
@@ -125,7 +126,10 @@ void read_panel_menu(Name menu) {
     for (const Word length :
          {menu_def::optn_len, menu_def::optc_len, menu_def::optv_len, menu_def::name_len, menu_def::text_len})
         definition.set(length, 0);
-    definition.resize(Part::variable, INT16_MAX);
+    // As a tail, because a menu's VAR-LEN is unsigned.
+    definition.resize(Part::variable, 0);
+    definition.resize_tail(menu_record::max_size);
+    definition.set(record_head::var_len, menu_record::max_size);
     call_api_function(Function::get_menu_def, definition);
     definition.set(menu_def::name, menu);
     session.menu = definition;

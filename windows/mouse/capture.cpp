@@ -136,6 +136,10 @@ CaptureZone capture_hit_zone(POINT point) {
     return zone_at(capture.area, point.x, point.y, dragging, scroll_room(current.window));
 }
 
+void on_pointer_over_control(HWND window) {
+    if (events.capture_state == CaptureState::released && is_capture_window(window)) follow_released_capture(window);
+}
+
 bool track_mouse_drag(HWND window, WPARAM keys, LPARAM position) {
     if ((keys & MK_LBUTTON) == 0) clicks.left_button_down = false;
     cancel_hint_and_hover();

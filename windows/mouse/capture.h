@@ -32,6 +32,8 @@ void resume_mouse_capture();
 void refresh_capture_area();
 CaptureZone capture_hit_zone(POINT point);
 
+// The pointer may come back straight onto a control, which keeps its moves, and then its clicks, for itself.
+void on_pointer_over_control(HWND window);
 // WM_MOUSEMOVE. True when the program's own pointer was set, so that Windows must not set another.
 bool track_mouse_drag(HWND window, WPARAM keys, LPARAM position);
 

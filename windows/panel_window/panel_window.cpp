@@ -153,6 +153,9 @@ Answer on_key_message(HWND window, UINT message, WPARAM w, LPARAM l) {
 Answer on_mouse_message(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_MOUSEMOVE: return done_if(track_mouse_drag(window, w, l));
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(w) != window && HIWORD(l) == WM_MOUSEMOVE) on_pointer_over_control(window);
+        return by_default;
     case WM_LBUTTONDOWN:
         on_left_button_down(window, point_of(l));
         show_program_cursor();
