@@ -125,8 +125,6 @@ void edit_values_at_click() {
     const std::optional<PanelCell> cell = command_position(Placement::by_click);
     if (const ItemRef clicked = cell ? find_item_at(cell->row, cell->col) : ItemRef{}; clicked.kind > 0) {
         make_item_current(clicked);
-        // The values of a repeat group's column are those of its first field.
-        if (session.field[field_def::occurrence] > 1) make_item_current({.kind = session.field[field_def::base_id]});
         if (edit_field_values() == key::enter) call_api_function(Function::set_field_def, session.field);
     }
     make_item_current(former);

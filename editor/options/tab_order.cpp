@@ -5,6 +5,7 @@
 #include "core/window_table/window_hooks.h"
 #include "editor/items/current_item.h"
 #include "editor/items/edit_cursor.h"
+#include "editor/items/definitions.h"
 #include "editor/items/group_membership.h"
 #include "editor/windows/editor_windows.h"
 #include "fields/records/tab_order.h"
@@ -19,21 +20,21 @@ std::vector<int> input_fields_among(std::vector<int> ids) {
     return ids;
 }
 
-void go_to_first_input_field(const std::vector<int>& members) {
+void fetch_first_input_field(const std::vector<int>& members) {
     if (const std::vector<int> inputs = input_fields_among(members); !inputs.empty())
-        make_item_current({.kind = inputs.front()});
+        session.field = read_field_def(inputs.front());
 }
 
 // Fetches the field that takes the number for its repeat group and group, and those two.
 void fetch_leading_field(int id) {
-    make_item_current({.kind = id});
+    session.field = read_field_def(id);
     if (const int repeat_id = session.field[field_def::repeat_id]) {
-        make_item_current({.kind = item::repeat, .id = repeat_id});
-        go_to_first_input_field(repeat_member_ids());
+        session.repeat = read_repeat_def(repeat_id);
+        fetch_first_input_field(repeat_member_ids());
     }
     if (const int group_id = session.field[field_def::group_id]) {
-        make_item_current({.kind = item::group, .id = group_id});
-        go_to_first_input_field(group_member_ids());
+        session.group = read_group_def(group_id);
+        fetch_first_input_field(group_member_ids());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/api/call_api_function.h"
 #include "editor/items/current_item.h"
+#include "editor/items/definitions.h"
 #include "editor/items/group_membership.h"
 #include "editor/options/group_selection.h"
 #include "editor/quick_edit/option_labels.h"
@@ -160,9 +161,8 @@ bool apply_field_option(std::string_view label) {
     // The repeat group draws the borders of its custom fields.
     const bool takes_repeat = field[field_def::ctrl_type] == ControlKind::custom && field[field_def::repeat_id] != 0;
     if (takes_repeat) {
-        const ItemRef edited = current_item_ref();
-        delete_repeat_by_id(field[field_def::repeat_id]);
-        name_current_item(edited);
+        session.repeat = read_repeat_def(field[field_def::repeat_id]);
+        call_api_function(Function::delete_repeat, session.repeat);
     }
     call_api_function(Function::delete_field, field);
     return takes_repeat;
