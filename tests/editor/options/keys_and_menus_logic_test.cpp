@@ -11,8 +11,8 @@ namespace {
 
 TEST(KeyNames, EveryRunOfCodesEndsOnItsOwnName) {
     const std::pair<KeyCode, std::string_view> texts[]{
-        {8, "8 BSP"},     {16, "16 ^P"},    {32, "32 SPA"},  {65, "65 A"},     {281, "281 ~P"},  {282, "282"},
-        {294, "294 ~L"},  {306, "306 ~M"},  {324, "324 F10"}, {330, "330"},    {336, "336 DN"},  {339, "339 DEL"},
+        {8, "8 BSP"},     {16, "16 ^P"},    {32, "32 SPA"},   {65, "65 A"},     {281, "281 ~P"}, {282, "282"},
+        {294, "294 ~L"},  {306, "306 ~M"},  {324, "324 F10"}, {330, "330"},     {336, "336 DN"}, {339, "339 DEL"},
         {349, "349 +FA"}, {359, "359 ^FA"}, {375, "375 ^HO"}, {388, "388 ^PU"}, {500, "500"},    {-315, "-315"}};
     for (const auto& [code, text] : texts) {
         EXPECT_EQ(key_code_to_text(code), text);
@@ -26,7 +26,8 @@ TEST(KeyNames, EveryRunOfCodesEndsOnItsOwnName) {
 class MenuLines : public testing::Test {
 protected:
     void add(std::string_view text, std::string_view rest = "") {
-        copy_padded(menu_line_at(lines_, count_++).part(Part::fixed), padded(text, menu_line::text.length).append(rest));
+        copy_padded(menu_line_at(lines_, count_++).part(Part::fixed),
+                    padded(text, menu_line::text.length).append(rest));
     }
     std::vector<RecordView> saved() {
         save_menu_lines(lines_, menu_);

@@ -42,15 +42,22 @@ protected:
         panel().title(long_text).control_keys(many_keys).with(panel_def::description, long_text);
         panel().with(panel_def::msg_text, long_text).with(panel_def::help_keyword, long_text);
         panel().with(panel_def::override_req, OverrideRequired::yes_a).with(panel_def::msg_len, -2);
-        panel().with(panel_def::curs_show, CursorShow::underline).with(panel_def::curs_wrap, CursorWrap::wrap_and_report);
+        panel()
+            .with(panel_def::curs_show, CursorShow::underline)
+            .with(panel_def::curs_wrap, CursorWrap::wrap_and_report);
         panel().with(panel_def::div_width, 9).with(panel_def::help_key, 1500).with(panel_def::tot_width, 300);
 
         FieldBuilder& entry = panel().entry("TEXT").at(1, 2).length(2).with(field_def::msg_text, long_text);
         entry.with(field_def::blank_first, YesNo::no).with(field_def::own_prog_len).with(field_def::help_key, -7);
         entry.with(field_def::letter_case, LetterCase{'?'}).with(field_def::disc_vals, "  " + std::string(240, 'v'));
         panel().check_box("BOX", "Box").at(4, 3).size(8);
-        panel().group({"BOX"}).at(3, 2).size(14, 3).with(group_def::bor_type, Border::raised_thick)
-            .with(group_def::tab_within, TabWithin::tab_and_arrow).with(group_def::title, "Title");
+        panel()
+            .group({"BOX"})
+            .at(3, 2)
+            .size(14, 3)
+            .with(group_def::bor_type, Border::raised_thick)
+            .with(group_def::tab_within, TabWithin::tab_and_arrow)
+            .with(group_def::title, "Title");
         panel().custom("CELL").at(8, 3).size(4).length(2);
         panel().repeat({"CELL"}, 1200, 3).size(12, 3).with(repeat_def::vert_gap, -2);
         panel().label("Label").at(1, 26);
@@ -63,7 +70,8 @@ protected:
         for (const Field& each : edited_panel().fields()) {
             DefinitionCopy copy{each.place()};
             copy.view().set(field_def::handle, 0);
-            for (const Part part : {Part::numeric, Part::character, Part::variable}) state += as_text(copy.view().part(part));
+            for (const Part part : {Part::numeric, Part::character, Part::variable})
+                state += as_text(copy.view().part(part));
         }
         return state;
     }
@@ -71,7 +79,9 @@ protected:
     void opens_unchanged(int command, Name dialog) {
         user().does([this] { before_ = everything(); });
         chooses(command).does([=] { EXPECT_TRUE(IsWindowVisible(editor_window(dialog))) << dialog.text(); });
-        if (GetParam() == VK_RETURN) takes_screenshot("dialogs-shots\\" + std::string{trimmed(dialog.text().substr(1))} + ".bmp"); // SHOT
+        if (GetParam() == VK_RETURN)
+            takes_screenshot("dialogs-shots\\" + std::string{trimmed(dialog.text().substr(1))} +
+                             ".bmp"); // SHOT
         user().presses(Key{GetParam()}).does([=, this] {
             EXPECT_EQ(editor_window(dialog), nullptr) << dialog.text();
             EXPECT_TRUE(everything() == before_) << dialog.text();
@@ -85,18 +95,22 @@ private:
 INSTANTIATE_TEST_SUITE_P(EnterAndEscape, UntouchedDialogs, testing::Values(VK_RETURN, VK_ESCAPE));
 
 TEST_P(UntouchedDialogs, LeaveThePanelAsItIs) {
-    const std::pair<int, Name> dialogs[]{{menu_id::appearance, "$appears"}, {menu_id::input_options, "$inptpan"},
-        {menu_id::numeric_options, "$numeric"}, {menu_id::cursor_control, "$cursctr"}, {menu_id::support, "$support"},
-        {menu_id::control_keys, "$ctrkeys"}, {menu_id::cursor_keys, "$curkeys"}, {menu_id::panel_data, "$pandata"},
-        {menu_id::text_options, "$textopt"}, {menu_id::sizing, "$sizing"}};
+    const std::pair<int, Name> dialogs[]{{menu_id::appearance, "$appears"},      {menu_id::input_options, "$inptpan"},
+                                         {menu_id::numeric_options, "$numeric"}, {menu_id::cursor_control, "$cursctr"},
+                                         {menu_id::support, "$support"},         {menu_id::control_keys, "$ctrkeys"},
+                                         {menu_id::cursor_keys, "$curkeys"},     {menu_id::panel_data, "$pandata"},
+                                         {menu_id::text_options, "$textopt"},    {menu_id::sizing, "$sizing"}};
     for (const auto& [command, dialog] : dialogs) opens_unchanged(command, dialog);
     edit();
 }
 
 TEST_P(UntouchedDialogs, LeaveTheItemsAsTheyAre) {
     user().clicks(in_editor(1, 3));
-    const std::pair<int, Name> dialogs[]{{item_dialog::display, "$flddisp"}, {item_dialog::input, "$fldinpt"},
-        {item_dialog::program_data, "$flddata"}, {item_dialog::values, "$fldvals"}, {item_dialog::support, "$fldsupp"}};
+    const std::pair<int, Name> dialogs[]{{item_dialog::display, "$flddisp"},
+                                         {item_dialog::input, "$fldinpt"},
+                                         {item_dialog::program_data, "$flddata"},
+                                         {item_dialog::values, "$fldvals"},
+                                         {item_dialog::support, "$fldsupp"}};
     for (const auto& [command, dialog] : dialogs) opens_unchanged(command, dialog);
     user().clicks(in_editor(1, 27));
     opens_unchanged(item_dialog::display, "$flddisp");
@@ -115,7 +129,10 @@ TEST_F(OptionDialogs, ThePanelsOptionsReachTheFile) {
     retypes(on_row(layouts::appearance, 1), "Orders").clicks(on_row(layouts::appearance, 2, 1));
     user().clicks(on_row(layouts::appearance, 3)).clicks(on_row(layouts::appearance, 6)).presses(enter);
     chooses(menu_id::input_options).presses(alt + 'C').presses(alt + 'R').presses(alt + 'D').presses(enter);
-    chooses(menu_id::numeric_options).clicks(on_row(layouts::numeric, 0)).clicks(on_row(layouts::numeric, 1)).presses(enter);
+    chooses(menu_id::numeric_options)
+        .clicks(on_row(layouts::numeric, 0))
+        .clicks(on_row(layouts::numeric, 1))
+        .presses(enter);
     chooses(menu_id::cursor_control).clicks(on_row(layouts::cursor_control, 0, 2)).presses(enter);
     chooses(menu_id::support).presses(function_key(2)).presses(function_key(9)).clicks(on_row(layouts::support, 3));
     retypes(on_row(layouts::support, 5), "Ready").presses(enter);
@@ -174,7 +191,8 @@ TEST_F(OptionDialogs, DividingTheFontsCellRescalesEveryItemOnce) {
 
     const Panel stored = saved();
     EXPECT_EQ(stored[panel_def::cell_size], cell_units::small_font);
-    EXPECT_EQ(std::pair(stored[panel_def::cell_width], stored[panel_def::cell_height]), (std::pair<int16_t, int16_t>{2, 8}));
+    EXPECT_EQ(std::pair(stored[panel_def::cell_width], stored[panel_def::cell_height]),
+              (std::pair<int16_t, int16_t>{2, 8}));
     EXPECT_EQ(std::pair(stored[panel_def::width], stored[panel_def::height]), (std::pair<int16_t, int16_t>{240, 48}));
     const Field name = field_named(stored, "NAME");
     EXPECT_EQ(name[field_def::col], 20);
@@ -214,7 +232,11 @@ TEST_F(OptionDialogs, AChangeOf3dEffectsMakesTheCellsFollowAStockFont) {
 TEST_F(OptionDialogs, AFieldsOptionsAreStored) {
     panel().entry("QTY").at(1, 2).picture("ZZ9").with(field_def::fill, '*').offset(40);
     user().clicks(in_editor(1, 3));
-    chooses(item_dialog::display).presses(space).presses(tab).presses(space).clicks(on_row(layouts::field_display, 3, 2));
+    chooses(item_dialog::display)
+        .presses(space)
+        .presses(tab)
+        .presses(space)
+        .clicks(on_row(layouts::field_display, 3, 2));
     retypes(on_row(layouts::field_display, 4), "85").presses(enter);
     chooses(item_dialog::input).presses(down_arrow).clicks(on_row(layouts::field_input, 5));
     retypes(on_row(layouts::field_input, 3), "0").presses(enter);
