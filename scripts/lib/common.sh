@@ -1,5 +1,12 @@
 # Sourced first by every script: goes to the project's root, and sees to it that no process is left behind.
 set -euo pipefail
+
+# Wine needs certain addresses. When Linux happens to put a new process's heap there, about once in some thousand
+# starts, the process ends without a word; so we run without random addresses where that is allowed.
+if [[ -z ${WYN_FIXED_ADDRESSES:-} ]] && setarch --addr-no-randomize true 2>/dev/null; then
+    WYN_FIXED_ADDRESSES=yes exec setarch --addr-no-randomize bash "$0" "$@"
+fi
+
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 . scripts/lib/packages.sh

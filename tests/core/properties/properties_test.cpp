@@ -148,10 +148,10 @@ TEST_F(Properties, TheEffectiveOutputStateHeedsTheTypeArea) {
 }
 
 TEST_F(Properties, ALongListSurvivesRefillsUntilItIsReplaced) {
-    panel().list_box("LIST", {"00000"}).with(field_def::curs_skip, Usage::list_unsorted);
+    panel().list_box("LIST", {std::string(100, '0')}).with(field_def::curs_skip, Usage::list_unsorted);
     display();
     std::string items;
-    for (int item = 0; item < 8000; ++item) items += format_number(item, 5);
+    for (int item = 0; item < 400; ++item) items += format_number(item, 5) + std::string(95, '.');
     ASSERT_EQ(call(Function::set_property, long_request("FVC0000000000 RL", 1, items)), rc::ok);
     const std::string descriptor = get("FVC0000000200", 1, 200);
     EXPECT_EQ(descriptor.substr(0, 110), items.substr(0, 100) + "@=409c0000");
