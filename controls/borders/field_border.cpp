@@ -6,6 +6,8 @@
 #include "controls/field_controls/control_state.h"
 #include "controls/fills/pixel_fills.h"
 #include "controls/fonts/screen_fonts.h"
+#include "controls/printing/printer.h"
+#include "controls/printing/printer_font.h"
 #include "controls/text/text_measure.h"
 #include "controls/text/wide_text.h"
 #include "core/panels/current.h"
@@ -194,9 +196,10 @@ void draw_field_border(int row, int column, int width, int height, BorderStyle s
 
 void draw_frame_caption(int row, int column, std::string_view text, BorderStyle style, BorderStyle erase_style,
                         int colour) {
-    constexpr int indent = 8;
-    constexpr int margin = 2;
     const WindowDrawing window;
+    const int indent = drawing.printing() ? printer_x(8) : 8;
+    const int margin = drawing.printing() ? printer_x(2) : 2;
+    const PrinterFont printer_font;
     select_panel_font();
     const std::wstring caption = to_wide(trimmed(text));
     const PixelExtent extent = text_extent(caption);

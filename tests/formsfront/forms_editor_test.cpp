@@ -26,9 +26,12 @@ protected:
         panel().label(R"(\25%Marker\0a)").at(0, 1).with(static_def::escape_sequence);
     }
 
-    void run() {
+    // To the editor, every tool of ours and the test print's menu option count as a change of the form.
+    enum class Form { unchanged, changed };
+    void run(Form at_end) {
         store(panel());
         chooses(menu_id::exit);
+        if (at_end == Form::changed) user().answers_box("save your work", IDNO);
         forms::run_forms_editor(user_file, panel().name());
     }
 
@@ -42,10 +45,6 @@ protected:
     }
     static std::string shown(int field_id) { return text_of(in_dialog(field_id)); }
     static bool is_on(int field_id) { return SendMessageA(in_dialog(field_id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-    static bool printed(std::string_view text) {
-        return read_file(PostScriptPrinter::output).find(text) != std::string::npos;
-    }
 };
 
 TEST_F(FormsEditor, ShowsTheFormAsPaperUnderItsOwnTitleAndEndsTheSession) {
@@ -60,7 +59,7 @@ TEST_F(FormsEditor, ShowsTheFormAsPaperUnderItsOwnTitleAndEndsTheSession) {
         EXPECT_EQ(edited_panel()[panel_def::help_keyword], "invoices");
     });
     chooses(menu_id::new_panel).does([] { EXPECT_FALSE(edited_panel()[panel_def::use_3d_effects]); });
-    run();
+    run(Form::unchanged);
     EXPECT_TRUE(all_windows().empty());
 
     user().waits_until([] { return editor::session.edit_session_open; });
@@ -81,7 +80,6 @@ TEST_F(FormsEditor, PageSetupFitsTheFormToThePageOfTheChosenPrinter) {
         EXPECT_EQ(shown(dialog::paper_width) + " by " + shown(dialog::paper_height), "197 by 284");
         EXPECT_TRUE(is_on(dialog::portrait) && !is_on(dialog::landscape));
     });
-    user().does([] { save_screenshot(editor_window(dialog::name), "forms-dlg.bmp"); }); // TMP
     user().presses(escape).does([&] { EXPECT_FALSE(has_outline()); });
 
     for (int round = 0; round < 2; ++round) {
@@ -94,16 +92,15 @@ TEST_F(FormsEditor, PageSetupFitsTheFormToThePageOfTheChosenPrinter) {
             EXPECT_EQ(find_window(editor::panel_edit_window)[window_def::tot_height], 72);
         });
     }
-    user().does([] { save_screenshot(editor_window("$mainwin"), "forms-main.bmp"); }); // TMP
-    chooses(menu_id::new_panel).does([&] { EXPECT_TRUE(has_outline()); });
-    run();
+    chooses(menu_id::new_panel).answers_box("save your work", IDNO).does([&] { EXPECT_TRUE(has_outline()); });
+    run(Form::unchanged);
 }
 
 TEST_F(FormsEditor, EveryTestPrintIsAWholeJobOnTheChosenPrinter) {
     const PostScriptPrinter printer;
     write_file("logo.bmp", TestBitmap{16, 16}.file([](int x, int y) { return x < y ? 0x2060C0 : 0xE0A020; }));
     panel().label("Invoice").at(2, 4);
-    panel().entry("NAME").at(4, 4).initial("Smith");
+    panel().custom("NAME").at(4, 4).initial("Smith");
     panel().custom("TOTAL").at(4, 30).picture("ZZ9.99").initial("01250");
     panel().check_box("PAID", "Paid").at(6, 4);
     panel().radio_button("CASH", "Cash", "c").at(6, 30);
@@ -121,22 +118,29 @@ TEST_F(FormsEditor, EveryTestPrintIsAWholeJobOnTheChosenPrinter) {
     chooses(menu_id::page_setup);
     answers_print_dialog(IDOK).clicks(ok_button());
     for (int round = 0; round < 2; ++round) {
-        (round == 0 ? chooses(menu_id::test_print) : clicks_tool(601)).does([] {
-            for (const char* text : {"%%Marker\n", "%%Pages: 1", "%%EOF"}) EXPECT_TRUE(printed(text)) << text;
-            CopyFileA(PostScriptPrinter::output, "forms-page.ps", FALSE); // TMP
+        (round == 0 ? chooses(menu_id::test_print) : clicks_tool(601)).does([&] {
+            for (const char* text : {"%%Marker\n", "%%Pages: 1", "%%EOF"})
+                EXPECT_TRUE(printer.has_printed(text)) << text;
             DeleteFileA(PostScriptPrinter::output);
             EXPECT_EQ(find_window(editor::panel_edit_window)[window_def::cell_width], 8);
             EXPECT_TRUE(IsWindowVisible(editor_window(editor::panel_edit_window)));
         });
     }
-    user().does([] { save_screenshot(editor_window("$mainwin"), "forms-main2.bmp"); }); // TMP
-    run();
+    run(Form::changed);
 }
 
 TEST_F(FormsEditor, ATestPrintWithoutAPrinterSaysNothing) {
     reserve_shared_services();
     chooses(menu_id::test_print);
-    run();
+    run(Form::changed);
+}
+
+TEST(FormsEntry, EndsWhenTheEditorCannotStart) {
+    set_environment("DLKDBG", "0");
+    write_file("wyn.pan", "no panel file");
+    user().answers_box("Cannot open file");
+    EXPECT_EQ(DLKW(), 0);
+    EXPECT_TRUE(user().finished());
 }
 
 TEST(FormsProgram, PrintsOnTheDefaultPrinterAndEnds) {
@@ -148,10 +152,22 @@ TEST(FormsProgram, PrintsOnTheDefaultPrinterAndEnds) {
             if (text_of(each).starts_with("COBOL Vellisant")) window = each;
         return window != nullptr;
     }));
-    PostMessageA(window, WM_COMMAND, menu_id::test_print, 0);
-    EXPECT_TRUE(eventually([] { return read_file(PostScriptPrinter::output).find("%%EOF") != std::string::npos; }));
-    EXPECT_NE(read_file(PostScriptPrinter::output).find("%%Title: Vellisant Sample"), std::string::npos);
-    PostMessageA(window, WM_COMMAND, menu_id::exit, 0);
+    // We cannot see when the other process waits for input, and it drops a choice that comes earlier.
+    const auto chooses_until = [&](int id, const std::function<bool()>& done) {
+        DWORD last_time = 0;
+        return eventually([&] {
+            if (done()) return true;
+            if (GetTickCount() - last_time < 1000) return false;
+            last_time = GetTickCount();
+            PostMessageA(window, WM_COMMAND, id, 0);
+            return false;
+        });
+    };
+    EXPECT_TRUE(chooses_until(menu_id::test_print, [&] {
+        return printer.has_printed("%%Title: Vellisant Sample") && printer.has_printed("%%EOF");
+    }));
+    ASSERT_TRUE(chooses_until(menu_id::exit, [] { return open_message_box() != nullptr; }));
+    answer_box(open_message_box(), IDNO); // to saving the form
     EXPECT_EQ(program.wait(), 0);
 }
 

@@ -88,4 +88,6 @@ std::string PostScriptPrinter::end_page(HDC dc) {
     return read_file(output);
 }
 
+bool PostScriptPrinter::has_printed(std::string_view text) const { return read_file(output).find(text) != text.npos; }
+
 } // namespace wyn::test

@@ -21,6 +21,8 @@ public:
     HDC begin_page();
     // Answers the PostScript.
     std::string end_page(HDC dc);
+    // Whether the PostScript of the last job holds the text.
+    bool has_printed(std::string_view text) const;
 
 private:
     HANDLE printer_ = nullptr;

@@ -52,10 +52,6 @@ protected:
         call(Function::print_panel_dc, request.data());
     }
 
-    static bool printed(std::string_view text) {
-        return read_file(PostScriptPrinter::output).find(text) != std::string::npos;
-    }
-
     std::array<uint8_t, job_block::size> job_bytes{};
     RecordView job = RecordView::plain(job_bytes);
 };
@@ -76,7 +72,7 @@ TEST_F(PrintEngine, PrintsPagesOfAJobOfItsOwnAndLeavesThePanelOnTheScreenAlone) 
     EXPECT_TRUE(does(Operation::end_job, job));
 
     for (const char* text : {"%%Title: Invoices", "%%Orientation: Landscape", "%%Marker\n", "%%Pages: 2"})
-        EXPECT_TRUE(printed(text)) << text;
+        EXPECT_TRUE(printer.has_printed(text)) << text;
     EXPECT_EQ(all_windows().size(), 1U);
     EXPECT_EQ(window_handle(), window);
     EXPECT_TRUE(IsWindowVisible(control("NAME")) && IsWindowVisible(control("PAID")));
@@ -100,9 +96,9 @@ TEST_F(PrintEngine, BeginsADocumentOnALentContextButNeitherEndsNorDeletesIt) {
     for (int round = 0; round < 2; ++round) {
         DeleteFileA(PostScriptPrinter::output);
         EXPECT_TRUE(takes(context.get()) && prints("MAIN") && takes(nullptr) && does(Operation::end_job, job));
-        EXPECT_FALSE(printed("%%EOF"));
+        EXPECT_FALSE(printer.has_printed("%%EOF"));
         EXPECT_GT(EndDoc(context.get()), 0);
-        EXPECT_TRUE(printed("%%Pages: 1"));
+        EXPECT_TRUE(printer.has_printed("%%Pages: 1"));
     }
     EXPECT_FALSE(prints("MAIN"));
 }

@@ -154,6 +154,14 @@ TEST_F(Printing, OnPaperScalesPlacesAndFontsAndPassesEscapesThrough) {
     EXPECT_GT(printed_width, digits.cx * 200 / 96) << trace[1];
 }
 
+TEST_F(Printing, TheTitleOfAFrameGetsAPrinterFontToo) {
+    int fonts_matched = 0;
+    install_outside_library("dlk.dll").log = [&](const char*) { ++fonts_matched; };
+    panel().group().frame("Goods").at(2, 2).size(20, 4);
+    print({sheet.dc()});
+    EXPECT_EQ(fonts_matched, 1);
+}
+
 TEST_F(Printing, MatchedFontsKeepTheWidthOfTheSampleAndLeaveNothingBehind) {
     std::vector<std::string> trace;
     install_outside_library("dlk.dll").log = [&](const char* line) { trace.emplace_back(line); };

@@ -26,6 +26,12 @@ protected:
     }
     static User& is_told_of_success() { return user().answers_box("Copy file imported", IDOK, "Import copy file"); }
 
+    // Which closes its files.
+    void leave_editor() {
+        call_block().set(editor_call::end_session, YesNo::yes);
+        call_editor();
+    }
+
     using Records = std::map<std::string, std::vector<uint8_t>>;
     static Records records_of(const std::string& name) {
         const auto file = PanelFile::open(File::open(test_folder() + '\\' + name, {.shared = true}), {.shared = true});
@@ -45,15 +51,17 @@ TEST_F(Import, WritesTheRecordsAsTheyAreEvenOverThePanelBeingEdited) {
     panel().entry("QTY");
     imports("three.cpy");
     is_told_of_success();
-    chooses(menu_id::exit);
     edit();
+    leave_editor();
     EXPECT_EQ(records_of(user_file), (Records{{"ITSMENU ", menu}, {"MAIN    ", image}}));
 }
 
-TEST_F(Import, ClaimsNoSuccessForAFileWithoutASoundRecord) {
+TEST_F(Import, ClaimsNoSuccessForADamagedOrUnreadableFile) {
     write_file("bad.cpy", carried("PANEL", "MAIN", damages[3].applied_to(StoredImage{}.current_form())));
     panel().entry("QTY");
     imports("bad.cpy");
+    const File in_use = File::create("busy.cpy");
+    imports("busy.cpy").answers_box("File cannot be opened");
     edit();
     EXPECT_TRUE(field_named(stored_panel(), "QTY"));
 }
@@ -71,6 +79,42 @@ TEST_F(Import, AsksForAPanelFileWhenTheEditorHasNone) {
     call_editor();
     EXPECT_EQ(records_of("new.pan"), (Records{{"OLD     ", image}}));
 }
+
+// The parameter is the number of fields.
+class RoundTrip : public Import, public testing::WithParamInterface<int> {};
+
+TEST_P(RoundTrip, AGeneratedCopyFileBringsBackThePanelItsMenuAndItsToolbar) {
+    MenuBuilder menu{"ITSMENU"};
+    store(menu.submenu(10, "~File").option(11, "~Save", key::ctrl_s).separator().option(12, "E~xit").end());
+    PanelBuilder toolbar{"$tbar001"};
+    toolbar.size(60, 2).button("Save", key::f2).at(0, 1);
+    store(toolbar);
+    panel().title("Orders").menu("ITSMENU").with(panel_def::toolbar_name, toolbar.name()).label("Quantity").at(0, 1);
+    for (int number = 0; number < GetParam(); ++number)
+        panel()
+            .custom("ITEM-" + std::to_string(number))
+            .at(1 + number / 10, 1 + number % 10 * 6)
+            .size(5)
+            .picture("ZZ9");
+
+    // Generating lays the program's data out anew, so the panel is saved afterwards.
+    chooses(menu_id::generate).presses(enter);
+    chooses(menu_id::save);
+    chooses(menu_id::new_file);
+    names_file("empty.pan");
+    imports("MAIN.cpy");
+    is_told_of_success();
+    edit();
+    leave_editor();
+
+    const Records saved = records_of(user_file);
+    const Records imported = records_of("empty.pan");
+    ASSERT_EQ(imported.size(), 3U);
+    for (const auto& [name, bytes] : imported) EXPECT_TRUE(bytes == saved.at(name)) << name;
+    EXPECT_EQ(imported.at("MAIN    ").size() > 0x10000, GetParam() > 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Import, RoundTrip, testing::Values(3, 450));
 
 } // namespace
 } // namespace wyn::test
