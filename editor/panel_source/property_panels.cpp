@@ -38,7 +38,8 @@ void add_grid_panel() {
     list_cell(panel, "VALUE", grid::value(0), 66, 65)
         .with(field_def::prog_ctrl, ProgramControl::on_exit)
         .with(field_def::colr, colr::window)
-        .with(field_def::justify, Justify::left) // so that a click does not put the cursor far behind the value
+        .with(field_def::justify, Justify::both) // so that a click does not put the cursor far behind the value
+        .with(field_def::curs_show, CursorShow::vertical_bar)
         .with(field_def::blank_first, YesNo::yes);
     add_list(panel, {"NAME", "VALUE"}, grid::max_rows, 10);
     add_to_file(panel);
@@ -48,7 +49,7 @@ void add_choice_panel() {
     namespace choice = editor::choice_panel;
     PanelBuilder panel{choice::name};
     panel.with(panel_def::colr, colr::window);
-    list_cell(panel, "LINE", choice::line(0), 0, 130)
+    list_cell(panel, "LINE", choice::line(0), 1, 130)
         .with(field_def::output, Protection::protect)
         .with(field_def::prog_ctrl, ProgramControl::if_selected)
         .with(field_def::cur_colr, colr::highlight)

@@ -61,6 +61,7 @@ User& User::releases(Button button) {
 // Some controls follow the mouse in a loop of their own, in which no step is taken: the release must not wait.
 User& User::clicks(const Place& place, Button button) {
     return points_at(place).does([=] {
+        move_mouse(place()); // the display's own pointer may have reported in between
         press_button(button);
         release_button(button);
     });

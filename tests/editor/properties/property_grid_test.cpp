@@ -11,16 +11,13 @@ class Grid : public PropertyTest {
 protected:
     static User& opens_properties_at(int row, int col) { return user().clicks(in_editor(row, col)).presses(escape); }
     static Field field(std::string_view name = "QTY") { return field_named(edited_panel(), name); }
-    static User& shot(std::string name) { return takes_screenshot("props-" + name + ".bmp"); }
 };
 
 TEST_F(Grid, ChangesAFieldsFormatFontAndColour) {
     opens_properties_at(1, 14);
     walks_to("Format").types("X(5)");
-    shot("a");
     walks_to("Font id").presses(enter).presses(down_arrow, 4).presses(enter);
-    walks_to("Color").presses(enter).presses(down_arrow, 2);
-    shot("b").presses(enter).presses(escape);
+    walks_to("Color").presses(enter).presses(down_arrow, 2).presses(enter).presses(escape);
     chooses(editor::menu_id::save);
     edit();
 
@@ -35,8 +32,7 @@ TEST_F(Grid, TakesTypedValuesChoicesBitsAndKeys) {
     opens_properties_at(1, 14);
     walks_to("Name").types("AMOUNT");
     walks_to("Protection").presses(enter).presses(down_arrow).presses(escape);
-    walks_to("Border type").presses(enter);
-    shot("c").presses(up_arrow).presses(enter);
+    walks_to("Border type").presses(enter).presses(up_arrow).presses(enter);
     walks_to("Help key").presses(function_key(5));
     walks_to("Anchor").presses(enter).clicks(on_choice(2));
     walks_to("Width").types("150").presses(escape);
@@ -80,7 +76,6 @@ TEST_F(Grid, AppliesWhatWasTypedToItsOwnRowWhenTheListScrollsOrIsLeft) {
 TEST_F(Grid, ChangesSeveralItemsAtOnceAndUndoesThemTogether) {
     user().drags(in_editor(0, 0), in_editor(6, 25)).clicks(on_value(1));
     walks_to("Protection").presses(enter).presses(down_arrow).presses(enter);
-    shot("d");
     walks_to("Color").presses(enter).presses(down_arrow, 2).presses(enter);
     walks_to("Allow color change").presses(enter).presses(enter).presses(escape);
     edit();
@@ -100,6 +95,34 @@ TEST_F(Grid, ChangesSeveralItemsAtOnceAndUndoesThemTogether) {
     for (const char* name : {"QTY", "RUSH"}) EXPECT_FALSE(field(name)[field_def::allow_colour_change]) << name;
 }
 
+TEST_F(Grid, EditsAStaticsTextAsItsTypeAsks) {
+    opens_properties_at(1, 3);
+    walks_to("Text").presses(shift + end_key).types("Number of pieces ordered").presses(enter);
+    user().does([] { EXPECT_EQ(shown("Text"), "Number of pieces ordered"); });
+    walks_to("Type").presses(enter).presses(down_arrow, 3).presses(enter);
+    walks_to("Text").presses(enter).presses(down_arrow).presses(enter).presses(tab).presses(escape);
+    edit();
+
+    const Static line = *edited_panel().statics().begin();
+    EXPECT_EQ(static_cast<uint8_t>(line[static_def::text][0]), line_char::vertical);
+    EXPECT_GT(line[static_def::width], 80);
+}
+
+TEST_F(Grid, TakesThePanelsValuesAndOutlastsItsWindowBeingRebuilt) {
+    opens_properties_at(14, 30);
+    walks_to("Description").types("Orders");
+    walks_to("Cell width").types("4").presses(enter).clicks(on_field("$props", editor::grid_panel::name_field, 2));
+    walks_to("Cursor skip").presses(enter).presses(down_arrow).presses(enter).presses(function_key(3)).presses(escape);
+    chooses(editor::menu_id::save);
+    edit();
+
+    const Panel saved = stored_panel();
+    EXPECT_EQ(saved[panel_def::description], "Orders");
+    EXPECT_EQ(saved[panel_def::curs_skip], YesNo::no);
+    EXPECT_EQ(saved[panel_def::width], 120);
+    EXPECT_EQ(field_named(saved, "QTY")[field_def::col], 24);
+}
+
 TEST_F(Grid, LengthensTheNamesOfAPictureButton) {
     panel()
         .add_field(ControlKind::image, "LOGO")
@@ -109,8 +132,7 @@ TEST_F(Grid, LengthensTheNamesOfAPictureButton) {
         .with(field_def::item_len, 5)
         .initial("        a.bmpb.bmpc.bmp");
     opens_properties_at(1, 32);
-    walks_to("Value").presses(enter);
-    shot("e").types("first.bmp | up.bmp").presses(enter).presses(escape);
+    walks_to("Value").presses(enter).types("first.bmp | up.bmp").presses(enter).presses(escape);
     edit();
 
     EXPECT_EQ(field("LOGO")[field_def::item_len], 9);
@@ -164,6 +186,15 @@ private:
         }
     }
 };
+
+TEST_F(HostedGrid, TakesATypedFileNameAfterTheControlListIsCancelled) {
+    opens_properties_at(2, 32);
+    walks_to("Value").presses(enter).presses(function_key(2));
+    user().does([] { EXPECT_TRUE(editor_window("$ocxlist")); }).presses(escape);
+    user().types("graph.ocx").presses(enter).presses(escape);
+    edit();
+    EXPECT_EQ(field("CHART")[field_def::initial_val].substr(8), "graph.ocx   Chart/ClickEx/Click/");
+}
 
 TEST_F(HostedGrid, SetsTheControlsPropertiesAndKeepsThemInItsValue) {
     opens_properties_at(2, 32).presses(page_down, 9);
