@@ -16,6 +16,7 @@ KeyCode take_input_on_field(int field_id, int occurrence, CaptureMode capture, W
     fill_bytes(input.part(Part::character), 0);
     input.set(converse_data::next_fld_id, field_id);
     input.set(converse_data::next_occurs, occurrence);
+    input.set(converse_data::mouse_sw, MouseMode::clicks);
     input.set(converse_data::capture_sw, capture);
     input.set(converse_data::wait_sw, wait);
     call_api_function(Function::get_input, input);
