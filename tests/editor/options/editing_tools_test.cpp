@@ -28,7 +28,7 @@ protected:
         KeyCode tool = tool_key::type;
     };
 
-    // Leaves the cursor in the option box, and Tab leads from there to the name box.
+    // A tool puts the cursor into the option box, the last of the four.
     static User& applies(int row, int col, const Boxes& boxes) {
         user().clicks(in_editor(row, col));
         clicks_tool(boxes.tool).types(boxes.option).presses(shift + tab).types(boxes.value);
@@ -149,7 +149,6 @@ TEST_F(EditingTools, AMenuIsTypedLineByLine) {
     chooses(menu_id::edit_menu).presses(enter, 2).types("=E~xit").presses(tab).types("22").presses(tab);
     user().presses(function_key(4)).presses(ctrl + 'Q').presses(function_key(5));
     user().clicks(on_field(editor::menu_dialog, "TEXT", 3)).presses(function_key(2)).presses(home).types("=-");
-    takes_screenshot("dialogs-shots\\menupan.bmp"); // SHOT
     user().clicks(on_field(editor::menu_dialog, "TEXT", 2)).presses(function_key(3));
     user().clicks(on_field(editor::menu_dialog, "OK"));
     chooses(menu_id::edit_menu).presses(function_key(3)).presses(escape);
@@ -180,7 +179,6 @@ TEST_F(EditingTools, AMenuThatIsOnlyLookedAtKeepsWhatTheLinesCannotShow) {
 TEST_F(EditingTools, ANewToolbarIsSavedWithItsLineAndCanBeTakenOff) {
     chooses(menu_id::edit_toolbar);
     clicks_tool(tool_key::add_push_button).clicks(in_editor(4, 10));
-    takes_screenshot("dialogs-shots\\toolbar.bmp"); // SHOT
     chooses(menu_id::save);
     edit();
     const Panel toolbar = stored_panel(stored_panel()[panel_def::toolbar_name]);

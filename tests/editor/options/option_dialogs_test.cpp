@@ -79,9 +79,6 @@ protected:
     void opens_unchanged(int command, Name dialog) {
         user().does([this] { before_ = everything(); });
         chooses(command).does([=] { EXPECT_TRUE(IsWindowVisible(editor_window(dialog))) << dialog.text(); });
-        if (GetParam() == VK_RETURN)
-            takes_screenshot("dialogs-shots\\" + std::string{trimmed(dialog.text().substr(1))} +
-                             ".bmp"); // SHOT
         user().presses(Key{GetParam()}).does([=, this] {
             EXPECT_EQ(editor_window(dialog), nullptr) << dialog.text();
             EXPECT_TRUE(everything() == before_) << dialog.text();
