@@ -45,7 +45,7 @@ void add_file_dialog(Name name, std::string_view title, const std::vector<FileLi
     namespace items = editor::file_list_dialog;
     DialogPanel dialog{name, title, 200, 36};
     reporting(dialog.entry_row("~Name:", items::name).size(60));
-    reporting(dialog.entry_row("~Folder:", items::directory).with(field_def::curs_skip, Usage::horizontal_scroll));
+    reporting(dialog.entry_row("~Folder:", items::directory));
 
     constexpr int height = 40;
     const int heading_row = dialog.skip(look::choice_height);
