@@ -10,8 +10,6 @@
 namespace wyn::editor {
 namespace {
 
-// The shape goes in the record's first word.
-
 KeyCode take_pointing_input() { return take_panel_input({.capture = CaptureMode::fixed, .size_sw = YesNo::unset}); }
 
 } // namespace

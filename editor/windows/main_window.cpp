@@ -98,7 +98,7 @@ void open_edit_frames() {
     call_api_function(Function::open_window, frame);
     set_empty_panel(window_name::edit_frame);
 
-    const RecordBuffer owner = backdrop_def(window_name::edit_owner, window_name::edit_frame, 0, 1, width, height);
+    const RecordBuffer owner = backdrop_def(window_name::edit_owner, window_name::edit_frame, 0, 0, width, height);
     owner.set(window_def::size_children_to_fit, true);
     owner.set(window_def::bor_type, WindowBorder::none);
     owner.set(window_def::title_rows, -1);
@@ -135,7 +135,6 @@ void set_header(int id, int col, int width, std::string_view text) {
     header.set(static_def::width, std::max(width, 1) * tenths_per_cell);
     header.set(static_def::height, header_height);
     header.set(static_def::colr, header_colour);
-    header.set(static_def::type, StaticType::aligned);
     header.set(static_def::font_id, current.panel[panel_def::font_id]);
     call_api_function(Function::set_static_def, header);
 }

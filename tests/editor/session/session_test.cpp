@@ -1,13 +1,222 @@
+// Function code 65 as its callers use it, and the editor's own windows.
+#include "core/files/registry.h"
+#include "core/panel_file/open_files.h"
+#include "core/window_table/window_table.h"
+#include "editor/windows/editor_windows.h"
+#include "editor/windows/panes.h"
 #include "tests/support/editor_test.h"
 
 namespace wyn::test {
 namespace {
-using Session = EditorTest;
-TEST_F(Session, Look) {
-    panel().entry("QTY").at(2, 4);
-    user().clicks(in_editor(2, 5));
-    takes_screenshot("shell1.bmp");
-    edit();
+
+namespace menu_id = editor::menu_id;
+namespace tool_key = editor::tool_key;
+namespace window_name = editor::window_name;
+using editor::session;
+
+class Session : public EditorTest {
+protected:
+    void take_over(const std::vector<int>& keys, const std::vector<int>& choices) {
+        call_block().assign(editor_call::key_list, words(keys));
+        call_block().assign(editor_call::menu_list, words(choices));
+    }
+
+    // Calls the editor; answers KEY, MENU-ID for a menu choice, the cursor and the item there.
+    std::vector<int> handed_back() {
+        EXPECT_EQ(call_editor(), rc::ok);
+        const RecordBuffer& block = call_block();
+        return {block[editor_call::key], block[editor_call::key] == key::menu ? block[editor_call::menu_id] : 0,
+                block[editor_call::cursor_row], block[editor_call::cursor_col], block[editor_call::item]};
+    }
+
+    static std::string title() { return text_of(editor_window(window_name::main)); }
+    static int width_of(Name window) { return find_window(window)[window_def::width]; }
+    static int height_of(Name window) { return find_window(window)[window_def::height]; }
+    static std::string setting(const std::string& name) {
+        return read_registry_string("Software\\Vantor\\WYN\\Editor\\" + name).value_or("none");
+    }
+    static Place in_screen_window(int row, int col) {
+        return [=] { return on_screen(editor_window(window_name::screen), {col * 2 + 1, row * 4 + 1}); };
+    }
+};
+
+TEST_F(Session, WithoutACallBlockItRunsUntilItsWindowIsClosed) {
+    user().does([] {
+        EXPECT_EQ(title(), "WYN - no file");
+        PostMessageA(editor_window(window_name::main), WM_CLOSE, 0, 0);
+    });
+    const Guarded record{words({-1, 0})};
+    EXPECT_EQ(call(Function::edit_panels, record.address()), rc::ok);
+    EXPECT_TRUE(all_windows().empty());
+    EXPECT_FALSE(window_titled("WYN - no file"));
+    EXPECT_FALSE(file_exists("WYN.000"));
 }
+
+TEST(SessionStart, FailsWithAMessageWhenItsOwnFileIsDamaged) {
+    write_file("wyn.pan", "no panel file");
+    user().answers_box("Cannot open file", IDOK, "wyn.pan");
+    EXPECT_EQ(call(Function::edit_panels, RecordBuffer{editor_call::layout}), rc::cannot);
+    EXPECT_TRUE(user().finished());
+}
+
+TEST_F(Session, TheCallerTakesOverMenuChoicesAndKeys) {
+    panel().entry("QTY").at(2, 4);
+    panel().label("Name").at(5, 2).size(6, 1);
+    edit();
+    take_over({0, key::f5, tool_key::add_entry, key::click_right, 1600},
+              {0, menu_id::delete_item, 1000 + menu_id::add_entry});
+
+    user().clicks(in_editor(2, 6));
+    chooses(77); // which nobody knows
+    chooses(menu_id::delete_item);
+    EXPECT_EQ(handed_back(), (std::vector<int>{key::menu, menu_id::delete_item, 2, 6, id_of("QTY")}));
+    EXPECT_EQ(edited_panel().fields().size(), 1u);
+
+    user().clicks(in_editor(8, 3));
+    chooses(menu_id::add_entry);
+    EXPECT_EQ(handed_back(), (std::vector<int>{key::menu, menu_id::add_entry, 8, 3, 2}));
+
+    clicks_tool(tool_key::add_entry);
+    EXPECT_EQ(handed_back(), (std::vector<int>{tool_key::add_entry, 0, 8, 3, 2}));
+    clicks_tool(600);
+    EXPECT_EQ(handed_back().front(), 600);
+    EXPECT_EQ(edited_panel().fields().size(), 2u);
+
+    user().presses(up_arrow).presses(function_key(5));
+    EXPECT_EQ(handed_back(), (std::vector<int>{key::f5, 0, 7, 3, editor::item::panel}));
+
+    user().clicks(in_editor(5, 4), Button::right);
+    EXPECT_EQ(handed_back(), (std::vector<int>{key::click_right, 0, 5, 4, editor::item::static_text}));
+    EXPECT_EQ(call_block()[editor_call::static_row], 5);
+    EXPECT_EQ(call_block()[editor_call::static_col], 2);
+}
+
+TEST_F(Session, TheCallerIsToldOfEachNewItemWhenItAsks) {
+    panel().entry("QTY").at(2, 4);
+    edit();
+    take_over({key::editor_item_changed}, {});
+    user().clicks(in_editor(2, 5));
+    EXPECT_EQ(handed_back(), (std::vector<int>{key::editor_item_changed, 0, 2, 5, id_of("QTY")}));
+    user().presses(escape);
+    EXPECT_EQ(handed_back(), (std::vector<int>{key::editor_item_changed, 0, 2, 5, id_of("QTY")}));
+}
+
+TEST_F(Session, InputInTheCallersOwnWindowIsHandedBack) {
+    edit();
+    Conversation own{"CALLERS"};
+    own.window_record().set(window_def::col, 340);
+    own.window_record().set(window_def::bor_type, WindowBorder::main);
+    own.panel().size(20, 10).entry("NOTE");
+    own.display();
+    user().clicks(own.on("NOTE"));
+    EXPECT_EQ(handed_back().front(), key::switch_window);
+    EXPECT_EQ(call_block()[editor_call::panel_name], Name{"CALLERS"});
+}
+
+TEST_F(Session, TheCallBlockOpensPanelsAndAsksAboutUnsavedWork) {
+    PanelBuilder other{"OTHER"};
+    store(other);
+    edit();
+    call_block().set(editor_call::run, YesNo::no);
+    call_block().set(editor_call::changed, YesNo::yes);
+    call_editor();
+    EXPECT_EQ(call_block()[editor_call::key], key::none);
+
+    call_block().set(editor_call::changed, YesNo::unset);
+    call_block().set(editor_call::panel_name, "OTHER");
+    user().answers_box("Do you wish to save your work?", IDCANCEL);
+    call_editor();
+    EXPECT_EQ(session.edited_panel_name, Name{"MAIN"});
+
+    call_block().set(editor_call::changed, YesNo::no);
+    call_editor();
+    EXPECT_EQ(session.edited_panel_name, Name{"OTHER"});
+}
+
+TEST_F(Session, AShorterFileNameLeavesNothingOfTheEarlierOne) {
+    call_block().set(editor_call::run, YesNo::no);
+    for (const std::string name : {"a - long name.pan", "b.pan"}) {
+        ASSERT_EQ(create_file(name), rc::ok);
+        call(Function::close_file);
+        call_block().assign(editor_call::file_name, name);
+        call_editor();
+        EXPECT_EQ(title(), "WYN - " + name);
+    }
+    EXPECT_FALSE(find_open_file("a - long name.pan"));
+    user().act();
+}
+
+TEST_F(Session, AShortCallBlockIsNeitherReadNorWrittenPastItsEnd) {
+    const Guarded block{words({0, 8, 2, 0, 0, 0})}; // of the numeric part, only KEY
+    chooses(menu_id::exit);
+    EXPECT_EQ(call(Function::edit_panels, block.address()), rc::ok);
+    EXPECT_EQ(editor_call::view(block.address())[editor_call::key], key::menu);
+}
+
+TEST_F(Session, ASecondSessionStartsClean) {
+    panel().entry("QTY").at(2, 4);
+    chooses(menu_id::edit_toolbar);
+    chooses(menu_id::add_push_button);
+    edit();
+    ASSERT_TRUE(session.modified);
+    call_block().set(editor_call::end_session, YesNo::yes);
+    call_editor();
+    EXPECT_EQ(call_block()[editor_call::key], key::menu);
+    EXPECT_EQ(call_block()[editor_call::menu_id], menu_id::exit);
+    EXPECT_TRUE(all_windows().empty());
+    EXPECT_FALSE(find_open_file(user_file));
+
+    call_block().set(editor_call::end_session, YesNo::unset);
+    user().waits_until([] { return session.edit_session_open; }).presses(ctrl + 'Z').presses(ctrl + 'V').does([] {
+        EXPECT_EQ(title(), "WYN - no file");
+        EXPECT_TRUE(edited_panel().fields().empty());
+        EXPECT_FALSE(find_window(editor::toolbar_edit_window));
+    });
+    chooses(menu_id::add_entry).does([] { EXPECT_EQ(edited_panel().fields().size(), 1u); });
+    chooses(menu_id::exit).answers_box("Do you wish to save your work?", IDNO);
+    EXPECT_EQ(call_editor(), rc::ok);
+    EXPECT_FALSE(session.edit_session_open);
+}
+
+TEST_F(Session, ThePanesFollowTheWindowAndTheSplittersAndAreRemembered) {
+    user().does([] {
+        RECT frame{};
+        HWND main = editor_window(window_name::main);
+        GetWindowRect(main, &frame);
+        MoveWindow(main, frame.left, frame.top, frame.right - frame.left + 168, frame.bottom - frame.top + 120, TRUE);
+    });
+    user().does([] { EXPECT_EQ(width_of(window_name::edit_frame), 400 - 140 - 5); });
+    user().drags(in_screen_window(20, 256), in_screen_window(20, 298));
+    user().drags(in_screen_window(68, 350), in_screen_window(48, 350));
+    edit();
+    EXPECT_NEAR(width_of(window_name::properties), 100, 2);
+    EXPECT_NEAR(height_of(window_name::property_frame), 60, 1);
+    const int column = width_of(window_name::property_frame);
+
+    chooses(menu_id::exit);
+    call_editor();
+    EXPECT_EQ(setting("Width") + setting("Height") + setting("MinMax"), "004000012000000");
+    EXPECT_EQ(setting("GenTemplate"), "wyn.cbx");
+
+    user().waits_until([] { return session.edit_session_open; }).does([=] {
+        EXPECT_EQ(width_of(window_name::main), 400);
+        EXPECT_EQ(width_of(window_name::property_frame), column);
+    });
+    user().drags(in_screen_window(20, 400 - column - 4), in_screen_window(20, 380));
+    chooses(menu_id::exit);
+    call_editor();
+    EXPECT_EQ(editor::panes.property_column_width, 0);
+    EXPECT_EQ(setting("PropWidth"), "00050");
+}
+
+TEST_F(Session, TheHelpMenuTellsTheVersionAndTheKeys) {
+    chooses(menu_id::about).answers_box("WYN panel editor, version 1.");
+    chooses(menu_id::help_index).does([] { EXPECT_TRUE(window_titled("Keys of the editor")); });
+    takes_screenshot("shell-keys.bmp").presses(escape);
+    edit();
+    EXPECT_FALSE(window_titled("Keys of the editor"));
+    EXPECT_FALSE(session.modified);
+}
+
 } // namespace
 } // namespace wyn::test
