@@ -2,6 +2,7 @@
 
 #include "core/api/call_api_function.h"
 #include "core/text/text.h"
+#include "core/window_table/window_table.h"
 #include "editor/edited_panel/undo.h"
 #include "editor/items/current_item.h"
 #include "editor/items/group_membership.h"
@@ -75,7 +76,13 @@ bool is_open_to_quick_edit(int kind) {
 
 RecordView quick_edit_boxes() { return RecordView::plain(quick_edit_data); }
 
-void clear_quick_edit_boxes() { quick_edit_data.fill(0); }
+void clear_quick_edit_boxes() {
+    const bool were_empty = all_same_char(as_text(quick_edit_data), '\0');
+    quick_edit_data.fill(0);
+    if (were_empty || !find_window(window_name::main)) return;
+    const CurrentWindowScope main_window{window_name::main};
+    display_editor_window();
+}
 
 bool apply_quick_edit() {
     const BoxTexts boxes = take_box_texts();

@@ -20,6 +20,13 @@ clicks() {
     xdotool mousemove --window "$visited_window" "$1" "$2" sleep 0.2 click 1 sleep 0.4
 }
 
+drags() {
+    xdotool mousemove --window "$visited_window" "$1" "$2" sleep 0.2 mousedown 1 sleep 0.2 \
+        mousemove --window "$visited_window" "$3" "$4" sleep 0.2 mouseup 1 sleep 0.4
+}
+
+sizes_window() { xdotool windowsize "$visited_window" "$1" "$2" sleep 1; }
+
 takes_screenshot() {
     sleep 1
     import -screen -frame -window "$visited_window" "$screenshot_file"

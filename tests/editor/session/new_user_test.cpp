@@ -24,7 +24,8 @@ protected:
     }
 
     static void makes_room() {
-        user().does([] { SetWindowPos(editor_window(editor::window_name::main), nullptr, 0, 0, 900, 600, SWP_NOZORDER); });
+        user().does(
+            [] { SetWindowPos(editor_window(editor::window_name::main), nullptr, 0, 0, 900, 600, SWP_NOZORDER); });
     }
 
     static void paints_every_kind_of_item() {
@@ -58,7 +59,11 @@ protected:
     }
 
     static void adds_menu_and_toolbar() {
-        clicks_tool(tool_key::edit_menu).types("~File").presses(down_arrow).types("=~Quit").clicks(on_field("$menupan", "OK"));
+        clicks_tool(tool_key::edit_menu)
+            .types("~File")
+            .presses(down_arrow)
+            .types("=~Quit")
+            .clicks(on_field("$menupan", "OK"));
         clicks_tool(tool_key::edit_toolbar);
         paints(tool_key::add_push_button, 4, 8);
         types_into_box("Text", "Find").presses(enter);
@@ -90,8 +95,12 @@ void NewUser::converse_as_a_program() {
     for (const Field& field : order.fields()) {
         const ControlKind kind = field[field_def::ctrl_type];
         kinds.insert(kind);
-        if (kind == ControlKind::push_button) { EXPECT_EQ(field[field_def::col], 30); }
-        if (kind == ControlKind::check_box) { EXPECT_EQ(field[field_def::col], customer[field_def::col]); }
+        if (kind == ControlKind::push_button) {
+            EXPECT_EQ(field[field_def::col], 30);
+        }
+        if (kind == ControlKind::check_box) {
+            EXPECT_EQ(field[field_def::col], customer[field_def::col]);
+        }
     }
     EXPECT_EQ(kinds.size(), 11u);
     EXPECT_EQ(order.groups().size(), 1u);

@@ -1,6 +1,6 @@
 // Between the edit window and the user's file.
-#include "core/panels/object_head.h"
 #include "core/panel_file/open_files.h"
+#include "core/panels/object_head.h"
 #include "core/text/text.h"
 #include "editor/files/file_dialog_data.h"
 #include "editor/windows/editor_windows.h"
@@ -57,7 +57,8 @@ TEST_F(Saving, APanelThatIsOnlyOpenedKeepsItsDefinitions) {
     panel().with(panel_def::help_key, key::f1).with(panel_def::msg_len, -1).with(panel_def::text_no_icons);
     panel().with(panel_def::double_click_not_enter).with(panel_def::curs_show, CursorShow::block);
     panel().with(panel_def::user_data, std::string(3000, 'u'));
-    panel().with(panel_def::curs_keys, words({key::left, 0, 0, key::f9, key::tab, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    panel().with(panel_def::curs_keys,
+                 words({key::left, 0, 0, key::f9, key::tab, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     panel().label("Quantity").at(1, 2).size(8, 1);
     panel().entry("QTY").at(1, 12).size(6).picture("ZZ9").range("001", "100");
     panel().check_box("RUSH", "~Rush").at(3, 2).size(8);
@@ -172,7 +173,10 @@ TEST_F(Saving, UndoIsItsOwnRedoOnAPanelThatWasNeverSaved) {
 }
 
 TEST_F(Saving, ThePreviewSetsTheSizeAndLeavesACentredPanelCentred) {
-    panel().size(40, 10).with(panel_def::row, window_def::centre_on_screen).with(panel_def::col, window_def::centre_on_screen);
+    panel()
+        .size(40, 10)
+        .with(panel_def::row, window_def::centre_on_screen)
+        .with(panel_def::col, window_def::centre_on_screen);
     chooses(menu_id::preview).does([] {
         RECT frame{};
         GetWindowRect(editor_window("MAIN"), &frame);
@@ -190,7 +194,12 @@ TEST_F(Saving, ASubpanelIsEditedInItsContainerAndRemindsOfIt) {
     page.size(20, 4).with(panel_def::row, 0).with(panel_def::col, 0).entry("NOTE").size(8);
     store(page);
     panel().with(panel_def::container);
-    panel().add_field(ControlKind::subpanel, "INNER").initial("PAGE    ").with(field_def::max_len, 8).at(3, 4).size(20, 4);
+    panel()
+        .add_field(ControlKind::subpanel, "INNER")
+        .initial("PAGE    ")
+        .with(field_def::max_len, 8)
+        .at(3, 4)
+        .size(20, 4);
     chooses(menu_id::show_subpanels);
     takes_screenshot("shell-cont.bmp");
     user().does([] { EXPECT_TRUE(find_loaded_object("winpan01", session.panel_window_id)); });
@@ -211,7 +220,11 @@ TEST_F(Saving, WithoutCommonDialogsFilesAreChosenInTheEditorsOwn) {
     takes_screenshot("shell-new.bmp").presses(enter).answers_box("no extension", IDCANCEL);
     user().clicks(on_field("$newfile", 1)).presses(end_key).types(".pan").presses(enter);
     user().does([] { EXPECT_EQ(session.user_file_name, test_folder() + "\\work\\shop.pan"); });
-    chooses(menu_id::new_file).types("shop.pan").presses(enter).answers_box("File already exists", IDCANCEL).presses(escape);
+    chooses(menu_id::new_file)
+        .types("shop.pan")
+        .presses(enter)
+        .answers_box("File already exists", IDCANCEL)
+        .presses(escape);
 
     chooses(menu_id::open_file).presses(tab).presses(end_key).presses(backspace, 5).presses(tab);
     takes_screenshot("shell-files.bmp").types("u").presses(enter);
