@@ -7,7 +7,7 @@ text_tool=16 entry_tool=64 button_tool=88 radio_tool=112 check_tool=136 combo_to
 # paints TOOL ROW COLUMN [TEXT]
 paints() {
     clicks "$1" 30
-    clicks $((8 + 8 * $3)) $((91 + 16 * $2))
+    clicks $((6 + 8 * $3)) $((91 + 16 * $2))
     [[ -z ${4:-} ]] || { clicks 200 52 && types "$4"$'\n'; }
 }
 
@@ -15,7 +15,7 @@ visit() {
     rm -f shop.pan
     goes_to "WYN - no file"
     sizes_window 860 500
-    drags 700 340 700 180 # more room for the properties
+    drags 700 336 700 180 # more room for the properties
 
     presses alt+f e
     goes_to "^New$"
@@ -40,6 +40,6 @@ visit() {
     goes_to "WYN - .*shop.pan"
     clicks 135 142
     takes_screenshot
-    drags 700 180 700 340
+    drags 700 180 700 336
     presses alt+f x
 }

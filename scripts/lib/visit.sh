@@ -9,6 +9,7 @@ start_window_manager() {
 # Waits for the window with that title; the steps below then act on it.
 goes_to() {
     visited_window=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
+    [[ -n $visited_window ]] || { echo "No window called $1 came up" >&2; exit 1; }
     sleep 2 # a window's first display drops the keys typed ahead
 }
 
