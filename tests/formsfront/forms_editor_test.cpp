@@ -82,6 +82,9 @@ TEST_F(FormsEditor, PageSetupFitsTheFormToThePageOfTheChosenPrinter) {
     });
     user().presses(escape).does([&] { EXPECT_FALSE(has_outline()); });
 
+    chooses(menu_id::page_setup).does([] { PostMessageA(editor_window(dialog::name), WM_SYSCOMMAND, SC_CLOSE, 0); });
+    user().does([&] { EXPECT_FALSE(find_window(dialog::name) || has_outline()); });
+
     for (int round = 0; round < 2; ++round) {
         chooses(menu_id::page_setup).clicks(ok_button()).does([] {
             const Panel form = edited_panel(); // 2329 by 3358 dots of 1/300 inch, in cells of 8 by 16

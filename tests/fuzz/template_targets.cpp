@@ -56,7 +56,7 @@ public:
 
 private:
     void trace(std::string_view) override {
-        if (++lines_ > 2000) throw Enough{};
+        if (++lines_ > 500) throw Enough{};
     }
 
     int lines_ = 0;
