@@ -8,6 +8,8 @@
 #include "core/memory/restore.h"
 #include "core/trace/dump_file.h"
 
+#include <set>
+
 namespace wyn {
 namespace {
 
@@ -20,11 +22,12 @@ constexpr Word entry_id = font_def::id; // the same in both tables
 struct TableState {
     bool loading = false;
     bool unloading = false;
+    std::set<DefinitionTable> deleted_from; // since they were loaded
 };
 
 TableState tables;
 
-Name record_key(DefinitionTable table) { return table == DefinitionTable::fonts ? "fontsrec" : "colorrec"; }
+Name record_key(DefinitionTable table) { return table == DefinitionTable::fonts ? font_table_key : colour_table_key; }
 
 // The table with its number in front; empty while it is not loaded.
 Bytes sub_table(DefinitionTable table) {
@@ -98,6 +101,7 @@ Bytes load_font_table(DefinitionTable table) {
 }
 
 bool replace_font_table(DefinitionTable table, ConstBytes record) {
+    tables.deleted_from.erase(table);
     std::optional<std::vector<TableEntry>> entries = split_table_record(record);
     if (entries && table == DefinitionTable::fonts) std::ranges::for_each(*entries, prepare_font_entry);
     put_entries(table, entries.value_or(std::vector<TableEntry>{}));
@@ -149,14 +153,17 @@ ReturnCode delete_table_entry(DefinitionTable table, int id) {
     const auto entry = position_of(entries, id);
     if (entry == entries.end()) return rc::not_found;
     entries.erase(entry);
+    tables.deleted_from.insert(table);
     put_entries(table, entries);
     return rc::ok;
 }
 
 ReturnCode write_font_table(DefinitionTable table) {
     const std::vector<TableEntry> entries = copy_entries(table);
-    // An empty table is worth writing only over entries that were deleted.
-    if (entries.empty() && read_fonts_record(record_key(table)).empty()) return rc::ok;
+    // An empty table is written only over entries that were deleted. One that was loaded empty, from a file that was
+    // in use or has been filled since, must not wipe what is stored.
+    if (entries.empty() && (!tables.deleted_from.contains(table) || read_fonts_record(record_key(table)).empty()))
+        return rc::ok;
     return write_fonts_record(record_key(table), join_table_record(entries));
 }
 

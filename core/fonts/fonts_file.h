@@ -10,6 +10,9 @@
 
 namespace wyn {
 
+inline constexpr Name font_table_key{"fontsrec"};
+inline constexpr Name colour_table_key{"colorrec"};
+
 // Empty when there is no such file or record.
 std::vector<uint8_t> read_fonts_record(Name key);
 ReturnCode write_fonts_record(Name key, ConstBytes record);

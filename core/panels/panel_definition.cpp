@@ -36,14 +36,8 @@ void set_long_value(Word word, Long long_word, int32_t value) {
     panel.set(long_word, value);
 }
 
-} // namespace
-
-ReturnCode set_panel_def(RecordView record) {
-    const HeapObject namesake = find_loaded_panel(record[panel_def::name]);
-    if (!has_sound_lengths(record) || is_kind(namesake, ObjectKind::menu)) return rc::cannot;
-    const Panel existing{namesake};
-    const Panel panel = existing ? existing : create_panel(record);
-    if (!panel || (existing && !grow_entry(panel.place(), stored_sizes(record, panel.place().view()))))
+ReturnCode store_definition(const Panel panel, RecordView record, bool is_new) {
+    if (!panel || (!is_new && !grow_entry(panel.place(), stored_sizes(record, panel.place().view()))))
         return rc::no_memory;
     select_panel(panel);
 
@@ -52,13 +46,24 @@ ReturnCode set_panel_def(RecordView record) {
     const auto old_cell_size = cell_size();
     store_parts(panel.place().view(), record);
     clip_item_lengths(panel.place().view(), item_count);
-    if (!existing) panel.set(panel_def::initial_sw, InitialState::loaded);
+    if (is_new) panel.set(panel_def::initial_sw, InitialState::loaded);
 
     if (panel[panel_def::hide] != was_hidden) apply_panel_hide();
     if (panel[panel_def::grid] && cell_size() == old_cell_size) layout_grid();
     current.field = {};
     return rc::ok;
 }
+
+} // namespace
+
+ReturnCode set_panel_def(RecordView record) {
+    const HeapObject namesake = find_loaded_panel(record[panel_def::name]);
+    if (!has_sound_lengths(record) || is_kind(namesake, ObjectKind::menu)) return rc::cannot;
+    const Panel existing{namesake};
+    return store_definition(existing ? existing : create_panel(record), record, !existing);
+}
+
+ReturnCode change_current_panel_def(RecordView record) { return store_definition(current.panel, record, false); }
 
 void get_panel_def(RecordView record) {
     if (asks_for_whole_variable_part(record, item_count)) mark_long_form(record, first_long_item);

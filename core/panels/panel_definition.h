@@ -8,6 +8,8 @@ namespace wyn {
 
 // Creates the record's panel for the current window or merges the record into the loaded one, and makes it current.
 ReturnCode set_panel_def(RecordView record);
+// The same for the current panel, whatever the record's name and whichever window the panel belongs to.
+ReturnCode change_current_panel_def(RecordView record);
 void get_panel_def(RecordView record);
 
 // By PAN-POS-SW, PAN-ROW and PAN-COL of a converse record.

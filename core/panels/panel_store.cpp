@@ -157,6 +157,7 @@ ReturnCode copy_panel(Name new_name) {
     if (source.image().empty()) return rc::not_found;
     if (is_kind(find_loaded_panel(new_name), ObjectKind::menu)) return rc::cannot;
     const Panel replaced = loaded_panel(new_name);
+    const InitialState initial_state = source[panel_def::initial_sw];
     const ReturnCode result = replaced == source ? rc::ok : load_copy(source, new_name);
     if (result == rc::no_memory) return result;
     // A window has one panel of a name: with two, it is the older that would be found, shown and written.
@@ -166,6 +167,7 @@ ReturnCode copy_panel(Name new_name) {
         free_object(replaced.block());
     }
     current.panel.set(panel_def::name, new_name);
+    current.panel.set(panel_def::initial_sw, initial_state);
     current.window.set(window_def::panel_name, new_name);
     return result;
 }

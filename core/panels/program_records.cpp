@@ -1,6 +1,7 @@
 #include "core/panels/program_records.h"
 
 #include "core/fonts/definition_table.h"
+#include "core/fonts/fonts_file.h"
 #include "core/panels/object_head.h"
 #include "core/panels/panel_image.h"
 
@@ -59,8 +60,8 @@ bool is_installed(Name name) {
 
 ReturnCode set_record(const uint8_t* items, int language) {
     const auto name = load<Name>(readable_bytes(items, Name::size), 0);
-    if (name == Name{"fontsrec"}) return set_table_record(DefinitionTable::fonts, items + Name::size);
-    if (name == Name{"colorrec"}) return set_table_record(DefinitionTable::colours, items + Name::size);
+    if (name == font_table_key) return set_table_record(DefinitionTable::fonts, items + Name::size);
+    if (name == colour_table_key) return set_table_record(DefinitionTable::colours, items + Name::size);
     if (is_installed(name)) return rc::ok;
 
     const Item item = item_of_language(item_at(items), language);

@@ -144,7 +144,9 @@ ReturnCode apply_copy(RecordView property, RecordView copy) {
     switch (object) {
     case PropertyObject::field: return apply_to_field(property, copy);
     case PropertyObject::window: set_window_def(copy); break;
-    case PropertyObject::panel: set_panel_def(copy); break;
+    case PropertyObject::panel:
+        if (change_current_panel_def(copy) != rc::ok) return rc::not_found;
+        break;
     case PropertyObject::static_item: set_static_def(copy); break;
     case PropertyObject::group: set_group_def(copy); break;
     default:

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int last_file_number = 999;
 
+enum class TraceLevel : uint8_t { off, calls, calls_and_files, not_read };
+
 struct Trace {
     TraceLevel level = TraceLevel::not_read;
     File file;
@@ -81,8 +83,6 @@ HMODULE loaded_module(const std::string& name) {
 }
 
 } // namespace
-
-TraceLevel trace_level() { return trace.level; }
 
 void trace_call(int code) {
     const auto is = [code](Function function) { return code == static_cast<int>(function); };

@@ -10,10 +10,6 @@
 
 namespace wyn {
 
-enum class TraceLevel : uint8_t { off = 0, calls = 2, calls_and_files = 4, not_read = 255 };
-
-TraceLevel trace_level();
-
 // The dispatcher's brackets around a call. Both do nothing while the trace is off; END-SESSION's line closes it.
 void trace_call(int code);
 // `next_panel` is that of the remembered converse record: a CONVERSE-PANEL that traced no key names it.
@@ -23,7 +19,7 @@ void trace_key(int key, Name panel, std::optional<Name> switched_to = {});
 
 // One line, while tracing.
 void trace_text(std::string_view text);
-// These write only at TraceLevel::calls_and_files.
+// These write only when "?DBG" asks for file names.
 void trace_file_name(std::string_view name);
 void trace_module_path(std::string_view module);
 

@@ -111,6 +111,32 @@ TEST_F(FontTables, AnOlderTableInTheStandbyFileIsWidened) {
     EXPECT_EQ(current_font.part(Part::numeric).size(), 20U);
 }
 
+TEST_F(FontTables, ANewFontsFileKeepsTheOtherTableOfTheStandbyFile) {
+    define_colour(colour(200));
+    call(Function::write_colors);
+    call(Function::end_session);
+    ASSERT_TRUE(MoveFileA("fonts.WYN", "fonts000.WYN"));
+
+    define(font("Arial", 16));
+    EXPECT_EQ(call(Function::write_fonts), rc::ok);
+    call(Function::end_session);
+    EXPECT_EQ(face_of(1), "Arial");
+    EXPECT_EQ(call(Function::get_color_def, colour(0, 11)), rc::ok);
+}
+
+TEST_F(FontTables, ATableThatCouldNotBeReadDoesNotWipeTheStoredOne) {
+    define(font("Arial", 16));
+    call(Function::write_fonts);
+    call(Function::end_session);
+    {
+        const File in_use = File::open("fonts.WYN", {.write = true});
+        EXPECT_EQ(face_of(1), "(absent)");
+    }
+    call(Function::write_fonts);
+    call(Function::end_session);
+    EXPECT_EQ(face_of(1), "Arial");
+}
+
 TEST_F(FontTables, TheFontsFileLeavesTheProgramsFilesAlone) {
     configure("FIL", "1");
     define(font("Arial", 16));

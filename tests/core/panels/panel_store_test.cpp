@@ -226,7 +226,9 @@ TEST(PanelStore, AnotherWindowGetsACopyWithoutTheSourcesState) {
 TEST(PanelStore, ACopyTakesThePlaceOfALoadedPanelOfItsName) {
     ASSERT_EQ(PanelBuilder{"TARGET"}.title("old").define(), rc::ok);
     ASSERT_EQ(PanelBuilder{"SOURCE"}.title("new").define(), rc::ok);
+    current.panel.set(panel_def::initial_sw, InitialState::displayed);
     ASSERT_EQ(call_named(Function::copy_panel, "TARGET"), rc::ok);
+    EXPECT_EQ(current.panel[panel_def::initial_sw], InitialState::displayed);
     EXPECT_EQ(panel_definition("TARGET")[panel_def::title], "new");
     EXPECT_EQ(names_from("\xFF"), (std::vector<std::string>{"SOURCE  ", "TARGET  "}));
 }

@@ -61,6 +61,15 @@ TEST_F(Properties, EveryFormatGoesBothWays) {
     EXPECT_EQ(get("FL 0000200000", 1), "00052");
 }
 
+TEST_F(Properties, ThePanelThatChangesIsTheCurrentOneWhateverItsName) {
+    panel().entry("QTY").length(4);
+    open();
+    const Panel edited = current.panel;
+    EXPECT_EQ(set("PC 0000000008 R", 0, "RENAMED "), rc::ok);
+    EXPECT_EQ(current.panel, edited);
+    EXPECT_EQ(edited[panel_def::name], Name{"RENAMED"});
+}
+
 TEST_F(Properties, NothingOutsideTheDefinitionOrTheValueIsTouched) {
     panel().entry("QTY").length(4).initial("abcd");
     open();
