@@ -68,7 +68,9 @@ FieldBuilder& DialogPanel::check_row(std::string_view caption, Text item, std::s
     return box.at(skip(look::choice_step), left_).size(right_ - left_, look::choice_height);
 }
 
-StaticBuilder& DialogPanel::text_row(std::string_view text) { return label(text).at(skip(look::choice_height), left_); }
+StaticBuilder& DialogPanel::text_row(std::string_view text) {
+    return label(text).at(skip(look::choice_height), left_).size(right_ - left_);
+}
 
 GroupBuilder& DialogPanel::choice_rows(std::string_view title, Text item, const std::vector<Choice>& choices,
                                        int across) {
