@@ -85,6 +85,7 @@ void on_notification(HWND window, Tree& tree, const NMHDR* header) {
     const auto* about = reinterpret_cast<const NMTREEVIEWA*>(header);
     switch (header->code) {
     case NM_RETURN: return post_event(window, Event::enter);
+    case NM_CLICK: return post_event(window, Event::click);
     case NM_DBLCLK:
         if (const HTREEITEM item = item_under_pointer(tree)) post_on_release(window, tree, Event::selection, item);
         return;

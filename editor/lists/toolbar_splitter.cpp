@@ -27,18 +27,11 @@ void open_toolbar_splitter(RecordBuffer window) {
 }
 
 void handle_toolbar_splitter() {
-    clear_converse_switches();
-    session.converse.set(converse_data::next_fld_id, 0);
-    session.converse.set(converse_data::switch_sw, SwitchMode::report);
-    session.converse.set(converse_data::mouse_sw, MouseMode::clicks);
-    session.converse.set(converse_data::wait_sw, WaitMode::every_key);
-    get_editor_input();
-
+    if (!wait_for_splitter()) return;
     const int most_rows = read_window_def(window_name::screen)[window_def::height] - rows_kept_from_toolbar;
     const int rows = std::min(session.converse[converse_data::cursor_row] - toolbar_area_top, most_rows);
     panes.toolbar_height = rows < least_toolbar_rows ? 0 : rows * pane_cell_height;
-    layout_editor_panes();
-    activate_edit_window();
+    finish_splitter_drag();
 }
 
 } // namespace wyn::editor

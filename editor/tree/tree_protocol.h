@@ -29,9 +29,10 @@ enum class Place : int16_t { last = 0, first = 1, sorted = 2, after_current = 3 
 // The INDEX of `remove` that empties the tree.
 inline constexpr int all_items = -1;
 
-enum class Event : uint8_t { selection, enter, expand, drag_drop };
-inline constexpr std::array<std::string_view, 4> event_names{"treeview selection", "treeview enter", "treeview expand",
-                                                             "treeview dragdrop"};
+// The editor has nothing to do for a click, but only an event of the control makes its window the one with the input.
+enum class Event : uint8_t { selection, enter, expand, drag_drop, click };
+inline constexpr std::array<std::string_view, 5> event_names{"treeview selection", "treeview enter", "treeview expand",
+                                                             "treeview dragdrop", "treeview click"};
 constexpr std::string_view name_of(Event event) { return event_names[static_cast<size_t>(event)]; }
 
 } // namespace wyn::tree_protocol

@@ -6,6 +6,7 @@
 #include "editor/properties/list_dialogs.h"
 #include "editor/session/call_block.h"
 #include "editor/session/editor_state.h"
+#include "editor/tree/tree_protocol.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
 
@@ -16,7 +17,6 @@ constexpr int narrowest_column = 50;
 constexpr int lowest_pane = 5;
 // A window cannot be empty: a pane without room keeps this size, out of sight.
 constexpr int collapsed_size = 50;
-constexpr int tree_field_id = 1;
 
 int size_or_collapsed(int size) { return size > 0 ? size : collapsed_size; }
 int place_or_collapsed(int place, int size) { return size > 0 ? place : -collapsed_size; }
@@ -38,10 +38,13 @@ void open_side_pane(Name frame, Name content, int row, int height) {
     const RecordBuffer outer =
         pane_window_def(frame, window_name::screen, row, column_start(), width, size_or_collapsed(height));
     outer.set(window_def::size_children_to_fit, true);
+    outer.set(window_def::clip_children, true);
     call_api_function(Function::open_window, outer);
 
     const RecordBuffer inner = pane_window_def(content, frame, 0, 0, width, size_or_collapsed(height));
     inner.set(window_def::bor_type, WindowBorder::none);
+    // The library cannot draw the tree control again after painting over it.
+    inner.set(window_def::clip_children, content == window_name::tree);
     call_api_function(Function::open_window, inner);
     call_api_function(Function::read_panel, content);
     // The panel decides on the cells, and the frame on the size.
@@ -105,22 +108,6 @@ void layout_property_column() {
     if (!notify_item_change()) fit_dialog_to_window(window_name::properties);
 }
 
-// False when the input was not the splitter's.
-bool wait_for_splitter() {
-    const RecordBuffer& input = session.converse;
-    clear_converse_switches();
-    input.set(converse_data::next_fld_id, 0);
-    input.set(converse_data::switch_sw, SwitchMode::report);
-    input.set(converse_data::mouse_sw, MouseMode::clicks);
-    input.set(converse_data::wait_sw, WaitMode::every_key);
-    return get_editor_input() != key::switch_window;
-}
-
-void finish_splitter_drag() {
-    layout_editor_panes();
-    activate_edit_window();
-}
-
 } // namespace
 
 RecordBuffer pane_window_def(Name window, Name owner, int row, int col, int width, int height) {
@@ -175,6 +162,21 @@ void layout_editor_panes() {
     place_pane_headers();
 }
 
+bool wait_for_splitter() {
+    const RecordBuffer& input = session.converse;
+    clear_converse_switches();
+    input.set(converse_data::next_fld_id, 0);
+    input.set(converse_data::switch_sw, SwitchMode::report);
+    input.set(converse_data::mouse_sw, MouseMode::clicks);
+    input.set(converse_data::wait_sw, WaitMode::every_key);
+    return get_editor_input() != key::switch_window;
+}
+
+void finish_splitter_drag() {
+    layout_editor_panes();
+    activate_edit_window();
+}
+
 void drag_column_splitter() {
     if (!wait_for_splitter()) return;
     const int widest = panes.width - 2;
@@ -193,7 +195,7 @@ void drag_pane_splitter() {
 void fit_tree_to_window(Name window) {
     const CurrentWindowScope scope{window};
     const RecordBuffer size = read_window_def(window);
-    const Field control = current.panel.field(tree_field_id);
+    const Field control = current.panel.field(tree_protocol::field_id);
     if (!control) return;
     DefinitionCopy copy{control.place()};
     const RecordView field = copy.view();

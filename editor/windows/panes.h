@@ -37,6 +37,9 @@ void resize_frame_by(Name frame, int columns);
 void open_side_panes();
 void layout_editor_panes();
 
+// Takes one input in the current splitter's window; false when it was not the splitter's.
+bool wait_for_splitter();
+void finish_splitter_drag();
 void drag_column_splitter();
 void drag_pane_splitter();
 
