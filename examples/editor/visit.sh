@@ -8,7 +8,7 @@ text_tool=16 entry_tool=64 button_tool=88 radio_tool=112 check_tool=136 combo_to
 paints() {
     clicks "$1" 30
     clicks $((6 + 8 * $3)) $((91 + 16 * $2))
-    [[ -z ${4:-} ]] || { clicks 200 52 && types "$4"$'\n'; }
+    [[ -z ${4:-} ]] || { clicks 200 52 && types "$4" && presses Return; }
 }
 
 visit() {
@@ -19,7 +19,8 @@ visit() {
 
     presses alt+f e
     goes_to "^New$"
-    types $'shop.pan\n'
+    types shop.pan
+    presses Return
     goes_to "WYN - .*shop.pan"
 
     paints $text_tool 1 2 "Article:"
@@ -35,7 +36,8 @@ visit() {
     paints $entry_tool 3 14
     presses ctrl+s
     goes_to "Name the panel"
-    types $'ORDER\n'
+    types ORDER
+    presses Return
 
     goes_to "WYN - .*shop.pan"
     clicks 135 142

@@ -117,13 +117,10 @@ TEST_F(NewUser, PaintsAPanelThatAnotherProgramThenConverses) {
     paints_every_kind_of_item();
     arranges_them();
     adds_menu_and_toolbar();
-    takes_screenshot("shell-user.bmp");
     user().presses(ctrl + 'T').types("Ada");
-    takes_screenshot("shell-test.bmp");
     user().presses(escape).answers_box("Continue testing?", IDYES, "Return on control key");
     picks('F', 'Q').answers_box("Continue testing?", IDNO, "Return on menu select");
     user().presses(ctrl + 'S').types("ORDER").presses(enter);
-    takes_screenshot("shell-saved.bmp");
     picks('F', 'X');
 
     int16_t no_call_block[2]{};

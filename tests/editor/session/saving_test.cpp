@@ -88,7 +88,6 @@ TEST_F(Saving, ACopyGetsAMenuAndAToolbarOfItsOwn) {
     give_menu_and_toolbar("$menu001", "$tbar001"); // the editor's own file has a "$menu002"
     chooses(menu_id::save_as).presses(enter).types("A B").presses(enter).answers_box("Invalid COBOL name", IDCANCEL);
     user().presses(home).presses(shift + end_key).types("MAIN").presses(enter).answers_box("already exists", IDCANCEL);
-    takes_screenshot("shell-name.bmp");
     user().presses(home).presses(shift + end_key).types("Copy").presses(enter);
     edit();
     EXPECT_EQ(keys_in_file(), "$menu001 $menu002 $tbar001 $tbar002 Copy MAIN ");
@@ -146,7 +145,7 @@ TEST_F(Saving, WorkStaysUnsavedWhenTheOpenDialogIsCancelled) {
     PanelBuilder other{"OTHER"};
     store(other.with(panel_def::description, "The other of the two panels").cell(0, 0));
     chooses(menu_id::add_entry).presses(ctrl + 'O').answers_box("Do you wish to save", IDNO);
-    takes_screenshot("shell-open.bmp").presses(escape);
+    user().presses(escape);
     user().presses(ctrl + 'O').answers_box("Do you wish to save", IDNO);
     user().clicks(on_field("$openpan", editor::open_panel_dialog::row_name_id, 2)).clicks(on_field("$openpan", "OK"));
     user().does([] { EXPECT_EQ(session.edited_panel_name, Name{"OTHER"}); });
@@ -201,7 +200,6 @@ TEST_F(Saving, ASubpanelIsEditedInItsContainerAndRemindsOfIt) {
         .at(3, 4)
         .size(20, 4);
     chooses(menu_id::show_subpanels);
-    takes_screenshot("shell-cont.bmp");
     user().does([] { EXPECT_TRUE(find_loaded_object("winpan01", session.panel_window_id)); });
     user().presses(ctrl + 'S').presses(ctrl + 'O').types("PAGE").presses(enter);
     user().presses(ctrl + 'S').answers_box("Please also regenerate container panel - MAIN");
@@ -217,7 +215,7 @@ TEST_F(Saving, WithoutCommonDialogsFilesAreChosenInTheEditorsOwn) {
     configure("CDB", "1");
     CreateDirectoryA("work", nullptr);
     chooses(menu_id::new_file).types("shop").presses(tab).presses(end_key).types("work").presses(tab);
-    takes_screenshot("shell-new.bmp").presses(enter).answers_box("no extension", IDCANCEL);
+    user().presses(enter).answers_box("no extension", IDCANCEL);
     user().clicks(on_field("$newfile", 1)).presses(end_key).types(".pan").presses(enter);
     user().does([] { EXPECT_EQ(session.user_file_name, test_folder() + "\\work\\shop.pan"); });
     chooses(menu_id::new_file)
@@ -227,7 +225,7 @@ TEST_F(Saving, WithoutCommonDialogsFilesAreChosenInTheEditorsOwn) {
         .presses(escape);
 
     chooses(menu_id::open_file).presses(tab).presses(end_key).presses(backspace, 5).presses(tab);
-    takes_screenshot("shell-files.bmp").types("u").presses(enter);
+    user().types("u").presses(enter);
     edit_new_panel();
     EXPECT_EQ(session.user_file_name, test_folder() + "\\user.pan");
 }

@@ -212,7 +212,7 @@ TEST_F(Session, ThePanesFollowTheWindowAndTheSplittersAndAreRemembered) {
 TEST_F(Session, TheHelpMenuTellsTheVersionAndTheKeys) {
     chooses(menu_id::about).answers_box("WYN panel editor, version 1.");
     chooses(menu_id::help_index).does([] { EXPECT_TRUE(window_titled("Keys of the editor")); });
-    takes_screenshot("shell-keys.bmp").presses(escape);
+    user().presses(escape);
     edit();
     EXPECT_FALSE(window_titled("Keys of the editor"));
     EXPECT_FALSE(session.modified);
