@@ -173,10 +173,8 @@ bool delete_from_user_file(Name record) {
     return false;
 }
 
-void offer_to_delete(Name record, Name unnamed, const std::string& what) {
-    if (record.given() && record != unnamed &&
-        user_agrees("Would you also like to delete the " + what + " for this panel?", "Delete " + what,
-                    MessageButtons::yes_no_default_no))
+void offer_to_delete(Name record, Name unnamed, std::string_view question, std::string_view title) {
+    if (record.given() && record != unnamed && user_agrees(question, title, MessageButtons::yes_no_default_no))
         delete_from_user_file(record);
 }
 
@@ -222,8 +220,11 @@ void delete_panel_command() {
     const Name name = session.edited_panel_name;
     if (name != unnamed_panel && !delete_from_user_file(name)) return;
     read_edit_panel_def(name);
-    if (session.panel[panel_def::menu_rows] != 0) offer_to_delete(session.menu[menu_def::name], unnamed_menu, "menu");
-    offer_to_delete(session.panel[panel_def::toolbar_name], unnamed_toolbar, "toolbar");
+    if (session.panel[panel_def::menu_rows] != 0)
+        offer_to_delete(session.menu[menu_def::name], unnamed_menu,
+                        "Would you also like to delete the menu for this panel?", "Delete menu");
+    offer_to_delete(session.panel[panel_def::toolbar_name], unnamed_toolbar,
+                    "Would you also like to delete the toolbar for this panel?", "Delete toolbar");
     update_panel_list_entry(name, PanelEntry::deleted);
     open_panel_for_edit(OpenKind::new_panel);
 }

@@ -12,14 +12,14 @@ paints() {
 }
 
 visit() {
-    rm -f shop.pan
+    rm -f "$WINEPREFIX/drive_c/shop.pan"
     goes_to "WYN - no file"
     sizes_window 860 500
     drags 700 336 700 180 # more room for the properties
 
     presses alt+f e
     goes_to "^New$"
-    types shop.pan
+    types 'C:\shop.pan'
     presses Return
     goes_to "WYN - .*shop.pan"
 
@@ -40,7 +40,8 @@ visit() {
     presses Return
 
     goes_to "WYN - .*shop.pan"
-    clicks 135 142
+    clicks 585 90 # opens the panel's node in the tree
+    clicks 300 400
     takes_screenshot
     drags 700 180 700 336
     presses alt+f x
