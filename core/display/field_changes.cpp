@@ -1,19 +1,19 @@
 #include "core/display/field_changes.h"
 
-#include "controls/borders/field_border.h"
 #include "controls/field_controls/button_control.h"
 #include "controls/field_controls/combo_control.h"
 #include "controls/field_controls/control_state.h"
 #include "controls/field_controls/list_control.h"
+#include "controls/images/image_traits.h"
 #include "core/display/panel_area.h"
 #include "core/panels/current.h"
 #include "core/window_table/window_hooks.h"
+#include "fields/display/kind_display.h"
 #include "fields/records/field_items.h"
 #include "fields/records/field_kinds.h"
 #include "fields/records/field_queries.h"
 #include "fields/records/field_text.h"
 #include "wyn/records/field_def.h"
-#include "wyn/records/panel_def.h"
 #include "wyn/records/window_def.h"
 
 namespace wyn {
@@ -21,10 +21,7 @@ namespace {
 
 constexpr size_t image_names_length = 264; // of an image field's initial value
 
-bool plays_media(const Field& field) {
-    constexpr int last_picture_type = 10;
-    return is_image(field) && static_cast<int>(field[field_def::type]) > last_picture_type;
-}
+bool plays_media() { return is_image() && is_media_field(); }
 
 bool has_line_border(Border border) {
     return border == Border::standard || border == Border::line || border == Border::none_aligned ||
@@ -49,15 +46,6 @@ void invalidate_with_size(const Field& field, int width, int height) {
                 area.height + (aligned_with_combos ? 2 * border_growth : border_growth)};
     }
     area.invalidate();
-}
-
-void erase_control_frame(const Field& field) {
-    const Border border = field[field_def::bor_type];
-    if (border != Border::old_3d && border != Border::thin_3d) return;
-    draw_field_border(field.panel()[panel_def::row] + field[field_def::row],
-                      field.panel()[panel_def::col] + field[field_def::col], field[field_def::width],
-                      field[field_def::height], BorderStyle::none,
-                      border == Border::old_3d ? BorderStyle::old_3d_control : BorderStyle::thin_3d_control, 0);
 }
 
 template <class... Items>
@@ -110,7 +98,7 @@ bool shows_another_image(const Field& field, RecordView before) {
 
 void update_drawn_field(const Field& field, RecordView before) {
     if (!any_changed(before, field_def::width, field_def::height) && !shows_another_image(field, before)) return;
-    if (field.has_state(field_state::shown) && !plays_media(field)) {
+    if (field.has_state(field_state::shown) && !plays_media()) {
         invalidate_with_size(field, before[field_def::width], before[field_def::height]);
         invalidate_field_rectangle();
     }
@@ -131,10 +119,10 @@ void remove_field_from_screen() {
     const Field field = current.field;
     if (!field.has_state(field_state::shown)) return;
     if (!has_live_control(field)) {
-        if (!plays_media(field)) invalidate_field_rectangle();
+        if (!plays_media()) invalidate_field_rectangle();
         return;
     }
-    erase_control_frame(field);
+    draw_3d_frame(true);
     // Destroying a control may repaint the window, which must not show the field again.
     field.set(field_def::off_screen, true);
     destroy_field_control();

@@ -31,6 +31,13 @@ Bytes value_in_block(const Field& field, const Repeat& repeat, int64_t offset) {
     return ProgramArea{as_writable_bytes(file->rows).data(), file->rows.size()}.at(in_block, length);
 }
 
+// A program may displace a group past its last page, and what lies behind the table are other fields' bytes.
+// The first page is always there, however few of its rows are in use.
+bool lies_in_table(const Repeat& repeat, int index) {
+    const int rows = std::max(repeat[repeat_def::vert_occ], repeat[repeat_def::vert_vis]);
+    return index >= 0 && index < rows * repeat[repeat_def::hor_occ];
+}
+
 // Of the program's whole table: how far the group can be displaced, and what its displacement 0 stands for.
 struct ScrollRange {
     int64_t base = 0;
@@ -84,11 +91,13 @@ Bytes repeat_value_at(const Field& field, const Repeat& repeat, int displacement
     const int64_t offset = field_program_offset(field);
     const int64_t occurrence_length = repeat[repeat_def::prog_len];
     const RepeatExtensionSlot* slot = slot_of(repeat);
+    const int index = displacement + visible_occurrence(field) - 1;
     if (slot == nullptr) {
+        if (!lies_in_table(repeat, index)) return {};
         const ProgramArea& area = repeat.panel().runtime().field_data;
         return area.at(offset + displacement * occurrence_length, as_size(field[field_def::prog_len]));
     }
-    if (!slot->holds(displacement + visible_occurrence(field) - 1)) return {};
+    if (!slot->holds(index)) return {};
     return value_in_block(field, repeat, offset + (displacement - slot->block_disp) * occurrence_length);
 }
 
@@ -132,6 +141,10 @@ void count_occurrences_from(const Repeat& repeat, int64_t base) {
     LongCounters& counters = *long_counters_of(repeat);
     counters.base = base;
     if (counters.total > 0) repeat.set(repeat_def::vert_occ, rows_behind_base(counters));
+}
+
+int64_t occurrences_scrolled_off(const Repeat& repeat) {
+    return scroll_range(repeat).base + repeat[repeat_def::vert_disp];
 }
 
 int rows_behind_base(const LongCounters& counters) {

@@ -18,6 +18,8 @@ LongCounters* long_counters_of(const Repeat& repeat);
 // A slot that no group names, else one whose block is empty. False when there is neither.
 bool take_repeat_slot(const Repeat& repeat);
 
+// VERT-DISP as a place in the program's whole table, which long counters reach further into.
+int64_t occurrences_scrolled_off(const Repeat& repeat);
 // What VERT-OCC is for a group with these counters.
 int rows_behind_base(const LongCounters& counters);
 // Gives a group with long counters another base.

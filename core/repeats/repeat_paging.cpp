@@ -167,7 +167,7 @@ ReturnCode get_repeat_ext(RecordView record) {
     if (counters == nullptr) return rc::not_found;
 
     const auto put = [&](Long item, int64_t value) { longs.set(item, static_cast<int32_t>(value)); };
-    const int64_t displacement = counters->base + current.repeat[repeat_def::vert_disp];
+    const int64_t displacement = occurrences_scrolled_off(current.repeat);
     const int block = slot_of(current.repeat)->block_disp;
     put(repeat_ext::next_occ_l, displacement + current.repeat[repeat_def::last_occurs]);
     put(repeat_ext::new_disp_l, displacement);

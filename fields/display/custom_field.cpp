@@ -17,9 +17,6 @@
 namespace wyn {
 namespace {
 
-// Text in the colour that has no background is drawn over the first as a grey.
-constexpr uint8_t greyed_text_colour = 10;
-
 int window_row() { return current.panel[panel_def::row] + current.field[field_def::row]; }
 int window_col() { return current.panel[panel_def::col] + current.field[field_def::col]; }
 
@@ -90,7 +87,7 @@ void draw_custom_field(std::string_view text, int shift, const CustomFieldLook& 
     uint8_t colour = text_colour(look.colour);
     draw_text(run, colour);
     if (applied.state == ControlState::disabled) {
-        colour = greyed_text_colour;
+        colour = colr::greyed;
         draw_text(run, colour);
     }
     if (visible.position > shift) underline_char(window_row(), window_col(), visible.position - 1 - shift, run, colour);

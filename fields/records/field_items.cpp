@@ -1,31 +1,23 @@
 #include "fields/records/field_items.h"
 
-#include "core/converse_record/converse_record.h"
+#include "core/repeats/repeat_data.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/text/text.h"
 #include "fields/records/field_queries.h"
 #include "wyn/records/field_def.h"
-#include "wyn/records/panel_def.h"
-#include "wyn/records/repeat_def.h"
 
 namespace wyn {
 namespace {
 
 ItemStore& items() { return current.field.panel().runtime().items; }
 
-// Otherwise the item belongs to the row on the screen, whichever occurrence that shows.
-bool follows_scrolling(ItemKind kind) {
-    if (kind == ItemKind::attribute) return true;
-    const bool shows_program_data =
-        converse_state.save_mode != SaveMode::normal && current.field.panel().runtime().field_data;
-    return !shows_program_data && current.field[field_def::ctrl_type] != ControlKind::image &&
-           !current.field.panel()[panel_def::v2_copy_program_data];
-}
-
+// An item belongs to an occurrence of the program's table, wherever that is scrolled to: empty program values are
+// filled from it. Only an image's value belongs to the row on the screen, since it says what is painted there.
 int stored_occurrence(ItemKind kind, int occurrence) {
     if (is_list_box()) return 0;
-    const int displacement = follows_scrolling(kind) ? repeat_of(current.field)[repeat_def::vert_disp] : 0;
-    return std::max(occurrence, 1) + displacement;
+    const int row = std::max(occurrence, 1);
+    if (kind == ItemKind::value && is_image()) return row;
+    return static_cast<int>(row + occurrences_scrolled_off(repeat_of(current.field)));
 }
 
 void point_at_entry(FieldItem& item, int occurrence) {

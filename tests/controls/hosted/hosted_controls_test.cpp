@@ -130,6 +130,14 @@ TEST_F(HostedControls, OneLibraryMakesTheControlsOfItsExtensionAndIsUnloadedWith
     EXPECT_EQ(log.back(), "unload");
 }
 
+TEST_F(HostedControls, AnEmptyProgramValueStartsAsTheControlsInitialOne) {
+    bound("GIVEN", 5).initial("        edit.ocx /init-val=abc/rows=3");
+    bound("LAST", 5).initial("        edit.ocx /init-val=too long");
+    bound("NONE", 5).initial("        edit.ocx /rows=3");
+    display();
+    EXPECT_EQ(as_text(field_area()), "abc  too l     ");
+}
+
 TEST_F(HostedControls, AProgramsRecordGoesToTheLibraryOfItsField) {
     RecordBuffer record{ocx_parm::layout};
     record.set(ocx_parm::options, ocx_parm::set_mode);

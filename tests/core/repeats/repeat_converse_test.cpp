@@ -1,4 +1,6 @@
+#include "core/window_table/unit_converters.h"
 #include "tests/core/repeats/table_test.h"
+#include "tests/support/looks.h"
 
 namespace wyn::test {
 namespace {
@@ -176,6 +178,53 @@ TEST_F(RepeatConverse, CheckBoxesFollowTheirOwnStateBytesThroughAScroll) {
     converse();
     EXPECT_EQ(as_text(field_area()), "ynny");
     EXPECT_EQ(states.text(), "ynny");
+}
+
+TEST_F(RepeatConverse, AnEmptyRowIsNeverFilledFromTheCopyOfAnother) {
+    table(4, 2);
+    panel().with(panel_def::v2_copy_program_data);
+    fill_rows(2);
+    user().presses(page_down).presses(enter);
+    converse();
+    EXPECT_EQ(value_of("ITEM", 3) + value_of("ITEM", 4), std::string(12, ' '));
+
+    fill_bytes(slice(field_area(), 0, row_length), 0);
+    user().presses(page_up).presses(enter);
+    converse_on();
+    EXPECT_EQ(value_of("ITEM", 1), item_name(1));
+}
+
+TEST_F(RepeatConverse, RowsDisplacedPastTheTableLeaveWhatLiesBehindItAlone) {
+    table(4, 3);
+    panel().entry("AFTER").at(12, 2).length(2 * row_length);
+    fill_rows(4);
+    const std::string after = 'a' + std::string(2 * row_length - 1, '\0');
+    copy_padded(slice(field_area(), 4 * row_length), after);
+    data().set(converse_data::disp_sw, DisplacementUse::repeat_position);
+    data().set(converse_data::next_vert, 3);
+    user().presses(enter);
+    converse();
+    EXPECT_EQ(item_on_screen(1), item_name(4));
+    EXPECT_EQ(item_on_screen(2), "");
+    EXPECT_EQ(value_of("AFTER"), after);
+}
+
+TEST_F(RepeatConverse, ScaledRowsLieOnAColumnOfTheirColour) {
+    constexpr COLORREF green = RGB(0, 200, 0);
+    panel().cell(1, 1).size(200, 100);
+    window_record().set(window_def::cell_size, cell_units::small_font);
+    window_record().set(window_def::div_width, 3);
+    window_record().set(window_def::div_height, 3);
+    // Hidden, so that the column alone is seen.
+    FieldBuilder& item = panel().custom("ITEM").at(10, 10).length(1).size(60, 10);
+    item.with(field_def::bor_type, Border::none).with(field_def::output, Protection::hidden);
+    item.with(field_def::colr, define_colour(0, green));
+    panel().repeat({"ITEM"}, 9, 3).with(repeat_def::bor_type, Border::standard);
+    display();
+    const auto pixel_in_row = [&](int row) { return pixel_at(window_handle(), column_to_x(40), row_to_y(row)); };
+    EXPECT_EQ(pixel_in_row(15), green);
+    EXPECT_EQ(pixel_in_row(35), green);
+    EXPECT_NE(pixel_in_row(45), green);
 }
 
 TEST_F(RepeatConverse, StoredValuesAreTheInitialValuesOfTheirRows) {

@@ -1,4 +1,5 @@
 #include "tests/core/repeats/table_test.h"
+#include "tests/support/looks.h"
 
 #include <chrono>
 
@@ -129,6 +130,106 @@ TEST_F(RepeatPaging, RowsBeyondAShortBlockHaveNoDataAndTakeNoInput) {
     EXPECT_EQ(converse(), key::enter);
     EXPECT_EQ(data()[converse_data::last_occurs], 2);
     EXPECT_EQ(item_on_screen(3), "");
+}
+
+TEST_F(RepeatPaging, AFarBlockDoesNotInheritTheChoicesOfAnother) {
+    panel().check_box("MARK", "x").at(2, 2).size(4, 1);
+    panel().repeat({"MARK"}, 1, 1);
+    open();
+    const auto show_row = [&](int index, const Guarded& value) {
+        const RecordBuffer record = request();
+        record.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+        record.set(repeat_ext::field_ptr, value.address());
+        record.set(repeat_ext::block_occs, 1);
+        record.set(repeat_ext::disp_sw, repeat_ext::use_long);
+        record.set(repeat_ext::total_sw, repeat_ext::use_long);
+        longs(record).set(repeat_ext::block_disp_l, index);
+        longs(record).set(repeat_ext::new_disp_l, index);
+        longs(record).set(repeat_ext::total_occs_l, 100000);
+        call(Function::set_repeat_ext, record);
+    };
+    const Guarded ticked{"y"}, empty{std::string(1, '\0')};
+    show_row(40000, ticked);
+    EXPECT_EQ(SendMessageA(control("MARK"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    show_row(50000, empty);
+    EXPECT_EQ(SendMessageA(control("MARK"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+// Its values are those of the block, but its colours and types those of the whole table.
+TEST_F(RepeatPaging, ABlockMayLieInTheRecordWithItsColoursAndTypes) {
+    constexpr COLORREF green = RGB(0, 200, 0);
+    table(6, 2);
+    open();
+    RecordBuffer record = block_request(2, 2);
+    record.set(repeat_ext::block_sw, repeat_ext::data_in_record);
+    record.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    record.set(repeat_ext::new_disp, 2);
+    record.set(repeat_ext::field_len, 2 * row_length);
+    record.set(repeat_ext::colr_len, 7);
+    record.set(repeat_ext::type_len, 7);
+    record.set(repeat_ext::long_len, 0);
+    record.resize_tail(2 * row_length + 7 + 7);
+    const Guarded kept{record.all_bytes()};
+    const repeat_ext::Tail areas = repeat_ext::tail(RecordView::of(kept.address()));
+    copy_bytes(areas.field, block_->bytes());
+    areas.colr[6] = define_colour(0, green);
+    areas.type[5] = 'g';
+    ASSERT_EQ(call(Function::set_repeat_ext, kept.address()), rc::ok);
+
+    user().types("typed").presses(enter);
+    converse();
+    EXPECT_EQ(as_text(areas.field), "typed 000" + item_name(4) + "000");
+    EXPECT_FALSE(IsWindowEnabled(control("QTY", 1)));
+    EXPECT_TRUE(IsWindowEnabled(control("QTY", 2)));
+    EXPECT_EQ(pixel_at(control("ITEM", 2), 55, 6), green);
+    EXPECT_NE(pixel_at(control("ITEM", 1), 55, 6), green);
+}
+
+TEST_F(RepeatPaging, ABlockMayLieInThePanelsOwnAreasOrHaveNoData) {
+    table(2, 2);
+    fill_rows(2);
+    type_area()[3] = 'g';
+    open();
+    const RecordBuffer record = block_request(50, 2);
+    record.set(repeat_ext::block_sw, repeat_ext::data_in_panel_areas);
+    record.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    record.set(repeat_ext::new_disp, 50);
+    record.set(repeat_ext::total_sw, repeat_ext::use_word);
+    record.set(repeat_ext::total_occs, 100);
+    call(Function::set_repeat_ext, record);
+    user().presses(down_arrow).types("typed").presses(enter);
+    converse();
+    EXPECT_EQ(item_on_screen(1), item_name(1));
+    EXPECT_EQ(value_of("ITEM", 2), "typed ");
+    EXPECT_FALSE(IsWindowEnabled(control("QTY", 2)));
+
+    record.set(repeat_ext::block_sw, repeat_ext::no_data);
+    call(Function::set_repeat_ext, record);
+    user().types("other").presses(page_down);
+    EXPECT_EQ(converse_on(), key::more);
+    EXPECT_EQ(value_of("ITEM", 1) + value_of("ITEM", 2), item_name(1) + "typed ");
+    EXPECT_TRUE(IsWindowEnabled(control("QTY", 2)));
+}
+
+TEST_F(RepeatPaging, AWindowHasPagesOfItsOwn) {
+    panel().entry("NAME").length(5);
+    window_record().set(window_def::sbar_sw, ScrollBars::paging);
+    window_record().set(window_def::tot_height, 24);
+    display();
+    const RecordBuffer record = request(-1);
+    record.set(repeat_ext::total_sw, repeat_ext::use_long);
+    longs(record).set(repeat_ext::next_occ_l, 50001);
+    longs(record).set(repeat_ext::total_occs_l, 100000);
+    EXPECT_EQ(call(Function::set_repeat_ext, record), rc::ok);
+    EXPECT_EQ(GetScrollPos(window_handle(), SB_VERT), 50);
+
+    record.set(repeat_ext::next_occ, 3);
+    call(Function::set_repeat_ext, record);
+    user().does([&] { PostMessageA(window_handle(), WM_VSCROLL, SB_PAGEDOWN, 0); });
+    EXPECT_EQ(converse(), key::more);
+    EXPECT_EQ(call(Function::get_repeat_ext, record), rc::ok);
+    EXPECT_EQ(record[repeat_ext::next_occ], 4);
+    EXPECT_EQ(longs(record)[repeat_ext::next_occ_l], 4);
 }
 
 TEST_F(RepeatPaging, TwoGroupsHaveSlotsAndADeletedOneGivesItsUp) {

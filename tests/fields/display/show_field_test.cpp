@@ -135,6 +135,20 @@ TEST_F(ShowField, ChoicesAgreeWithValuesAndStateBytes) {
     EXPECT_EQ(ask("LIST", LB_GETCURSEL), 2);
 }
 
+TEST_F(ShowField, TheDefaultButtonLooksPushedUnlessAnotherHasTheCursor) {
+    panel().entry("NAME").length(5);
+    panel().button("Cancel", key::escape);
+    panel().button("OK", key::enter).with(field_def::default_button);
+    std::vector<std::string> pushed;
+    const auto look = [&] {
+        for (const char* name : {"Cancel", "OK"})
+            if (ask(name, BM_GETSTATE) & BST_PUSHED) pushed.emplace_back(name);
+    };
+    user().does(look).presses(tab).does(look).presses(tab).does(look).presses(tab).does(look).presses(enter);
+    converse();
+    EXPECT_EQ(pushed, (std::vector<std::string>{"OK", "Cancel", "OK", "OK"}));
+}
+
 TEST_F(ShowField, APictureCheckBoxTogglesWithEachClick) {
     panel().entry("FIRST").length(2);
     FieldBuilder& box =
