@@ -8,14 +8,13 @@
 #include "core/files/search_path.h"
 #include "core/fonts/fonts.h"
 #include "core/panels/current.h"
+#include "core/panels/edited_panel.h"
 #include "core/window_table/window_hooks.h"
 #include "fields/records/display_hooks.h"
 #include "windows/context/handles.h"
 #include "wyn/records/converse_data.h"
 #include "wyn/records/field_def.h"
 #include "wyn/records/ocx_parm.h"
-#include "wyn/records/panel_def.h"
-#include "wyn/records/value_tables.h"
 
 namespace wyn {
 namespace {
@@ -83,7 +82,7 @@ void create_hosted_control(std::string_view value) {
     library.use();
     field.set(field_def::hosted_library, static_cast<uint8_t>(library.slot()));
 
-    const bool designing = field.panel()[panel_def::colr] == colr::of_window;
+    const bool designing = is_being_edited(field.panel());
     if (designing) library.set_designing(true);
     CreateBlock block;
     const HWND window = create_window(library, field, *control, block);

@@ -12,6 +12,7 @@
 #include "controls/printing/forms_hooks.h"
 #include "controls/printing/window_capture.h"
 #include "core/panels/current.h"
+#include "core/panels/edited_panel.h"
 #include "core/text/text.h"
 #include "core/window_table/unit_converters.h"
 #include "fields/records/display_hooks.h"
@@ -130,7 +131,7 @@ std::optional<Box> enter_field_window(const Box& box) {
         return std::nullopt;
     }
     // Only the panel editor shows a splitter.
-    if (is_splitter() && current.panel[panel_def::colr] != colr::of_window) return std::nullopt;
+    if (is_splitter() && !is_being_edited(current.panel)) return std::nullopt;
     if (drawing.in_field_window()) return Box{frame_margin(), frame_margin(), box.width, box.height};
     repaint_with_panel();
     return std::nullopt;

@@ -9,11 +9,10 @@
 #include "controls/images/image_traits.h"
 #include "core/files/search_path.h"
 #include "core/panels/current.h"
+#include "core/panels/edited_panel.h"
 #include "fields/records/field_queries.h"
 #include "windows/context/drawing.h"
 #include "wyn/records/field_def.h"
-#include "wyn/records/panel_def.h"
-#include "wyn/records/value_tables.h"
 #include "wyn/records/window_def.h"
 
 namespace wyn {
@@ -88,7 +87,7 @@ void load_hosted_control(std::string_view value) {
     create_hosted_control(value);
     const HWND control = field_control_handle(field);
     const bool being_edited =
-        field.panel()[panel_def::colr] == colr::of_window && current.window[window_def::bor_type] == WindowBorder::none;
+        is_being_edited(field.panel()) && current.window[window_def::bor_type] == WindowBorder::none;
     if (being_edited && has_child_of_another_process(control)) drawing.foreign_control_window = control;
 }
 

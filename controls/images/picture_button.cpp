@@ -12,6 +12,7 @@
 #include "controls/text/wide_text.h"
 #include "core/fonts/fonts.h"
 #include "core/panels/current.h"
+#include "core/panels/edited_panel.h"
 #include "core/window_table/unit_converters.h"
 #include "fields/editing/edit_state.h"
 #include "fields/format/mnemonic_text.h"
@@ -69,7 +70,7 @@ FaceColour face_colour(bool active) {
     const Field& field = current.field;
     const bool own_colour = field[field_def::colr] != 0;
     const int panel_colour = current.panel[panel_def::colr];
-    if (is_windowed_image() && current.window[window_def::clip_children] && panel_colour != colr::of_window &&
+    if (is_windowed_image() && current.window[window_def::clip_children] && !is_being_edited(current.panel) &&
         is_transparent_picture())
         return {panel_colour, own_colour};
     if (active && field[field_def::spec_fmt] == SpecialFormat::button_text && field[field_def::cur_colr] != 0 &&

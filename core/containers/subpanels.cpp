@@ -1,6 +1,7 @@
 #include "core/containers/subpanels.h"
 
 #include "controls/field_controls/control_state.h"
+#include "core/layout/anchors.h"
 #include "core/panels/current.h"
 #include "core/panels/panel_store.h"
 #include "core/panels/screen_hooks.h"
@@ -82,11 +83,21 @@ OpenedSubpanels open_subpanels(const Panel& panel) {
     return opened;
 }
 
-void anchor_once(const Window& window, const Panel& panel) {
-    if (!panel[panel_def::anchor_existing_window] || !window[window_def::anchored] ||
-        std::exchange(panel.runtime().anchors_applied, true))
-        return;
-    reflow_anchored_fields(panel[panel_def::width], panel[panel_def::height]);
+// The subwindow field that names the panel, in any panel loaded for the window.
+Field field_naming(const Name& subpanel, const Window& window) {
+    if (!window) return {};
+    for (const Panel& panel : panels_of_window(window[window_def::window_id]))
+        for (const Field& field : subpanel_fields(panel))
+            if (subpanel_name(field) == subpanel) return field;
+    return {};
+}
+
+// A program may hide or show a subpanel while it converses another window, so the container need not be active.
+Field container_field_of_current_panel() {
+    const Window window = current.window;
+    for (const Window& holder : {window, owner_of(frame_window_of(window)), find_window(current_container_window())})
+        if (const Field field = field_naming(current.panel.name(), holder)) return field;
+    return {};
 }
 
 } // namespace
@@ -167,7 +178,7 @@ void display_container_subpanels() {
         activate_internal(window[window_def::name]);
     }
     if (opened.any && panel[panel_def::size_children_to_fit]) refit_frame_of(window);
-    anchor_once(window, panel);
+    anchor_panel_once();
 }
 
 void close_container_subwindows() {
@@ -180,11 +191,12 @@ void close_container_subwindows() {
 }
 
 void grey_subwindow_field(bool grey) {
-    if (current_container_window() == 0) return;
-    const Field field = find_subpanel_field(current.panel.name(), current_container_window());
+    const Field field = container_field_of_current_panel();
     const Protection output = field[field_def::output];
-    if (grey && output != Protection::display_only) field.set(field_def::output, Protection::greyed);
-    if (!grey && output == Protection::greyed) field.set(field_def::output, Protection::none);
+    if (grey ? output == Protection::display_only : output != Protection::greyed) return;
+    field.set(field_def::output, grey ? Protection::greyed : Protection::none);
+    // Once a field is shown, the state applied to it counts before its OUTPUT.
+    field.set_state(field_state::applied_greyed, grey);
 }
 
 } // namespace wyn

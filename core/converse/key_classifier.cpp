@@ -4,6 +4,7 @@
 #include "core/converse_record/converse_record.h"
 #include "core/events/event_state.h"
 #include "core/menus/menu.h"
+#include "core/panels/edited_panel.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/window_table/container_hooks.h"
 #include "core/window_table/container_state.h"
@@ -20,7 +21,6 @@
 #include "wyn/records/converse_data.h"
 #include "wyn/records/panel_def.h"
 #include "wyn/records/repeat_def.h"
-#include "wyn/records/value_tables.h"
 #include "wyn/records/window_def.h"
 
 namespace wyn {
@@ -87,7 +87,7 @@ public:
 
 private:
     void rewrite() {
-        if (current.panel[panel_def::colr] != colr::of_window) {
+        if (!is_being_edited(current.panel)) {
             apply_synonym();
             if (code_ == key::enter && !row_takes_enter()) enter_to_default_button();
         }

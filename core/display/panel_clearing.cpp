@@ -18,8 +18,6 @@
 namespace wyn {
 namespace {
 
-bool is_on_screen() { return current.window[window_def::hide_sw] != ShowState::no_window; }
-
 void remove_field_controls(const Panel& panel) {
     select_panel(panel);
     for (const Field& field : panel.fields()) {

@@ -5,6 +5,7 @@
 #include "core/display/message_line.h"
 #include "core/display/panel_area.h"
 #include "core/groups/groups.h"
+#include "core/layout/anchors.h"
 #include "core/panels/current.h"
 #include "core/panels/panel_store.h"
 #include "core/repeats/repeat_data.h"
@@ -34,12 +35,6 @@ constexpr int spanning_toolbar_width = 1280;
 
 // What the layers under the statics and those over them are told apart by.
 enum class Layer { under_statics, over_statics };
-
-void anchor_once(const Panel& panel) {
-    if (panel[panel_def::container] || std::exchange(panel.runtime().anchors_applied, true)) return;
-    if (panel[panel_def::anchor_existing_window] && current.window[window_def::anchored])
-        reflow_anchored_fields(panel[panel_def::width], panel[panel_def::height]);
-}
 
 void paint_background(const Panel& panel) {
     if (!is_toolbar_parent(current.window) || panel[panel_def::width] != spanning_toolbar_width)
@@ -156,7 +151,7 @@ void display_panel(Name name, PanelsShown shown) {
     const bool was_never_displayed = panel[panel_def::initial_sw] != InitialState::displayed;
     if (current.window[window_def::init_sw] != InitState::done) panel.set(panel_def::initial_sw, InitialState::loaded);
     panel.set(panel_def::def_pb, 0);
-    anchor_once(panel);
+    if (!panel[panel_def::container]) anchor_panel_once(); // a container waits for its subwindows
 
     const bool first_display = panel[panel_def::initial_sw] != InitialState::displayed && !panel[panel_def::no_display];
     if (first_display) draw_fixed_layers(panel);

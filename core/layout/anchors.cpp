@@ -1,4 +1,6 @@
-// Fitting the anchored items of the current panel to its window, for the model's screen hooks.
+// Fitting the anchored items of the current panel to its window.
+#include "core/layout/anchors.h"
+
 #include "core/converse_record/converse_record.h"
 #include "core/display/field_changes.h"
 #include "core/display/panel_area.h"
@@ -165,6 +167,13 @@ void reflow_anchored_fields(int old_width, int old_height) {
         reflow_group(panel.group(id), action);
     for (const auto& [id, action] : anchored(panel.repeats(), repeat_def::id, repeat_def::anchor, change))
         reflow_repeat(panel.repeat(id), action);
+}
+
+void anchor_panel_once() {
+    const Panel panel = current.panel;
+    if (std::exchange(panel.runtime().anchors_applied, true)) return;
+    if (panel[panel_def::anchor_existing_window] && current.window[window_def::anchored])
+        reflow_anchored_fields(panel[panel_def::width], panel[panel_def::height]);
 }
 
 } // namespace wyn

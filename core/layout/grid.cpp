@@ -5,6 +5,7 @@
 #include "core/display/panel_area.h"
 #include "core/layout/grid_options.h"
 #include "core/panels/current.h"
+#include "core/panels/edited_panel.h"
 #include "core/panels/editor_hooks.h"
 #include "core/repeats/repeat_definition.h"
 #include "core/repeats/repeat_groups.h"
@@ -17,7 +18,6 @@
 #include "wyn/records/field_def.h"
 #include "wyn/records/panel_def.h"
 #include "wyn/records/repeat_def.h"
-#include "wyn/records/value_tables.h"
 #include "wyn/records/window_def.h"
 
 namespace wyn {
@@ -46,8 +46,6 @@ struct Grid {
 
 int as_word(int value) { return std::clamp<int>(value, INT16_MIN, INT16_MAX); }
 int tenths(int pixels) { return as_word(as_word(pixels) * tenths_per_cell); }
-
-bool is_being_edited() { return current.panel[panel_def::colr] == colr::of_window; }
 
 bool is_divider(const Field& field) {
     return field[field_def::ctrl_type] == ControlKind::image && field[field_def::type] == FieldType::splitter;
@@ -194,7 +192,7 @@ Field column_left_of(const Field& divider) {
 void layout_grid() {
     if (current.panel[panel_def::cell_width] != 1 || current.panel[panel_def::cell_height] != 1) {
         const Panel panel = current.panel;
-        if (is_being_edited()) error_message_box("Cell size must be 1 by 1", "Grid");
+        if (is_being_edited(current.panel)) error_message_box("Cell size must be 1 by 1", "Grid");
         return panel.set(panel_def::grid, false);
     }
 
@@ -203,7 +201,7 @@ void layout_grid() {
     place_row(grid, grid.headers, 0, grid.header_height);
     repeat_data_row(grid);
     if (grid.options.resizable) add_dividers(grid);
-    if (!is_being_edited()) fit_window(grid.width());
+    if (!is_being_edited(current.panel)) fit_window(grid.width());
 }
 
 bool resize_grid_column(RecordView converse) {

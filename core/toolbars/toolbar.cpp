@@ -95,6 +95,7 @@ ReturnCode open_toolbar(RecordView record) {
     child.set(window_def::row, height * parent[window_def::cell_height] / window_y_unit());
     resize(parent);
     resize(child);
+    if (given_height != 0) current.panel = {}; // the toolbar's panel is yet to be defined
     current.field = {};
     return rc::ok;
 }

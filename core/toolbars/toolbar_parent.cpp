@@ -80,6 +80,7 @@ bool put_under_toolbar(const Name& toolbar_panel) {
     make_child_of_parent(child, height);
 
     if (parent[window_def::hide_sw] != ShowState::no_window && !create_panel_window()) return false;
+    if (parent[window_def::system_menu] != 0) set_system_menu_options();
     return activate_internal(child[window_def::name]) == rc::ok;
 }
 

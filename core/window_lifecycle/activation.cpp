@@ -10,8 +10,6 @@
 namespace wyn {
 namespace {
 
-bool is_on_screen() { return current.window[window_def::hide_sw] != ShowState::no_window; }
-
 // A window without a panel must not be left with another window's panel as the current one.
 void follow_with_panel() {
     if (activate_panel(current.window[window_def::panel_name]) == rc::ok) return;
@@ -21,6 +19,8 @@ void follow_with_panel() {
 }
 
 } // namespace
+
+bool is_on_screen() { return current.window[window_def::hide_sw] != ShowState::no_window; }
 
 ReturnCode activate_internal(const Name& window) {
     if (!select_window_by_name(window)) return rc::not_found;

@@ -6,6 +6,9 @@
 
 namespace wyn {
 
+// Whether the current window has a Windows window, hidden or not.
+bool is_on_screen();
+
 // ACTIVATE-INTERNAL: the window goes to the front of the table and is current with its panel.
 ReturnCode activate_internal(const Name& window);
 // ACTIVATE-WINDOW: on the screen as well.

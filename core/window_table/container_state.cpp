@@ -2,9 +2,9 @@
 
 #include "core/files/search_path.h"
 #include "core/panels/current.h"
+#include "core/panels/edited_panel.h"
 #include "core/window_table/window_table.h"
 #include "wyn/records/panel_def.h"
-#include "wyn/records/value_tables.h"
 #include "wyn/records/window_def.h"
 
 namespace wyn {
@@ -17,9 +17,7 @@ int current_window_id() { return current.window[window_def::window_id]; }
 
 } // namespace
 
-bool is_container_panel(const Panel& panel) {
-    return panel[panel_def::container] && panel[panel_def::colr] != colr::of_window;
-}
+bool is_container_panel(const Panel& panel) { return panel[panel_def::container] && !is_being_edited(panel); }
 
 void reset_container_state() {
     container.container_window = 0;

@@ -3,6 +3,7 @@
 #include "core/api/call_api_function.h"
 #include "core/containers/subpanels.h"
 #include "core/panels/current.h"
+#include "core/panels/edited_panel.h"
 #include "core/panels/panel_store.h"
 #include "core/text/numbers.h"
 #include "core/window_lifecycle/closing.h"

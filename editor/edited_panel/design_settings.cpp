@@ -2,6 +2,7 @@
 
 #include "core/api/call_api_function.h"
 #include "core/panels/current.h"
+#include "core/panels/edited_panel.h"
 #include "core/panels/editor_hooks.h"
 #include "core/panels/panel_store.h"
 #include "editor/edited_panel/container_display.h"
@@ -35,7 +36,7 @@ constexpr CursorKeys new_panel_cursor_keys{key::left,    key::right,     key::up
 
 // Of the current panel, or null when that is not being edited.
 const PanelDesignSettings* settings_of_current_panel() {
-    const bool edited = session.edit_session_open && current.panel[panel_def::colr] == edit_time_colour;
+    const bool edited = session.edit_session_open && is_being_edited(current.panel);
     return edited ? &session.design_settings() : nullptr;
 }
 

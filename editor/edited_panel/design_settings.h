@@ -6,8 +6,6 @@
 
 namespace wyn::editor {
 
-// The COLR by which the runtime knows the panel that is being edited.
-inline constexpr uint8_t edit_time_colour = 4;
 // Of a panel that has no cell size of its own.
 inline constexpr int standard_cell_width = 8;
 inline constexpr int standard_cell_height = 16;

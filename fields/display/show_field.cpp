@@ -10,6 +10,7 @@
 #include "core/configuration/options.h"
 #include "core/fonts/fonts.h"
 #include "core/memory/long_values.h"
+#include "core/panels/edited_panel.h"
 #include "core/repeats/repeat_groups.h"
 #include "fields/display/applied_state.h"
 #include "fields/display/kind_display.h"
@@ -22,7 +23,6 @@
 #include "wyn/records/field_def.h"
 #include "wyn/records/panel_def.h"
 #include "wyn/records/repeat_def.h"
-#include "wyn/records/value_tables.h"
 
 namespace wyn {
 namespace {
@@ -34,8 +34,6 @@ struct Showing {
     std::string list; // what a new list or combo box is filled from
     int shift = 0;
 };
-
-bool panel_is_being_edited() { return current.panel[panel_def::colr] == colr::of_window; }
 
 // For the fields that would flicker if they were drawn at every display.
 bool is_on_screen_already(const FieldText& value, const std::string& text) {
@@ -119,7 +117,7 @@ void create_control_by_type(const Showing& showing) {
     case ControlKind::horizontal_scroll_bar: return create_scrollbar_field();
     case ControlKind::subpanel:
         // In the editor no subpanel is opened, so nothing else would mark it.
-        if (panel_is_being_edited()) current.field.set_state(field_state::shown, true);
+        if (is_being_edited(current.panel)) current.field.set_state(field_state::shown, true);
         return;
     default: return;
     }
@@ -138,7 +136,7 @@ void show_by_type(std::string_view text, int shift, const CustomFieldLook& look)
     case ControlKind::vertical_scroll_bar:
     case ControlKind::horizontal_scroll_bar: return show_scroll_bar();
     case ControlKind::subpanel:
-        if (panel_is_being_edited()) draw_custom_field(text, shift, look);
+        if (is_being_edited(current.panel)) draw_custom_field(text, shift, look);
         return;
     }
 }

@@ -1,12 +1,11 @@
 #include "fields/records/output_state.h"
 
 #include "core/converse_record/converse_record.h"
+#include "core/panels/edited_panel.h"
 #include "fields/records/field_queries.h"
 #include "fields/records/hosted_hooks.h"
 #include "fields/records/tab_order.h"
 #include "wyn/records/converse_data.h"
-#include "wyn/records/panel_def.h"
-#include "wyn/records/value_tables.h"
 
 namespace wyn {
 namespace {
@@ -63,8 +62,7 @@ Protection own_state(int occurrence) {
 }
 
 bool is_subpanel_being_designed() {
-    return current.field[field_def::ctrl_type] == ControlKind::subpanel &&
-           current.panel[panel_def::colr] == colr::of_window;
+    return current.field[field_def::ctrl_type] == ControlKind::subpanel && is_being_edited(current.panel);
 }
 
 } // namespace

@@ -3,13 +3,12 @@
 #include "controls/field_controls/field_control.h"
 #include "controls/field_controls/owner_drawing.h"
 #include "controls/images/image_field.h"
+#include "core/panels/edited_panel.h"
 #include "windows/classes/guarded_procedure.h"
 #include "windows/context/window_scope.h"
 #include "windows/mouse/capture.h"
 #include "windows/mouse/clicks.h"
 #include "wyn/key_codes.h"
-#include "wyn/records/panel_def.h"
-#include "wyn/records/value_tables.h"
 
 namespace wyn {
 namespace {
@@ -21,7 +20,7 @@ void paint_splitter_field(HWND window) {
     const Paint paint{window};
     const WindowScope scope{GetParent(window)};
     if (!scope || !select_window_panel() || !select_field_of_control(window)) return;
-    if (current.panel[panel_def::colr] != colr::of_window) return;
+    if (!is_being_edited(current.panel)) return;
     paint_field_window(paint.dc());
 }
 

@@ -1,5 +1,6 @@
 #include "core/panels/current.h"
 #include "core/window_table/window_table.h"
+#include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
 
 namespace wyn::test {
@@ -161,6 +162,51 @@ TEST_F(Container, ASubpanelHeldInMemorySharesTheContainersWindow) {
     EXPECT_EQ(data()[converse_data::last_fld_id], id_of("FIRST"));
     EXPECT_FALSE(next_subpanel().given());
     EXPECT_FALSE(find_window("LEFT"));
+}
+
+TEST_F(Container, AHiddenSubpanelIsPassedOverUntilItIsShownAgain) {
+    const auto hide_left = [](bool hide) {
+        call_named(Function::activate_internal, "LEFT");
+        const RecordBuffer definition = panel_definition("LEFT");
+        definition.set(panel_def::hide, hide);
+        call(Function::set_panel_def, definition);
+        call_named(Function::activate_internal, "MAIN");
+    };
+    const auto type_behind_first_field = [this](const char* text) {
+        data().set(converse_data::next_subpanel, "");
+        data().set(converse_data::next_fld_id, id_of("FIRST"));
+        user().presses(tab).types(text).presses(enter);
+        converse();
+    };
+    fill_bytes(field_area(), ' ');
+    user().presses(enter);
+    converse();
+    hide_left(true);
+    type_behind_first_field("r");
+
+    Conversation dialog{"DIALOG"};
+    dialog.panel().size(20, 8).entry("CODE");
+    dialog.display();
+    call(Function::close_window);
+    hide_left(false);
+    type_behind_first_field("l");
+    EXPECT_EQ(program_data(), "    l   r           ");
+}
+
+TEST_F(Container, EnteringASubpanelPressesThePictureButtonWithItsKey) {
+    for (const auto& [name, pressed] : {std::pair{"LEFT", key::f5}, {"RIGHT", key::f6}}) {
+        panel().field(name).with(field_def::help_key, pressed);
+        FieldBuilder& button = panel().add_field(ControlKind::image, std::string{"TO-"} + name).length(1);
+        button.at(10, pressed == key::f5 ? 1 : 10).size(4, 2).values(std::string{name, 1}).offset(12);
+        button.with(field_def::type, FieldType::bitmap_radio_button).with(field_def::help_key, pressed);
+        button.with(field_def::item_len, 0).initial("        none.bmp");
+    }
+    panel().group({"TO-LEFT", "TO-RIGHT"}).with(group_def::select_type, SelectType::single);
+    for (Conversation* sub : {&left, &right}) {
+        user().clicks(sub->on("TEXT")).presses(enter);
+        converse();
+        EXPECT_EQ(program_data()[12], sub->panel().name().text().front());
+    }
 }
 
 TEST_F(Container, AClickOutsideEndsIt) {

@@ -1,6 +1,7 @@
 #include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
 #include "wyn/records/name_def.h"
+#include "wyn/records/value_tables.h"
 
 namespace wyn::test {
 namespace {
@@ -69,6 +70,40 @@ TEST_F(PanelDisplay, OnlyAFirstDisplayDrawsTheStatics) {
     EXPECT_GT(ink_in_row(1), 0);
     EXPECT_EQ(windows_panel(), Name{"MAIN"});
     EXPECT_EQ(call_named(Function::display_panel, "NONE"), rc::not_found);
+}
+
+TEST_F(PanelDisplay, ItemsMarkedOnTopCoverTheFields) {
+    const auto blank_field = [this](const char* name, int row, int colour) -> FieldBuilder& {
+        FieldBuilder& field = panel().custom(name).length(10).at(row, 1).size(10).display_only();
+        return field.with(field_def::bor_type, Border::none).with(field_def::colr, colour);
+    };
+    blank_field("OVER-LABEL", 1, colr::highlight);
+    blank_field("UNDER-LABEL", 3, colr::highlight);
+    panel().label("Covered").at(1, 2).with(static_def::colr, colr::info);
+    panel().label("On top").at(3, 2).with(static_def::colr, colr::info).with(static_def::print_on_top);
+    blank_field("FIRST", 5, colr::highlight).with(field_def::print_on_top);
+    blank_field("SECOND", 5, colr::info).at(5, 2);
+    display();
+    dispatch_waiting_messages();
+    EXPECT_EQ(pixel_at(window_handle(), 20, 17), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(pixel_at(window_handle(), 20, 49), GetSysColor(COLOR_INFOBK));
+    EXPECT_EQ(pixel_at(window_handle(), 40, 88), GetSysColor(COLOR_HIGHLIGHT));
+}
+
+TEST_F(PanelDisplay, OverlaidIconsLieUnderTheStatics) {
+    panel().label("Customer").at(1, 2).with(static_def::colr, colr::highlight);
+    FieldBuilder& picture = panel().add_field(ControlKind::image, "LOGO").at(0, 1).size(12, 3).display_only();
+    picture.with(field_def::type, FieldType::bitmap_push_button).with(field_def::colr, colr::button);
+    picture.with(field_def::item_len, 0).with(field_def::prog_len, 0).initial("        none.bmp");
+    display();
+    for (const bool overlaid : {false, true}) {
+        const RecordBuffer definition = panel_definition("MAIN");
+        definition.set(panel_def::overlaid_icons, overlaid);
+        call(Function::set_panel_def, definition);
+        InvalidateRect(window_handle(), nullptr, TRUE);
+        dispatch_waiting_messages();
+        EXPECT_EQ(pixel_at(window_handle(), 20, 17) == GetSysColor(COLOR_HIGHLIGHT), overlaid);
+    }
 }
 
 TEST_F(PanelDisplay, ClearingAPanelLeavesTheLastOneDisplayedInCharge) {

@@ -1,5 +1,6 @@
 #include "core/panels/current.h"
 #include "core/window_table/window_table.h"
+#include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
 
 namespace wyn::test {
@@ -173,6 +174,29 @@ TEST_F(Toolbar, ItsFieldsShowTheProgramsData) {
     converse_loaded();
     dispatch_waiting_messages();
     EXPECT_EQ(text_of(GetDlgItem(frame(), 1000 + tools.field("ECHO").id())), "Ada");
+}
+
+TEST_F(Toolbar, ThePanelsSystemMenuOptionsReachTheParent) {
+    panel()
+        .with(panel_def::win_bor_type, WindowBorder::main)
+        .with(panel_def::system_menu, system_menu_bit::no_maximize);
+    open_from_panel();
+    EXPECT_NE(GetWindowLongA(frame(), GWL_STYLE) & WS_MINIMIZEBOX, 0);
+    EXPECT_EQ(GetWindowLongA(frame(), GWL_STYLE) & WS_MAXIMIZEBOX, 0);
+}
+
+TEST_F(Toolbar, OneOf1280PixelsAndItsBottomLineTakeTheWindowsWidth) {
+    tools.size(1280, toolbar_height)
+        .label("\xC4")
+        .at(toolbar_height - 1, 0)
+        .size(10)
+        .with(static_def::type, StaticType::line);
+    open_from_panel();
+    call(Function::display_window);
+    call(Function::activate_toolbar);
+    EXPECT_EQ(panel_definition("TOOLS")[panel_def::width], 1280);
+    EXPECT_EQ(words_of(all_definitions(Function::get_next_static_def, static_def::layout), static_def::width),
+              std::vector{3200});
 }
 
 } // namespace
