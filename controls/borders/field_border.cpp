@@ -103,9 +103,11 @@ void draw_old_3d(const RECT& area, HPEN upper, HPEN lower, int colour) {
 
 // A frame of the first pen, and its echo in the second one pixel further right and down.
 void draw_etched(const RECT& area, HPEN first, HPEN second, int colour) {
-    const RECT frame{area.left, area.top, area.right - 1, area.bottom - 1};
+    // A printer's pens are several dots wide: any closer, and the second line would wipe out the first.
+    const int line = printer_line_width();
+    const RECT frame{area.left, area.top, area.right - line, area.bottom - line};
     draw_frame(frame, first, colour);
-    upper_edge(second, inset(frame, 1), 0);
+    upper_edge(second, inset(frame, line), 0);
     lower_edge(second, area, 0);
 }
 

@@ -55,7 +55,6 @@ void print_panel_to_dc(const PrintPanelRequest& request) {
     const WindowDc screen{nullptr};
     const Restore job{print_job,
                       {.reference_dc = request.reference_dc ? request.reference_dc : screen.get(),
-
                        .screen_converters = unit_converters}};
     const Restore units{unit_converters, printer_converters};
     const Restore mode{drawing.print_mode, PrintMode::printing};

@@ -36,7 +36,8 @@ SplitLine split;
 
 int window_pixel_height(const Window& window) { return cell_scale(window).row_to_y(window[window_def::height]); }
 
-bool is_ruler(const Window& window) { return window[window_def::name].text().ends_with("rule"); }
+// The editor's "horzrule" and "vertrule".
+bool is_ruler(const Window& window) { return slice(window[window_def::name].text(), 4) == "rule"; }
 
 Window first_sibling_of(const Window& window) {
     for (const Window& other : all_windows())

@@ -154,6 +154,22 @@ TEST_F(HostedControls, AProgramsRecordGoesToTheLibraryOfItsField) {
     }
 }
 
+TEST_F(HostedControls, ASetCanAskForWaitingMessagesInEitherByteOrder) {
+    hosted("GRID");
+    display();
+    for (const bool high_byte_first : {false, true})
+        for (const bool pump : {false, true}) {
+            std::array<uint8_t, 1000> record{};
+            record[2 + high_byte_first] = 12;
+            record[16 + high_byte_first] = pump ? 0x40 : 0;
+            PostMessageA(window_handle(), WM_APP, 0, 0);
+            select_field(id_of("GRID"));
+            set_hosted_property(record.data());
+            MSG left;
+            EXPECT_EQ(PeekMessageA(&left, nullptr, WM_APP, WM_APP, PM_REMOVE) == 0, pump) << high_byte_first;
+        }
+}
+
 TEST_F(HostedControls, AnEventReachesTheProgramByName) {
     hosted("GRID");
     user().does([&] { post_user_request(window_handle(), UserRequest::control_event, MAKELPARAM(1001, 0x105)); });

@@ -14,6 +14,24 @@ std::string quarters(const TestBitmap& form, uint32_t left, uint32_t right, uint
 
 using Pictures = ImageTest;
 
+TEST_F(Pictures, RunLengthBitmapsArePainted) {
+    constexpr size_t file_size_at = 2, compression_at = 30, pixels_at = 54 + 2 * 4;
+    const auto encoded = [](int bits, uint32_t compression, uint16_t blue_run) {
+        std::string file = TestBitmap{16, 2, bits, {file_red, file_blue}}.plain(0).substr(0, pixels_at);
+        store<uint32_t>(as_writable_bytes(file), file_size_at, 0);
+        store<uint32_t>(as_writable_bytes(file), compression_at, compression);
+        return file + words({blue_run, 0, 0x0010, 0x0100});
+    };
+    write_file("runs8.bmp", encoded(8, BI_RLE8, 0x0110));
+    write_file("runs4.bmp", encoded(4, BI_RLE4, 0x1110));
+    for (const char* name : {"runs8.bmp", "runs4.bmp"}) image(name, {name});
+    display();
+    for (const char* name : {"runs8.bmp", "runs4.bmp"}) {
+        EXPECT_EQ(pixel(name, 15, 0), red) << name;
+        EXPECT_EQ(pixel(name, 15, 1), blue) << name;
+    }
+}
+
 TEST_F(Pictures, EveryDepthIsPaintedInEveryMode) {
     const std::vector<FileColour> table{file_red, file_green, file_blue};
     std::vector<FileColour> full_table = table;

@@ -1,4 +1,6 @@
 #include "controls/printing/forms_hooks.h"
+#include "core/fonts/fonts.h"
+#include "core/text/numbers.h"
 #include "tests/controls/images/image_fixture.h"
 #include "tests/controls/printing/sheet.h"
 #include "tests/support/outside_library.h"
@@ -162,6 +164,16 @@ TEST_F(Printing, TheTitleOfAFrameGetsAPrinterFontToo) {
     EXPECT_EQ(fonts_matched, 1);
 }
 
+TEST_F(Printing, TheTwoLinesOfAnEtchedFrameLieSideBySideOnPaper) {
+    PostScriptPrinter printer;
+    panel().group().frame("Goods").at(2, 2).size(30, 2);
+    const HDC page = printer.begin_page();
+    print({page});
+    printer.end_page(page);
+    EXPECT_TRUE(printer.has_printed("37 75 moveto"));
+    EXPECT_TRUE(printer.has_printed("40 78 lineto"));
+}
+
 TEST_F(Printing, MatchedFontsKeepTheWidthOfTheSampleAndLeaveNothingBehind) {
     std::vector<std::string> trace;
     install_outside_library("dlk.dll").log = [&](const char* line) { trace.emplace_back(line); };
@@ -183,6 +195,57 @@ TEST_F(Printing, MatchedFontsKeepTheWidthOfTheSampleAndLeaveNothingBehind) {
     EXPECT_EQ(trace[1].find("x=00"), std::string::npos) << "narrow letters are spread over their cells: " << trace[1];
     EXPECT_EQ(trace[3], trace[1]) << "the screen font has come back";
     EXPECT_EQ(owned_handle_count, handles);
+}
+
+TEST_F(Printing, ThePagesClipRegionReplacesTheCallersForTheTimeOfThePrint) {
+    configure("CLP", "1");
+    panel().label(" ").at(2, 2).size(2, 1).with(static_def::colr, on(red));
+    IntersectClipRect(sheet.dc(), 0, 0, 8, 8);
+    print({sheet.dc()});
+    EXPECT_FALSE(PtVisible(sheet.dc(), 20, 40));
+    SelectClipRgn(sheet.dc(), nullptr);
+    EXPECT_EQ(sheet.extent_of(red), (std::array{16, 32, 32, 48}));
+}
+
+// Ten letters of the fixed font, whose cells are 8 pixels wide.
+class FixedPitchPrinting : public Printing {
+protected:
+    int printed_width() {
+        std::string trace;
+        install_outside_library("dlk.dll").log = [&](const char* line) { trace = line; };
+        panel().label("Total").at(1, 1).with(static_def::font_id, font_id::fixed);
+        print({sheet.dc()});
+        const auto number = [&](const char* item) { return std::stoi(trace.substr(trace.rfind(item) + 2)); };
+        return number("t=") + 10 * number("x=");
+    }
+};
+
+TEST_F(FixedPitchPrinting, CanBeWidenedToTheCells) {
+    configure("FON", "0011");
+    EXPECT_EQ(printed_width(), 80);
+}
+
+TEST_F(FixedPitchPrinting, CanBeHeldToWholeDotsOfACoarserPrinter) {
+    configure("FON", "0001001");
+    configure("STR", "0123456789");
+    configure("DPI", "32");
+    EXPECT_EQ(printed_width(), 60) << "two dots of three pixels to a letter";
+}
+
+TEST_F(Printing, WrappedLinesCanKeepTheirDistancesOfTheScreen) {
+    configure("FON", "000000001");
+    panel().with(panel_def::cell_height_increment, 100);
+    panel()
+        .label(R"(x\n\n\n\n\n\n\n\n\c)" + format_number(on(red), 3) + "x")
+        .at(0, 1)
+        .size(9, 12)
+        .with(static_def::type, StaticType::multi_line);
+    print({sheet.dc()});
+    const WindowDc screen{nullptr};
+    const SelectedObject font{screen.get(), GetStockObject(DEFAULT_GUI_FONT)};
+    SIZE letter{};
+    GetTextExtentPoint32A(screen.get(), "x", 1, &letter);
+    EXPECT_EQ(sheet.extent_of(red)[1], 8 * letter.cy * 1700 / 1600);
 }
 
 TEST_F(Printing, ACaptureFieldPrintsAnotherWindowInsideItsRectangle) {
@@ -218,6 +281,14 @@ TEST_F(PrintScreen, PrintsTheNamedWindowAcrossThePageAndNothingForAnUnknownName)
     const std::string post_script = read_file(PostScriptPrinter::output);
     EXPECT_NE(post_script.find("%%Title: rn5t"), std::string::npos);
     EXPECT_NE(post_script.find("2329 1164 scale"), std::string::npos) << post_script.substr(0, 3000);
+}
+
+TEST_F(PrintScreen, PrintsTheWholeScreenWhenNoNameIsGiven) {
+    PostScriptPrinter printer;
+    user().does([] { answer_box(open_dialog(), IDOK); });
+    EXPECT_EQ(call_named(Function::print_screen, Name{}), rc::ok);
+    const int height = 2329 * GetSystemMetrics(SM_CYSCREEN) / GetSystemMetrics(SM_CXSCREEN);
+    EXPECT_TRUE(printer.has_printed("2329 " + std::to_string(height) + " scale"));
 }
 
 } // namespace

@@ -94,23 +94,55 @@ TEST_F(Outline, ABandReportsItsCellsAndThenEachMove) {
     EXPECT_FALSE(remove_outline());
 }
 
-TEST_F(Outline, TheSplitLineAboveASiblingMovesInStepsOfFourPixels) {
-    Conversation frame{"FRAME"};
-    frame.display();
-    Conversation below{"BELOW"};
-    panel().size(40, 8);
-    below.panel().size(40, 8);
-    for (Conversation* child : {&below, static_cast<Conversation*>(this)}) {
-        child->window_record().set(window_def::ownr_id, 1);
-        child->window_record().set(window_def::bor_type, WindowBorder::none);
-        child->window_record().set(window_def::row, child == &below ? 32 : 0);
-        child->window_record().set(window_def::col, 0);
-        child->display();
+TEST_F(Outline, ThePointerShowsWhatAPressWouldTakeHoldOf) {
+    const std::pair<POINT, LPCSTR> cases[] = {
+        {{79, 63}, IDC_SIZENWSE}, {{120, 63}, IDC_SIZENS},  {{161, 63}, IDC_SIZENESW}, {{161, 80}, IDC_SIZEWE},
+        {{120, 80}, IDC_ARROW},   {{79, 97}, IDC_SIZENESW}, {{200, 200}, IDC_ARROW}};
+    display();
+    toggle_outline(id_of("BOX"));
+    data().set(converse_data::capture_sw, CaptureMode::drag);
+    for (const auto& [point, shape] : cases) {
+        user().points_at(at(point.x, point.y)).presses(enter);
+        converse();
+        EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, shape)) << point.x << ' ' << point.y;
     }
-    user().points_at(at(200, 100));
+}
+
+// The window and a sibling, each 128 pixels high, one above the other.
+class SplitLine : public Outline {
+protected:
+    void stack(Conversation& upper) {
+        frame.display();
+        for (Conversation* child : {&sibling, static_cast<Conversation*>(this)}) {
+            child->panel().size(40, 8);
+            child->window_record().set(window_def::ownr_id, 1);
+            child->window_record().set(window_def::bor_type, WindowBorder::none);
+            child->window_record().set(window_def::row, child == &upper ? 0 : 32);
+            child->window_record().set(window_def::col, 0);
+            child->display();
+        }
+        user().points_at(at(200, 100));
+    }
+
+    Conversation frame{"FRAME"};
+    Conversation sibling{"SIBLING"};
+};
+
+TEST_F(SplitLine, AboveASiblingMovesInStepsOfFourPixels) {
+    stack(*this);
     drag_mouse({200, 127}, {200, 150});
     EXPECT_EQ(end_split_line_drag(), 20);
     EXPECT_FALSE(end_split_line_drag());
+}
+
+TEST_F(SplitLine, BelowASiblingIsDrawnInThatAndLeavesNoTrace) {
+    stack(sibling);
+    const auto under_line = [&] { return pixel_at(sibling.window_handle(), 200, 108); };
+    const COLORREF ground = under_line();
+    drag_mouse({200, 0}, {200, -23});
+    EXPECT_NE(under_line(), ground);
+    EXPECT_EQ(end_split_line_drag(), -20);
+    EXPECT_EQ(under_line(), ground);
 }
 
 } // namespace
