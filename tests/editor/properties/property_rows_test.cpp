@@ -1,4 +1,5 @@
 // Listing and applying rows, without the keyboard.
+#include "core/panels/edited_panel.h"
 #include "core/text/numbers.h"
 #include "editor/edited_panel/design_settings.h"
 #include "editor/items/definitions.h"
