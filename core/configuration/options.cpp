@@ -55,9 +55,8 @@ void read_screen_options(MainOptions& main) {
     main.toolbar_switch = config_switch("?TBF");
     main.current_field_colour = static_cast<uint8_t>(config_number("?CCO"));
     main.visual_styles = config_switch("?VST");
-    // The first bit is an older spelling of the second.
-    const int paste = config_number("?CUS");
-    main.custom_paste_flags = (paste & 0x01) ? (paste & ~0x01) | 0x02 : paste;
+    constexpr int copy_mode_bits = 0x03; // the first is an older spelling of the second
+    main.custom_copy_mode = (config_number("?CUS") & copy_mode_bits) != 0;
 }
 
 int read_language_number() {

@@ -45,7 +45,7 @@ struct MainOptions {
     uint8_t euro_code = 0;                     // "?EUR"; 0: none
     uint8_t current_field_colour = 0;          // "?CCO"; 0: none
     bool visual_styles = false;                // "?VST"
-    int custom_paste_flags = 0;                // "?CUS"
+    bool custom_copy_mode = false;             // "?CUS"
 };
 
 void read_main_options();
@@ -54,7 +54,7 @@ const MainOptions& main_options();
 inline bool has_decimal_option(int bit) { return (main_options().decimal_options & bit) != 0; }
 inline bool has_ibm_flag(int bit) { return (main_options().ibm_flags & bit) != 0; }
 // "?CUS": custom fields have an edit menu that offers Cut, copies whole columns and pastes lines as they are.
-inline bool is_custom_copy_mode() { return (main_options().custom_paste_flags & 0x02) != 0; }
+inline bool is_custom_copy_mode() { return main_options().custom_copy_mode; }
 inline char decimal_point_char() { return main_options().decimal_point; }
 
 int language_number();

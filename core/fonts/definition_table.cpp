@@ -23,6 +23,7 @@ struct TableState {
     bool loading = false;
     bool unloading = false;
     std::set<DefinitionTable> deleted_from; // since they were loaded
+    std::set<DefinitionTable> not_read;     // the fonts file refused, so it holds entries that these lack
 };
 
 TableState tables;
@@ -95,13 +96,16 @@ Bytes load_font_table(DefinitionTable table) {
     if (sub_table(table).empty() && !tables.unloading) {
         if (tables.loading) debug_dump_write(as_bytes("fntrd\r\n"));
         const Restore loading{tables.loading, true};
-        replace_font_table(table, read_fonts_record(record_key(table)));
+        const FontsRecord stored = read_fonts_record(record_key(table));
+        replace_font_table(table, stored.bytes);
+        if (stored.file_refused) tables.not_read.insert(table);
     }
     return slice(sub_table(table), number_size);
 }
 
 bool replace_font_table(DefinitionTable table, ConstBytes record) {
     tables.deleted_from.erase(table);
+    tables.not_read.erase(table);
     std::optional<std::vector<TableEntry>> entries = split_table_record(record);
     if (entries && table == DefinitionTable::fonts) std::ranges::for_each(*entries, prepare_font_entry);
     put_entries(table, entries.value_or(std::vector<TableEntry>{}));
@@ -162,8 +166,9 @@ ReturnCode write_font_table(DefinitionTable table) {
     const std::vector<TableEntry> entries = copy_entries(table);
     // An empty table is written only over entries that were deleted. One that was loaded empty, from a file that was
     // in use or has been filled since, must not wipe what is stored.
-    if (entries.empty() && (!tables.deleted_from.contains(table) || read_fonts_record(record_key(table)).empty()))
+    if (entries.empty() && (!tables.deleted_from.contains(table) || read_fonts_record(record_key(table)).bytes.empty()))
         return rc::ok;
+    if (tables.not_read.contains(table)) return rc::cannot;
     return write_fonts_record(record_key(table), join_table_record(entries));
 }
 

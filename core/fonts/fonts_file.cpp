@@ -27,12 +27,14 @@ std::shared_ptr<PanelFile> create_fonts_file(Name key_to_write, OpenMode mode) {
 
 } // namespace
 
-std::vector<uint8_t> read_fonts_record(Name key) {
+FontsRecord read_fonts_record(Name key) {
     const std::string name = fonts_file_name();
     std::shared_ptr<PanelFile> file = use_file(name);
-    if (!file && find_file_searched(name)) file = use_file(name);
+    const bool is_there = file || find_file_searched(name);
+    if (!file && is_there) file = use_file(name);
+    const bool refused = is_there && !file;
     if (!file) file = use_file(standby_file_name());
-    return file ? file->read(key) : std::vector<uint8_t>{};
+    return {file ? file->read(key) : std::vector<uint8_t>{}, refused};
 }
 
 ReturnCode write_fonts_record(Name key, ConstBytes record) {

@@ -13,8 +13,12 @@ namespace wyn {
 inline constexpr Name font_table_key{"fontsrec"};
 inline constexpr Name colour_table_key{"colorrec"};
 
-// Empty when there is no such file or record.
-std::vector<uint8_t> read_fonts_record(Name key);
+struct FontsRecord {
+    std::vector<uint8_t> bytes; // empty when there is no such file or record
+    bool file_refused = false;  // the file is there, but damaged or in use
+};
+
+FontsRecord read_fonts_record(Name key);
 ReturnCode write_fonts_record(Name key, ConstBytes record);
 
 } // namespace wyn

@@ -24,7 +24,13 @@ std::atomic<DWORD> last_progress = GetTickCount();
     for (int depth = 0; depth < deepest_stack && context.Rip != 0; ++depth) {
         DWORD64 module = 0;
         RUNTIME_FUNCTION* function = RtlLookupFunctionEntry(context.Rip, &module, nullptr);
-        if (function == nullptr) break;
+        if (function == nullptr) {
+            if (depth > 0) break;
+            // A thread that waits stands in a system call, which has no frame.
+            context.Rip = *reinterpret_cast<const DWORD64*>(context.Rsp);
+            context.Rsp += sizeof context.Rip;
+            continue;
+        }
         if (module == program) std::printf("%s 0x%llx", printed++ % 12 == 0 ? "\nstack:" : "", context.Rip);
         void* handler_data = nullptr;
         DWORD64 frame = 0;

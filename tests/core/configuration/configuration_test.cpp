@@ -86,7 +86,7 @@ TEST_F(Configuration, OnlyTheFontOptionsAreReadASecondTime) {
     EXPECT_EQ(options.ibm_flags, 9);
     EXPECT_FALSE(options.century_cutoff);
     EXPECT_EQ(options.euro_code, 0);
-    EXPECT_EQ(options.custom_paste_flags, 6);
+    EXPECT_TRUE(options.custom_copy_mode);
 }
 
 TEST_F(Configuration, TheUsersLanguageChoosesTheDateFormat) {

@@ -133,6 +133,8 @@ TEST_F(FontTables, ATableThatCouldNotBeReadDoesNotWipeTheStoredOne) {
         EXPECT_EQ(face_of(1), "(absent)");
     }
     call(Function::write_fonts);
+    define(font("Tahoma", 16));
+    EXPECT_EQ(call(Function::write_fonts), rc::cannot);
     call(Function::end_session);
     EXPECT_EQ(face_of(1), "Arial");
 }
