@@ -8,6 +8,7 @@
 #include "windows/context/drawing.h"
 #include "wyn/records/field_def.h"
 #include "wyn/records/repeat_def.h"
+#include "windows/context/handles.h"
 
 namespace wyn {
 namespace {
@@ -49,7 +50,7 @@ RECT control_outline(POINT origin, bool thin) {
     if (kind == ControlKind::combo_box || !GetWindowRect(field_control_handle(), &control)) return {};
     const int margin = kind == ControlKind::entry || kind == ControlKind::list_box ? 4 : -2;
     const POINT offset = outline_offset(kind, thin);
-    RECT area{0, 0, control.right - control.left + margin, control.bottom - control.top + margin};
+    RECT area{0, 0, width_of(control) + margin, height_of(control) + margin};
     OffsetRect(&area, origin.x + offset.x, origin.y + offset.y);
     const bool aligned = thin && current.field[field_def::height] == 0 && combo_alignment_height() != 0;
     return aligned ? with_height(area, combo_alignment_height() + 2) : area;

@@ -22,6 +22,13 @@ LRESULT CALLBACK run_filter(HWND control, UINT message, WPARAM w, LPARAM l, UINT
     return DefSubclassProc(control, message, w, l);
 }
 
+// Only some themed controls ask for WM_MOUSELEAVE themselves.
+void start_control_hint(HWND control) {
+    TRACKMOUSEEVENT leaving{sizeof leaving, TME_LEAVE, control, 0};
+    TrackMouseEvent(&leaving);
+    start_hint(control, HintCapture::none);
+}
+
 std::optional<LRESULT> hint_subclass_handler(HWND control, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_TIMER:
@@ -29,10 +36,13 @@ std::optional<LRESULT> hint_subclass_handler(HWND control, UINT message, WPARAM 
         break;
     case WM_MOUSEMOVE:
         if (is_capture_window(GetParent(control))) track_mouse_drag(GetParent(control), w, l);
-        else if (hint.state == HintState::idle) start_hint(control, HintCapture::none);
+        else if (hint.state == HintState::idle) start_control_hint(control);
         break;
     case WM_LBUTTONDOWN: cancel_hint(HintEnd::suppress); break;
     case WM_MOUSELEAVE: cancel_hint(HintEnd::pointer_moved); break;
+    case WM_DESTROY:
+        if (hint.field_window == control) cancel_hint(HintEnd::plain);
+        break;
     }
     return std::nullopt;
 }

@@ -17,7 +17,7 @@ void create_edit_control();
 enum class ControlText {
     trimmed, // shown without its trailing blanks
     exact,   // trailing blanks included
-    whole,   // a multi-line text that is not the program's: nothing is cut or translated
+    whole,   // a multi-line text that is not the program's: nothing is cut
 };
 // Also for the edit part of a combo box.
 void set_control_text(std::string_view text, ControlText form = ControlText::trimmed);

@@ -52,7 +52,7 @@ ControlPlace field_control_place(const Field& field, int default_height) {
     const RECT area = cell_rectangle(field.panel()[panel_def::row] + field[field_def::row],
                                      field.panel()[panel_def::col] + field[field_def::col], field[field_def::width],
                                      height != 0 ? height : pixels_as_tenths(default_height));
-    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+    return {area.left, area.top, width_of(area), height_of(area)};
 }
 
 int field_control_id(bool coloured) {

@@ -86,10 +86,7 @@ void overfill_for_a_moment(int height) {
 
 // A list of whole items that is lower than one of them shrinks to nothing.
 void grow_to_one_item(HWND list, const ControlPlace& place) {
-    const auto too_low = [&] {
-        const RECT area = window_rect_in(list, window_handle());
-        return area.bottom - area.top < item_height();
-    };
+    const auto too_low = [&] { return height_of(window_rect_in(list, window_handle())) < item_height(); };
     const int ample_height = 2 * item_height() + horizontal_scroll_height();
     for (int height = place.height + 1; height <= ample_height && too_low(); ++height)
         MoveWindow(list, place.x, place.y, place.width, height, FALSE);

@@ -1,15 +1,10 @@
 #include "controls/field_controls/list_items.h"
 
-#include "core/text/measure_text.h"
+#include "core/text/text.h"
 #include "wyn/bytes.h"
 
 namespace wyn {
 namespace {
-
-std::string_view without_trailing_blanks(std::string_view text) {
-    const TextExtent extent = measure_trimmed_text(text);
-    return text.substr(0, as_size(extent.leading + extent.length));
-}
 
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
@@ -25,7 +20,7 @@ std::vector<std::string_view> split_items(std::string_view value, int item_lengt
     const size_t length = as_size(item_length);
     if (length == 0) return items;
     for (; value.size() >= length; value.remove_prefix(length)) items.push_back(value.substr(0, length));
-    if (const std::string_view rest = without_trailing_blanks(value); !rest.empty()) items.push_back(rest);
+    if (const std::string_view rest = trimmed(value); !rest.empty()) items.push_back(rest);
     return items;
 }
 
@@ -35,7 +30,7 @@ std::vector<std::string_view> last_item_of(std::string_view value, int item_leng
     return split_items(value.substr((value.size() - 1) / length * length), item_length);
 }
 
-std::string blanks_to_tabs(std::string_view item) { return replace_all(without_trailing_blanks(item), "  ", "\t"); }
+std::string blanks_to_tabs(std::string_view item) { return replace_all(trimmed(item), "  ", "\t"); }
 
 std::string tabs_to_blanks(std::string_view item) { return replace_all(item, "\t", "  "); }
 

@@ -105,9 +105,6 @@ public:
     }
 
 private:
-    int area_width() const { return area_.right - area_.left; }
-    int area_height() const { return area_.bottom - area_.top; }
-
     void inset_by_border() {
         if (run_.border() == Border::old_3d) {
             ++area_.right;
@@ -138,9 +135,9 @@ private:
             constexpr int right_angle_squared = 90 * 90;
             return static_cast<int>(height * (right_angle_squared - angle * angle) / right_angle_squared);
         };
-        const POINT move = degrees <= 90    ? POINT{0, area_height() - lean(degrees)}
-                           : degrees <= 180 ? POINT{area_width() - lean(degrees - 90), area_height()}
-                           : degrees <= 270 ? POINT{area_width(), lean(degrees - 180)}
+        const POINT move = degrees <= 90    ? POINT{0, height_of(area_) - lean(degrees)}
+                           : degrees <= 180 ? POINT{width_of(area_) - lean(degrees - 90), height_of(area_)}
+                           : degrees <= 270 ? POINT{width_of(area_), lean(degrees - 180)}
                                             : POINT{lean(degrees - 270), 0};
         offset_.x += move.x;
         offset_.y += move.y;
@@ -181,10 +178,10 @@ private:
 
     void write_line(UINT options) {
         std::vector<int> advances;
-        if (justification() != Justify::none) offset_.x += justify_text_offset(text_, area_width() - offset_.x);
+        if (justification() != Justify::none) offset_.x += justify_text_offset(text_, width_of(area_) - offset_.x);
         else if (current_font[font_def::character_extra] != 0) advances = spread_character_extra(text_);
         if (justification() == Justify::centre_vertically)
-            offset_.y += centre_text_vertically(area_height() - offset_.y);
+            offset_.y += centre_text_vertically(height_of(area_) - offset_.y);
         if (!advances.empty()) SetTextCharacterExtra(dc_, 0);
         ExtTextOutW(dc_, corner_.x + offset_.x, corner_.y + offset_.y, options, &area_, text_.data(),
                     static_cast<UINT>(text_.size()), advances.empty() ? nullptr : advances.data());
@@ -204,11 +201,11 @@ private:
         const int width = text_measuring.measured_block_width;
         if (justification() == Justify::right) block.left = block.right - width - 1;
         if (justification() == Justify::centre || justification() == Justify::centre_vertically) {
-            block.left += (area_width() - width) / 2;
+            block.left += (width_of(area_) - width) / 2;
             block.right = block.left + width + 1;
         }
         if (justification() == Justify::centre_vertically)
-            block.top += (area_height() - text_measuring.measured_block_height) / 2;
+            block.top += (height_of(area_) - text_measuring.measured_block_height) / 2;
         return block;
     }
 

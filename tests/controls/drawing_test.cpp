@@ -249,5 +249,13 @@ TEST_F(Drawing, ADeletedGroupLeavesNoTraceOfItsFrameOrTitle) {
     EXPECT_EQ(ink_in(around, pixel(0, 0)).right, 0);
 }
 
+TEST_F(Drawing, ADesignCellWidthGivesEachXAWholeCell) {
+    configure("OCW", "8");
+    panel().with(panel_def::colr, define_colour(black, white));
+    block(0, colr::standard, "xxxxx").with(static_def::font_id, define_font("System", 14, 16));
+    display();
+    EXPECT_NEAR(ink_in({0, 0, 80, 16}, white).right, 4 * 14 + 7, 3);
+}
+
 } // namespace
 } // namespace wyn::test

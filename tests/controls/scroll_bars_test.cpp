@@ -71,5 +71,39 @@ TEST_F(ScrollBarField, TheWindowsOwnBarScrollsThePanelAndTakesTheCursorAlong) {
     EXPECT_EQ(data()[converse_data::last_fld_id], id_of("LOW"));
 }
 
+TEST_F(ScrollBarField, SharesTheCornerOfTheFrameWithTheGroupsOtherBar) {
+    RepeatBuilder& group = table("A", "BAR", 2).at(2, 2).size(12, 4).with(repeat_def::bor_type, Border::standard);
+    panel().field("BAR").size(2, 4);
+    FieldBuilder& across = panel().add_field(ControlKind::horizontal_scroll_bar, "ACROSS").at(5, 2).size(12, 1);
+    group.with(repeat_def::hor_bar_id, across.display_only().id());
+    display();
+    const auto sides = [&](const char* name) {
+        const RECT bar = rectangle(name);
+        return std::array{bar.left, bar.top, bar.right, bar.bottom};
+    };
+    EXPECT_EQ(sides("BAR"), (std::array<LONG, 4>{99, 26, 115, 88}));
+    EXPECT_EQ(sides("ACROSS"), (std::array<LONG, 4>{14, 87, 100, 103}));
+}
+
+TEST_F(ScrollBarField, OfAnotherWindowMovesOnlyWhenTheProgramAllowsASwitch) {
+    table("A", "BAR", 2);
+    for (int row = 1; row <= 9; ++row) set_value("A", std::to_string(row), row);
+    display();
+    Conversation other{"OTHER"};
+    other.panel().size(20, 5).entry("B");
+    user().does(scrolling("BAR", SB_LINEDOWN)).presses(enter);
+    EXPECT_EQ(other.converse(), key::enter);
+    EXPECT_EQ(text_of(control("A")), "1");
+
+    other.data().set(converse_data::switch_sw, SwitchMode::report);
+    user().does(scrolling("BAR", SB_LINEDOWN));
+    EXPECT_EQ(other.converse(), key::switch_window);
+    EXPECT_EQ(other.data()[converse_data::next_panel], Name{"MAIN"});
+    EXPECT_EQ(other.data()[converse_data::next_vert], 0);
+    call_named(Function::activate_window, "MAIN");
+    user().does([&] { EXPECT_EQ(text_of(control("A")), "2"); }).presses(enter);
+    converse();
+}
+
 } // namespace
 } // namespace wyn::test

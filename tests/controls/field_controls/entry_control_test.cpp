@@ -151,5 +151,29 @@ TEST_F(EntryControl, TransparentWindowedStaticsOfEveryRowComeBackAfterAChange) {
     }
 }
 
+TEST_F(EntryControl, CanBeAsHighAsTheComboBoxesBesideIt) {
+    configure("ALN", "-4");
+    panel().combo_box("COMBO", {"a"}).with(field_def::font_id, -4);
+    panel().entry("BOXED").at(8, 2);
+    panel().entry("THIN").at(11, 2).with(field_def::bor_type, Border::thin_3d);
+    panel().entry("FLAT").at(14, 2).with(field_def::bor_type, Border::flat);
+    panel().entry("OWN").at(17, 2).size(10, 3);
+    display();
+    const auto height = [&](const char* name) { return rectangle(name).bottom - rectangle(name).top; };
+    const int combo = height("COMBO");
+    EXPECT_EQ(std::tuple(height("BOXED"), height("THIN"), height("FLAT"), height("OWN")),
+              std::tuple(combo + 2, combo - 2, combo + 1, 48));
+    EXPECT_EQ(rectangle("BOXED").left, 15);
+}
+
+TEST_F(EntryControl, CanHaveItsScrollBarOutsideItsWidth) {
+    configure("OSB", "1");
+    panel().entry("BAR").at(1, 0).size(10, 3).with(field_def::curs_skip, Usage::multi_scroll);
+    panel().entry("NONE").at(5, 0).size(10, 3).with(field_def::curs_skip, Usage::multi_line);
+    display();
+    EXPECT_EQ(rectangle("BAR").right, 80 + GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(rectangle("NONE").right, 80);
+}
+
 } // namespace
 } // namespace wyn::test

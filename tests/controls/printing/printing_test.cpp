@@ -3,6 +3,7 @@
 #include "core/text/numbers.h"
 #include "tests/controls/images/image_fixture.h"
 #include "tests/controls/printing/sheet.h"
+#include "tests/support/looks.h"
 #include "tests/support/outside_library.h"
 #include "tests/support/printer.h"
 #include "windows/owners.h"
@@ -67,6 +68,16 @@ TEST_F(Printing, PutsFieldsAtTheirPixelsAndMakesNoControls) {
     EXPECT_TRUE(left >= 24 && top >= 32 && top < 48 && bottom > 144 && bottom <= 160)
         << left << ' ' << top << ' ' << bottom;
     EXPECT_EQ(control("ENTRY"), nullptr);
+}
+
+TEST_F(Printing, ABoxedFieldGetsItsBorderAndATransparentTextItsInk) {
+    window_record().set(window_def::use_3d_effects, false);
+    panel().entry("BOXED").at(2, 3).size(10).with(field_def::colr, on(red));
+    panel().label("HHHH").at(6, 3).with(static_def::colr, define_transparent_colour(blue));
+    print({sheet.dc()});
+    EXPECT_EQ(sheet.extent_of(black), (std::array{24, 32, 104, 56}));
+    EXPECT_EQ(sheet.extent_of(red), (std::array{25, 33, 103, 55}));
+    EXPECT_NEAR(sheet.extent_of(blue)[1], 100, 4);
 }
 
 TEST_F(Printing, TakesTheOriginOfTheRequestAndThePanelsHeightIncrement) {

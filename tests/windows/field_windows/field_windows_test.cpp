@@ -135,5 +135,23 @@ TEST_F(FieldWindows, AReturnHintTellsTheProgramOfThePointerInstead) {
     EXPECT_EQ(hint_window(), nullptr);
 }
 
+TEST_F(FieldWindows, TheHintOfAControlGoesWithThePointerOrTheControl) {
+    configure("HIN", "0");
+    const auto hinted = [](FieldBuilder& field) { field.with(field_def::message_as_hint).with(field_def::msg_text, "Hint"); };
+    panel().entry("PLAIN");
+    hinted(panel().entry("ENTRY"));
+    hinted(panel().entry("STATIC").with(field_def::windowed_static).display_only());
+    hinted(panel().list_box("LIST", {"a", "b"}));
+    for (const char* name : {"ENTRY", "STATIC", "LIST"}) {
+        user().points_at(on(name)).waits_until([&] { return hint_window() != nullptr; });
+        user().points_at(on("PLAIN")).waits_until([&] { return hint_window() == nullptr; });
+    }
+    user().points_at(on("ENTRY")).waits_until([&] { return hint_window() != nullptr; });
+    user().does([&] { PostMessageA(window_handle(), WM_CLOSE, 0, 0); });
+    converse();
+    call(Function::delete_field, panel().field("ENTRY").record());
+    EXPECT_EQ(hint_window(), nullptr);
+}
+
 } // namespace
 } // namespace wyn::test
