@@ -6,9 +6,9 @@
 #include "core/window_table/unit_converters.h"
 #include "core/window_table/window_hooks.h"
 #include "windows/context/drawing.h"
+#include "windows/context/handles.h"
 #include "wyn/records/field_def.h"
 #include "wyn/records/repeat_def.h"
-#include "windows/context/handles.h"
 
 namespace wyn {
 namespace {

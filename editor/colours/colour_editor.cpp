@@ -18,6 +18,7 @@ constexpr Layout colour_work_layout{{8, color_def::entry_num_len, 24, colour_pan
 
 // The colour last edited or previewed.
 RecordBuffer colour_work_record{colour_work_layout};
+bool work_colour_loaded = false;
 
 struct EntryField {
     ColourEntry entry;
@@ -34,6 +35,7 @@ constexpr std::array<EntryField, 3> entry_fields{{
 RecordView work_group(Text group) { return color_def::fg_bg(colour_work_record, group); }
 
 void load_work_colour(int number) {
+    work_colour_loaded = true;
     colour_work_record = RecordBuffer{colour_work_layout};
     colour_work_record.set(color_def::id, number);
     if (number != 0) {
@@ -161,6 +163,8 @@ bool delete_colour_entry(int number) {
 namespace wyn {
 
 ConstBytes get_preview_colour_name(char side) {
+    // The empty record would draw its text in the colour of its background.
+    if (!editor::work_colour_loaded) return {};
     const Text group = side == 'f' ? color_def::foreground : color_def::background;
     editor::work_group(group).set(color_def::num, 0);
     return slice(editor::colour_work_record.part(Part::character), group.offset);

@@ -72,7 +72,12 @@ TEST_F(Printing, PutsFieldsAtTheirPixelsAndMakesNoControls) {
 
 TEST_F(Printing, ABoxedFieldGetsItsBorderAndATransparentTextItsInk) {
     window_record().set(window_def::use_3d_effects, false);
-    panel().entry("BOXED").at(2, 3).size(10).with(field_def::colr, on(red));
+    panel()
+        .custom("BOXED")
+        .at(2, 3)
+        .size(10)
+        .with(field_def::bor_type, Border::standard)
+        .with(field_def::colr, on(red));
     panel().label("HHHH").at(6, 3).with(static_def::colr, define_transparent_colour(blue));
     print({sheet.dc()});
     EXPECT_EQ(sheet.extent_of(black), (std::array{24, 32, 104, 56}));

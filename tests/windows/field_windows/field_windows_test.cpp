@@ -137,7 +137,9 @@ TEST_F(FieldWindows, AReturnHintTellsTheProgramOfThePointerInstead) {
 
 TEST_F(FieldWindows, TheHintOfAControlGoesWithThePointerOrTheControl) {
     configure("HIN", "0");
-    const auto hinted = [](FieldBuilder& field) { field.with(field_def::message_as_hint).with(field_def::msg_text, "Hint"); };
+    const auto hinted = [](FieldBuilder& field) {
+        field.with(field_def::message_as_hint).with(field_def::msg_text, "Hint");
+    };
     panel().entry("PLAIN");
     hinted(panel().entry("ENTRY"));
     hinted(panel().entry("STATIC").with(field_def::windowed_static).display_only());
