@@ -3,7 +3,9 @@
 #include "tests/support/editor_test.h"
 #include "tests/support/watchdog.h"
 
+#include <atomic>
 #include <random>
+#include <thread>
 
 namespace wyn::test {
 namespace {
@@ -128,7 +130,17 @@ void survive(const std::vector<int>& menu_ids, const std::function<void()>& prog
         return;
     }
     CarelessUser careless{menu_ids};
-    user().keeps_doing([&] { careless.act(); });
+    static std::atomic<bool> acted = false;
+    user().keeps_doing([&] {
+        acted = true;
+        careless.act();
+    });
+    // Scroll bars follow the mouse in a loop of Windows' own, in which the user gets no turn. One that has missed
+    // the button's release waits for the next.
+    std::thread{[desktop = GetThreadDesktop(GetCurrentThreadId())] {
+        for (SetThreadDesktop(desktop);; Sleep(2000))
+            if (!acted.exchange(false)) release_button(Button::left);
+    }}.detach();
     while (!testing::Test::HasFailure()) program();
 }
 
