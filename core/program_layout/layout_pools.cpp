@@ -23,6 +23,11 @@ PooledName* LayoutPools::entry_for(const Field& field) {
     return name.empty() ? nullptr : &names.emplace_back(PooledName{std::string{name}});
 }
 
+LayoutPools pools_asked_for_by(const Panel& main_panel) {
+    return {.share_offsets = main_panel[panel_def::same_offset_for_duplicates],
+            .share_numbers = main_panel[panel_def::same_number_for_duplicates]};
+}
+
 std::optional<int> user_subscript(const Field& field) { return user_key_of(field).subscript; }
 
 } // namespace wyn

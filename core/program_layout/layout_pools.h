@@ -25,6 +25,10 @@ struct LayoutPools {
     PooledName* entry_for(const Field& field);
 };
 
+// The main panel of a set says whether fields of one name share a place. Saving and generating both go by this, so
+// that the stored panel agrees with its copy file.
+LayoutPools pools_asked_for_by(const Panel& main_panel);
+
 // The subscript in the field's USER text, on a panel that lets that text name program data.
 std::optional<int> user_subscript(const Field& field);
 

@@ -112,19 +112,19 @@ bool write_edited_panel(Name name) {
     return true;
 }
 
-void lay_out_program_data(int32_t first_offset, int32_t first_number) {
+void lay_out_program_data(int32_t first_offset, int32_t first_number, LayoutPools& pools) {
     call_api_function(Function::activate_panel, session.edit_target_name);
-    layout_program_offsets(first_offset);
-    layout_program_numbers(first_number);
+    layout_program_offsets(first_offset, &pools);
+    layout_program_numbers(first_number, &pools);
     read_edit_panel_def(session.edit_target_name);
 }
 
 // Its fields follow the panel's in the program's data.
-bool write_edited_toolbar(Name name) {
+bool write_edited_toolbar(Name name, LayoutPools& pools) {
     const int32_t panel_length = panel_program_length();
     const int32_t panel_count = panel_program_count();
     switch_edit_target(EditTarget::toolbar, true);
-    lay_out_program_data(panel_length, panel_count + 1);
+    lay_out_program_data(panel_length, panel_count + 1, pools);
     const bool written = write_edited_panel(name);
     switch_edit_target(EditTarget::panel, true);
     return written;
@@ -134,9 +134,10 @@ bool write_edited_toolbar(Name name) {
 bool write_records(const RecordNames& names) {
     if (names.menu.given() && !write_edited_menu(names.menu)) return false;
     focus_edit_window();
-    lay_out_program_data(0, 1);
+    LayoutPools pools = pools_asked_for_by(loaded_panel(session.edit_target_name));
+    lay_out_program_data(0, 1, pools);
     if (names.toolbar.given()) {
-        if (!write_edited_toolbar(names.toolbar)) return false;
+        if (!write_edited_toolbar(names.toolbar, pools)) return false;
         session.panel.set(panel_def::toolbar_name, names.toolbar);
     }
     return write_edited_panel(names.panel);

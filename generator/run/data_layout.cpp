@@ -6,13 +6,8 @@
 #include "core/text/text.h"
 #include "editor/help/messages.h"
 #include "generator/run/panel_reading.h"
-#include "wyn/records/panel_def.h"
 
 namespace wyn::generator {
-
-DataLayout::DataLayout(const Panel& main_panel)
-    : pools_{.share_offsets = main_panel[panel_def::same_offset_for_duplicates],
-             .share_numbers = main_panel[panel_def::same_number_for_duplicates]} {}
 
 void DataLayout::add_current_panel() {
     settle_data_lengths();

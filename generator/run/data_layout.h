@@ -7,8 +7,7 @@ namespace wyn::generator {
 
 class DataLayout {
 public:
-    // The main panel says whether fields of one name share a place.
-    explicit DataLayout(const Panel& main_panel);
+    explicit DataLayout(const Panel& main_panel) : pools_{pools_asked_for_by(main_panel)} {}
 
     void add_current_panel();
     // Those of the current panel, depth first. Each is written to the user's file.

@@ -2,13 +2,14 @@
 
 #include "core/configuration/configuration.h"
 #include "core/configuration/options.h"
-#include "core/containers/subpanels.h"
 #include "core/files/search_path.h"
 #include "core/fonts/definition_table.h"
 #include "core/trace/dump_file.h"
 #include "editor/help/messages.h"
 #include "editor/session/editor_state.h"
 #include "generator/run/panel_reading.h"
+#include "wyn/records/field_def.h"
+#include "wyn/records/panel_def.h"
 
 namespace wyn::generator {
 namespace {
@@ -25,6 +26,21 @@ bool user_allows_overwriting(std::string_view name) {
                                        MessageButtons::yes_no_default_no) == MessageReply::yes;
 }
 
+// As a running container would look for the key. The editor has none of the subpanels in memory, so they are read.
+std::optional<Name> search_stored_subpanels(const PanelSnapshot& panel, int key, std::vector<Name>& searched) {
+    searched.push_back(panel.definition[panel_def::name]);
+    for (const FieldSnapshot& field : panel.fields) {
+        if (!field.subpanel) continue;
+        if (field.definition[field_def::help_key] == key) return field.subpanel;
+        const bool shares_the_window = field.definition[field_def::curs_skip] == Usage::subpanel_on_demand;
+        if (!shares_the_window || std::ranges::count(searched, *field.subpanel) != 0) continue;
+        const std::optional<PanelSnapshot> subpanel = snapshot_of_stored_panel(*field.subpanel, *field.subpanel);
+        if (const auto found = subpanel ? search_stored_subpanels(*subpanel, key, searched) : std::nullopt)
+            return found;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<PanelSnapshot> EditorHost::subpanel(Name name) { return snapshot_of_stored_panel(name, name); }
@@ -38,7 +54,9 @@ PanelSnapshot EditorHost::with_static_texts(const PanelSnapshot& panel, const St
 }
 
 std::optional<Name> EditorHost::subpanel_for_key(int key) {
-    return container_window_id_ != 0 ? find_subpanel_by_key(key, container_window_id_) : std::nullopt;
+    if (!edited_panel_.definition[panel_def::container]) return std::nullopt;
+    std::vector<Name> searched;
+    return search_stored_subpanels(edited_panel_, key, searched);
 }
 
 Definition EditorHost::font(int id) { return Definition{find_table_entry(DefinitionTable::fonts, id)}; }

@@ -9,9 +9,8 @@ namespace wyn::generator {
 
 class EditorHost final : public Host {
 public:
-    // The window id is 0 unless the edited panel is a container.
-    EditorHost(Progress& progress, std::optional<PanelSnapshot> toolbar, int container_window_id)
-        : progress_{progress}, toolbar_{std::move(toolbar)}, container_window_id_{container_window_id} {}
+    EditorHost(Progress& progress, const PanelSnapshot& edited_panel, std::optional<PanelSnapshot> toolbar)
+        : progress_{progress}, edited_panel_{edited_panel}, toolbar_{std::move(toolbar)} {}
 
     std::optional<PanelSnapshot> edited_toolbar() override { return toolbar_; }
     std::optional<PanelSnapshot> subpanel(Name name) override;
@@ -40,8 +39,8 @@ private:
     bool give_up_target();
 
     Progress& progress_;
+    const PanelSnapshot& edited_panel_;
     std::optional<PanelSnapshot> toolbar_;
-    int container_window_id_;
     File target_file_;
     std::string target_name_;
 };

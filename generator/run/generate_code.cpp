@@ -66,7 +66,7 @@ void expand_for_edited_panel(std::string_view template_text, Progress& progress)
     turn_to(EditTarget::panel);
     if (saves_subpanels) layout.add_subpanels();
 
-    EditorHost host{progress, std::move(toolbar), is_container ? current.window[window_def::window_id] : 0};
+    EditorHost host{progress, panel, std::move(toolbar)};
     if (expand_template(template_text, panel, host, user_variables) == Outcome::nested_too_deeply)
         editor::show_editor_message("Template is nested too deeply", editor::current_template_name, MessageIcon::stop);
 }

@@ -4,6 +4,7 @@
 #include "core/window_table/window_table.h"
 #include "editor/windows/editor_windows.h"
 #include "fields/records/field_text.h"
+#include "formsfront/chosen_printer.h"
 #include "formsfront/forms_editor.h"
 #include "formsfront/page_setup_panel.h"
 #include "tests/controls/images/test_bitmaps.h"
@@ -135,6 +136,12 @@ TEST_F(FormsEditor, EveryTestPrintIsAWholeJobOnTheChosenPrinter) {
 TEST_F(FormsEditor, ATestPrintWithoutAPrinterSaysNothing) {
     reserve_shared_services();
     chooses(menu_id::test_print);
+    run(Form::changed);
+}
+
+TEST_F(FormsEditor, SaysSoWhenThePageCannotBePrinted) {
+    forms::keep_printer_context(CreateCompatibleDC(nullptr)); // on which no document can begin
+    chooses(menu_id::test_print).answers_box("Error printing page", IDOK, "Forms editor");
     run(Form::changed);
 }
 

@@ -6,6 +6,11 @@
 #include "generator/import/copy_file_records.h"
 #include "generator/run/generator_panels.h"
 #include "tests/support/editor_test.h"
+#include "tests/support/looks.h"
+
+#include <dlgs.h>
+
+#include <thread>
 
 namespace wyn::test {
 namespace {
@@ -82,6 +87,80 @@ TEST_F(Generation, SaysWhatIsWrongAndGoesOn) {
     EXPECT_EQ(read_file("next.txt"), "kept$");
     EXPECT_EQ(read_file("deep.txt"), "begun\n");
     EXPECT_EQ(editor::current_template_name, "own.cbx");
+    expect_the_editor_back();
+}
+
+TEST_F(Generation, SavingAfterwardsKeepsThePlacesThatNamesakesShare) {
+    panel().with(panel_def::same_offset_for_duplicates).with(panel_def::same_number_for_duplicates);
+    panel().with(panel_def::toolbar_name, Name{"$tbar001"});
+    panel().entry("KEY").at(1, 1).length(4);
+    panel().entry("KEY").at(2, 1).length(4);
+    panel().entry("LAST").at(3, 1).length(2);
+    PanelBuilder toolbar{"$tbar001"};
+    toolbar.size(33, 2).entry("LAST").at(0, 1).length(2);
+    store(toolbar);
+
+    const std::string fields = "$117\n$026N14(N)\n$008\n";
+    generates_from("$000 out\n$002 $003\n" + fields + "$060\n" + fields + "$061\n");
+    chooses(menu_id::save);
+    edit();
+
+    EXPECT_EQ(read_file("out"), "6 2\n0\n0\n4\n4\n");
+    for (const Name name : {Name{"MAIN"}, Name{"$tbar001"}}) {
+        const Field last = field_named(stored_panel(name), "LAST");
+        EXPECT_EQ(last[field_def::prog_off], 4) << name.text();
+        EXPECT_EQ(last[field_def::prog_num], 2) << name.text();
+    }
+}
+
+TEST_F(Generation, TakesTheTemplateThatTheUserBrowsesFor) {
+    write_file("found.cbx", "$000 out\n$001\n");
+    chooses(menu_id::generate).presses(function_key(2)).does([path = test_folder() + "\\found.cbx"] {
+        for (const int box : {edt1, cmb13}) SetDlgItemTextA(open_dialog(), box, path.c_str());
+        answer_box(open_dialog(), IDOK);
+    });
+    user().presses(enter);
+    edit();
+    EXPECT_EQ(read_file("out"), "MAIN\n");
+    EXPECT_EQ(editor::session.user_file_name, user_file);
+    expect_the_editor_back();
+}
+
+TEST_F(Generation, WarnsOfOffsetsOutOfRangeAndOfATargetThatTakesNoMore) {
+    panel().entry("FAR").with(field_def::own_prog_off).with(field_def::prog_off, -1).with(field_def::prog_off_l, -4);
+    const std::string pipe_name = R"(\\.\pipe\target)" + std::to_string(GetCurrentProcessId());
+    const HANDLE pipe = CreateNamedPipeA(pipe_name.c_str(), PIPE_ACCESS_DUPLEX, 0, 1, 1, 1, 0, nullptr);
+    std::thread{[pipe] {
+        ConnectNamedPipe(pipe, nullptr);
+        CloseHandle(pipe);
+    }}.detach();
+
+    generates_from("$000 " + pipe_name + "\n$032R0(200)\nlost too\n$000 out\nkept\n")
+        .answers_box("Exceeds 32k limit", IDOK, "Program length")
+        .answers_box("Failed to open target file", IDOK, pipe_name);
+    edit();
+    EXPECT_EQ(read_file("out"), "kept\n");
+    expect_the_editor_back();
+}
+
+TEST_F(Generation, ReadsTheEditorsWindowRecordFontsAndColours) {
+    panel().with(panel_def::font_id, define_font("Courier New", 0, 14));
+    panel().with(panel_def::colr, define_colour(RGB(1, 2, 0xAB), RGB(0xCD, 5, 6)));
+    generates_from("$000 out\n$116C0(8) $118C0(8)\n$101VA0($101L6(N)) $108 $109\n"
+                   "$if $101R0(N) > 2\nfonts\n$end-if\n$if $112R0(N) > 2\ncolours\n$end-if\n");
+    edit();
+    EXPECT_EQ(read_file("out"), "$tempwin $genpanl\nCourier New 0102ab cd0506\nfonts\ncolours\n");
+}
+
+TEST_F(Generation, FindsTheSubpanelOfAKeyAlsoInASubpanel) {
+    add_subpanel(panel(), "INNER").with(field_def::help_key, 315).with(field_def::curs_skip, Usage::subpanel_on_demand);
+    PanelBuilder inner{"INNER"};
+    add_subpanel(inner, "DEEP").with(field_def::help_key, 316);
+    store(inner);
+    generates_from("$000 out\n$050$070=(315)\n[$114]\n$050$070=(316)\n[$114]\n$050$070=(317)\n[$114]\n")
+        .answers_box("Save changes to subpanels?", IDNO);
+    edit();
+    EXPECT_EQ(read_file("out"), "[INNER   ]\n[DEEP    ]\n[        ]\n");
     expect_the_editor_back();
 }
 
