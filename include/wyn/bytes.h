@@ -69,7 +69,8 @@ inline void fill_bytes(Bytes target, uint8_t value) {
 
 // A COBOL MOVE of text: cut to the target, or padded to it.
 inline void copy_padded(Bytes target, std::string_view text, uint8_t padding = ' ') {
-    fill_bytes(slice(target, copy_bytes(target, as_bytes(text))), padding);
+    copy_bytes(target, as_bytes(text));
+    if (target.size() > text.size()) fill_bytes(target.subspan(text.size()), padding);
 }
 
 } // namespace wyn

@@ -34,7 +34,7 @@ void dispatch_waiting_messages();
 // Dispatches messages until the condition holds; false when it still does not after a long while.
 bool eventually(const std::function<bool()>& condition);
 
-// Saves the window with its frame as a bitmap file; `form.bmp` lies outside the test's folder.
+// Saves the window with its frame as a bitmap file. The test's folder goes with the test, so give a full path.
 void save_screenshot(HWND window, const std::string& path);
 
 } // namespace wyn::test
