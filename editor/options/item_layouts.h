@@ -68,10 +68,11 @@ inline constexpr OptionRow field_input_rows[]{
 };
 inline constexpr OptionLayout field_input{"$fldinpt", field_input_rows};
 
+inline constexpr Text program_offset_place = dialog_item(1, 5);
 // Each value follows the box that says whether the designer has fixed it.
 inline constexpr OptionRow field_data_rows[]{
     box("~Offset", 0, field_def::own_prog_off),
-    number("", dialog_item(1, 5), field_def::prog_off),
+    number("", program_offset_place, {}),
     box("~Length", 6, field_def::own_prog_len),
     number("", dialog_item(7, 3), field_def::prog_len),
     box("~Number", 10, field_def::own_prog_num),

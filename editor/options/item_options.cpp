@@ -4,6 +4,7 @@
 #include "core/panels/screen_hooks.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/repeats/repeat_hooks.h"
+#include "core/text/numbers.h"
 #include "editor/help/messages.h"
 #include "editor/items/current_item.h"
 #include "editor/items/group_membership.h"
@@ -11,6 +12,7 @@
 #include "editor/options/group_selection.h"
 #include "editor/options/item_layouts.h"
 #include "editor/options/option_dialog.h"
+#include "editor/properties/property_values.h"
 #include "editor/windows/editor_windows.h"
 
 namespace wyn::editor {
@@ -56,9 +58,17 @@ void follow_program_data_boxes(const OptionDialog& dialog) {
 }
 
 bool edit_data_options() {
+    // Five digits can be more than PROG-OFF holds.
+    constexpr PropertyRow offset = number_row({}, field_def::prog_off).with_twin(field_def::prog_off_l);
+    constexpr Text place = layouts::program_offset_place;
     OptionDialog dialog{layouts::field_data, session.field};
+    dialog.show(place, format_long(parse_long(property_as_text(offset, session.field)), place.length));
     follow_program_data_boxes(dialog);
-    return dialog.changes_definition([&] { follow_program_data_boxes(dialog); });
+    if (!dialog.changes_definition([&] { follow_program_data_boxes(dialog); })) return false;
+
+    if (session.field[field_def::own_prog_off] && dialog.has_changed(place))
+        store_property_text(offset, session.field, dialog[place]);
+    return true;
 }
 
 bool edit_field_options(int command) {

@@ -91,7 +91,7 @@ void read_cell_size(const OptionDialog& dialog, const RecordBuffer& real) {
             real.set(axis.division, 0);
         } else if (new_units || dialog.has_changed(axis.division_place) || dialog.has_changed(axis.cell_place)) {
             real.set(axis.division, division_named(dialog[axis.division_place]));
-            real.set(axis.cell, std::max(axis.standard_cell >> real[axis.division], 1));
+            real.set(axis.cell, divided_cell(axis.standard_cell, real[axis.division]));
         }
     }
 }

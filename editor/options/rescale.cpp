@@ -100,6 +100,8 @@ void take_cell_units(const RecordBuffer& window, const RecordBuffer& panel) {
     window.set(window_def::div_height, panel[panel_def::div_height]);
 }
 
+int divided_cell(int standard_cell, int division) { return std::max(standard_cell >> std::min(division, CHAR_BIT), 1); }
+
 int rescaled(int distance, int old_cell, int new_cell) {
     if (old_cell <= 0 || new_cell <= 0) return distance;
     return std::clamp(distance * old_cell / new_cell, INT16_MIN, INT16_MAX);

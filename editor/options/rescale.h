@@ -13,6 +13,8 @@ void rescale_edited_panel(RecordBuffer& window);
 uint8_t cell_units_of_font(int font_id);
 // Gives a window the panel's CELL-SIZE and divisions.
 void take_cell_units(const RecordBuffer& window, const RecordBuffer& panel);
+// A division is a shift count. The cell keeps at least one pixel.
+int divided_cell(int standard_cell, int division);
 // A distance in cells of one size, in cells of another.
 int rescaled(int distance, int old_cell, int new_cell);
 

@@ -1,8 +1,7 @@
-#include "controls/text/caption_width.h"
 #include "core/api/call_api_function.h"
-#include "core/text/text.h"
 #include "editor/edited_panel/design_settings.h"
 #include "editor/items/definitions.h"
+#include "editor/items/item_measures.h"
 #include "editor/properties/follow_up.h"
 #include "editor/properties/property_values.h"
 #include "editor/quick_edit/quick_edit.h"
@@ -13,12 +12,8 @@
 namespace wyn::editor {
 namespace {
 
-constexpr int default_item_length = 10;
 constexpr int images_per_button = 4;
-// In tenths of a pixel.
-constexpr int line_height = 160;
-constexpr int choice_mark_width = 320;
-constexpr int button_margins = 160;
+constexpr int line_height = 160; // in tenths of a pixel
 
 bool is_one_of(const RecordBuffer& field, std::initializer_list<ControlKind> kinds) {
     return std::ranges::count(kinds, field[field_def::ctrl_type]) > 0;
@@ -39,39 +34,21 @@ bool format_measures_file_name(FieldType type) {
 }
 
 void derive_value_lengths(const RecordBuffer& field, const ExpandedFormat& format) {
-    field.set(field_def::max_len, format.length());
-    const bool stays_formatted = session.panel[panel_def::format_nums] == YesNo::no;
-    if (!field[field_def::own_prog_len])
-        field.set(field_def::prog_len, stays_formatted ? format.length() : format.data_length);
+    take_value_lengths(field, format);
     if (field[field_def::ctrl_type] == ControlKind::image && format_measures_file_name(field[field_def::type]))
         field.set(field_def::item_len,
                   format.length() / (field[field_def::multiple_image_button] ? images_per_button : 1));
-}
-
-// The entries of a list are plain text.
-void derive_list_lengths(RecordBuffer& field, const ExpandedFormat& format) {
-    const char first = to_upper_ascii(format.picture[0]);
-    const bool is_text = first == 'X' || first == 'A';
-    if (!is_text) replace_variable_item(field, field_def::fmt, std::string(format.length(), 'X'));
-    const int derived = is_text ? format.data_length : format.length();
-    const int length = derived > 0 ? derived : default_item_length;
-
-    replace_variable_item(field, field_def::initial_val,
-                          recut_values(field[field_def::initial_val], as_size(field[field_def::item_len]), length));
-    field.set(field_def::item_len, length);
-    if (!field[field_def::own_prog_len]) field.set(field_def::prog_len, length);
 }
 
 void derive_lengths_from_format(RecordBuffer& field) {
     // A format is expanded under the rules of the library's current field.
     call_api_function(Function::set_field_def, field);
     select_field(field[field_def::id]);
-    const ExpandedFormat format = expand_format(field[field_def::fmt]);
     const bool is_plain_button =
         field[field_def::ctrl_type] == ControlKind::push_button && !field[field_def::caption_from_program];
-    if (has_list(field)) derive_list_lengths(field, format);
+    if (has_list(field)) take_list_format(field, field[field_def::fmt]);
     else if (!is_plain_button && field[field_def::ctrl_type] != ControlKind::subpanel)
-        derive_value_lengths(field, format);
+        derive_value_lengths(field, expand_format(field[field_def::fmt]));
 }
 
 bool bears_on_lengths(const PropertyItem& changed, const RecordBuffer& field) {
@@ -83,11 +60,6 @@ bool bears_on_lengths(const PropertyItem& changed, const RecordBuffer& field) {
                           : changed == field_def::caption_from_program;
 }
 
-void widen_for(const RecordBuffer& field, std::string_view text, int further_width) {
-    const int needed = caption_width_tenths(text, field[field_def::font_id]) + width_tenths(further_width);
-    field.set(field_def::width, std::clamp<int>(needed, field[field_def::width], INT16_MAX));
-}
-
 void fit_button_to_text(const RecordBuffer& field) {
     const std::string_view text = field[field_def::initial_val];
     // A blank in front has its like behind, which was trimmed away.
@@ -95,7 +67,7 @@ void fit_button_to_text(const RecordBuffer& field) {
     const int64_t length = std::ssize(text) + leading_blank;
     if (!field[field_def::caption_from_program] || length >= field[field_def::max_len])
         field.set(field_def::max_len, length);
-    widen_for(field, text.substr(leading_blank), button_margins);
+    widen_button_for_caption(field, text.substr(leading_blank));
 }
 
 void store_initial_value(RecordBuffer& field) {
@@ -111,7 +83,7 @@ bool update_dependent_values(const PropertyItem& changed, RecordBuffer& field) {
     else if (changed == field_def::ctrl_type) set_control_type_defaults(field);
     else if (changed == field_def::initial_val) store_initial_value(field);
     else if (changed == field_def::caption && is_one_of(field, {ControlKind::radio_button, ControlKind::check_box}))
-        widen_for(field, field[field_def::caption], choice_mark_width);
+        widen_button_for_caption(field, field[field_def::caption]);
     else return changed == field_def::prog_spec || changed == field_def::disc_vals || changed == field_def::range_vals;
     return true;
 }

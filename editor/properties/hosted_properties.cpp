@@ -3,7 +3,7 @@
 #include "core/api/call_api_function.h"
 #include "core/text/text.h"
 #include "editor/properties/image_value.h"
-#include "editor/properties/property_values.h"
+#include "editor/quick_edit/variable_items.h"
 #include "editor/windows/editor_windows.h"
 #include "wyn/records/ocx_parm.h"
 
@@ -106,6 +106,14 @@ std::string setting_pattern(std::string_view name, HostedKind kind) {
     return '/' + std::string{name} + (kind == HostedKind::selectable ? "" : "=");
 }
 
+std::optional<std::string> stored_setting(std::string_view name, HostedKind kind) {
+    const std::string settings = ImageValue{session.field}.text;
+    const std::optional<std::string_view> value = find_initial_value_setting(settings, setting_pattern(name, kind));
+    return value ? std::optional{unescaped_setting(*value)} : std::nullopt;
+}
+
+std::string save_file_name() { return stored_setting(save_file_row, HostedKind::save_file).value_or(""); }
+
 // What follows the pattern in the row's setting; none when there is to be no setting.
 std::optional<std::string_view> setting_value(HostedKind kind, std::string_view value) {
     if (kind == HostedKind::selectable)
@@ -124,15 +132,10 @@ void add_hosted_control_rows() {
                        property.access == readable);
     for (const ControlProperty& property : list_control_properties(Query::further_property))
         add_hosted_row(property.name, property.kind, read_control_value(property.name));
-
-    const std::string settings = ImageValue{session.field}.text;
-    const auto setting = [&](std::string_view name, HostedKind kind) {
-        return find_initial_value_setting(settings, setting_pattern(name, kind));
-    };
     for (const ControlProperty& property : list_control_properties(Query::selectable_name))
         add_hosted_row(property.name, HostedKind::selectable,
-                       setting(property.name, HostedKind::selectable) ? "Selected" : "");
-    add_hosted_row(save_file_row, HostedKind::save_file, setting(save_file_row, HostedKind::save_file).value_or(""));
+                       stored_setting(property.name, HostedKind::selectable) ? "Selected" : "");
+    add_hosted_row(save_file_row, HostedKind::save_file, save_file_name());
 }
 
 bool uses_text_buffer(HostedKind kind) {
@@ -142,9 +145,8 @@ bool uses_text_buffer(HostedKind kind) {
 
 void load_hosted_property_text(int row) {
     const std::string_view cell = trimmed(property_value(row));
-    if (property_grid.hosted_kinds.at(row) == HostedKind::save_file ||
-        (property_grid.is_protected(row) && cell.size() < surely_whole_length))
-        return set_property_text(cell);
+    if (property_grid.hosted_kinds.at(row) == HostedKind::save_file) return set_property_text(save_file_name());
+    if (property_grid.is_protected(row) && cell.size() < surely_whole_length) return set_property_text(cell);
     const CurrentWindowScope edit_window{session.edit_window_name};
     set_property_text(read_control_value(hosted_row_name(row), long_value_length));
 }
@@ -178,7 +180,7 @@ void apply_hosted_property_change(int row) {
 
     ImageValue stored{session.field};
     stored.text = with_setting(stored.text, setting_pattern(name, kind), setting_value(kind, value));
-    replace_variable_item(session.field, field_def::initial_val, stored.joined());
+    resize_field_var_item(session.field, field_def::initial_val, stored.joined());
     call_api_function(Function::set_field_def, session.field);
 }
 

@@ -31,6 +31,15 @@ std::optional<std::string_view> find_initial_value_setting(std::string_view sett
     return std::nullopt;
 }
 
+std::string unescaped_setting(std::string_view value) {
+    std::string plain;
+    for (size_t at = 0; at < value.size(); ++at) {
+        plain += value[at];
+        if (value.substr(at).starts_with(R"(\\)")) ++at;
+    }
+    return plain;
+}
+
 std::string with_setting(std::string_view settings, std::string_view pattern, std::optional<std::string_view> value) {
     std::string changed{settings};
     if (const std::optional<std::string_view> old = find_initial_value_setting(settings, pattern))

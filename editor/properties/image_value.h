@@ -24,6 +24,8 @@ struct ImageValue {
 
 // `pattern` is "/name" or "/name=". Answers what follows it in its entry.
 std::optional<std::string_view> find_initial_value_setting(std::string_view settings, std::string_view pattern);
+// A value as it was given to with_setting, which writes every backslash twice.
+std::string unescaped_setting(std::string_view value);
 // The entry goes to the end; without a value it is dropped.
 std::string with_setting(std::string_view settings, std::string_view pattern, std::optional<std::string_view> value);
 

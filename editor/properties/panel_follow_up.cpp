@@ -19,26 +19,27 @@ struct CellAxis {
     Word size;
     Word total;
     Word window_cell;
-    Byte window_division;
     Word window_total;
     int standard_cell;
 };
 
 constexpr CellAxis cell_axes[]{
     {panel_def::cell_width, panel_def::div_width, panel_def::width, panel_def::tot_width, window_def::cell_width,
-     window_def::div_width, window_def::tot_width, standard_cell_width},
+     window_def::tot_width, standard_cell_width},
     {panel_def::cell_height, panel_def::div_height, panel_def::height, panel_def::tot_height, window_def::cell_height,
-     window_def::div_height, window_def::tot_height, standard_cell_height},
+     window_def::tot_height, standard_cell_height},
 };
 
 // Settles the new cell, and keeps the panel as large in pixels as it was.
 void settle_cell(const CellAxis& axis, const RecordBuffer& window) {
     const RecordBuffer& panel = session.panel;
     if (panel[panel_def::cell_size] == cell_units::pixels) panel.set(axis.division, 0);
-    else panel.set(axis.cell, axis.standard_cell >> std::min<int>(panel[axis.division], CHAR_BIT));
+    else panel.set(axis.cell, divided_cell(axis.standard_cell, panel[axis.division]));
     if (panel[axis.cell] <= 0) panel.set(axis.cell, axis.standard_cell);
 
-    const auto rescale = [&](Word item) { panel.set(item, panel[item] * window[axis.window_cell] / panel[axis.cell]); };
+    const auto rescale = [&](Word item) {
+        panel.set(item, rescaled(panel[item], window[axis.window_cell], panel[axis.cell]));
+    };
     rescale(axis.size);
     if (!panel[panel_def::size_in_hundredths]) rescale(axis.total);
 }
@@ -48,8 +49,7 @@ void take_panel_options(const RecordBuffer& window) {
     window.set(window_def::colr, panel[panel_def::colr]);
     window.set(window_def::use_3d_effects, panel[panel_def::use_3d_effects]);
     window.set(window_def::size_in_hundredths, panel[panel_def::size_in_hundredths]);
-    window.set(window_def::cell_size, panel[panel_def::cell_size]);
-    for (const CellAxis& axis : cell_axes) window.set(axis.window_division, panel[axis.division]);
+    take_cell_units(window, panel);
 }
 
 // The drawing surface is measured in the old cells, as it is about to be rescaled with the items.
@@ -75,6 +75,10 @@ void follow_geometry_change() {
     take_panel_options(window);
     reset_editing_values_in_cells_of(window);
     rescale_edited_panel(window);
+    // A toolbar, and a panel in a container, are edited at their design size, which was in the new cells already.
+    apply_panel_design_settings();
+    reset_panel_editing_defaults();
+    set_edit_panel_def();
     give_window_panel_total();
     for (const int columns : {1, -1}) resize_frame_by(window_name::edit_frame, columns);
 }

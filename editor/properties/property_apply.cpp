@@ -1,6 +1,5 @@
 #include "editor/properties/property_apply.h"
 
-#include "controls/text/caption_width.h"
 #include "core/api/call_api_function.h"
 #include "core/memory/restore.h"
 #include "editor/blocks/block_commands.h"
@@ -8,6 +7,7 @@
 #include "editor/edited_panel/undo.h"
 #include "editor/items/current_item.h"
 #include "editor/items/group_membership.h"
+#include "editor/items/item_measures.h"
 #include "editor/properties/follow_up.h"
 #include "editor/properties/grid_state.h"
 #include "editor/properties/hosted_properties.h"
@@ -32,8 +32,7 @@ bool fit_static_to_text(const RecordBuffer& text, const PropertyItem& changed) {
     const StaticType type = text[static_def::type];
     const bool measured = changed == static_def::font_id || (changed == static_def::text && type != StaticType::line);
     if (!measured || type == StaticType::multi_line) return false;
-    const int needed = caption_width_tenths(text[static_def::text], text[static_def::font_id]);
-    text.set(static_def::width, std::clamp<int>(needed, text[static_def::width], INT16_MAX));
+    widen_static_for_text(text);
     return true;
 }
 

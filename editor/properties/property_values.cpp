@@ -3,18 +3,24 @@
 #include "core/text/numbers.h"
 #include "core/text/text.h"
 #include "editor/properties/property_panels.h"
+#include "editor/quick_edit/variable_items.h"
 #include "editor/session/editor_state.h"
 
 namespace wyn::editor {
 namespace {
 
 constexpr int16_t see_twin = -1;
-// A stored definition, with all its parts, is measured by a 16-bit word.
-constexpr size_t variable_capacity = 32'000;
 constexpr size_t number_list_columns = 25;
 
 bool is_repeat_source(const RecordBuffer& definition, VarItem item) {
     return &definition == &session.repeat && item.index == repeat_source.index;
+}
+
+size_t variable_capacity(const RecordBuffer& definition) {
+    // A stored definition, with all its parts, is measured by a 16-bit word.
+    constexpr size_t of_any_definition = 32'000;
+    if (&definition == &session.field) return field_var_capacity;
+    return &definition == &session.panel ? panel_var_capacity : of_any_definition;
 }
 
 // What stands for a zero byte; empty where that is just no text.
@@ -155,8 +161,11 @@ std::string_view variable_item(const RecordBuffer& definition, VarItem item) {
 
 void replace_variable_item(RecordBuffer& definition, VarItem item, std::string_view bytes) {
     const std::string content{bytes}; // they may lie in the definition
+    const size_t capacity = variable_capacity(definition);
+    // A definition that came with more than that loses nothing.
+    const size_t present = variable_item(definition, item).size();
     const auto fitting = [&](size_t taken) {
-        return slice(content, 0, variable_capacity - std::min(taken, variable_capacity));
+        return slice(content, 0, std::max(capacity - std::min(taken, capacity), present));
     };
     if (is_repeat_source(definition, item)) {
         const size_t ids = definition[repeat_def::base_ids].size();

@@ -70,8 +70,8 @@ bool act_on_key(KeyCode pressed) {
     }
 }
 
-void end_block_selection() {
-    const CurrentWindowScope edit_window{session.edit_window_name};
+void end_block_selection(Name window) {
+    const CurrentWindowScope edit_window{window};
     remove_outline();
     session.block_selection.width = 0;
 }
@@ -80,13 +80,14 @@ void end_block_selection() {
 
 void handle_property_window_input() {
     const bool several = block_is_selected();
+    const Name block_window = session.edit_window_name; // F3 leaves it for the toolbar's
     if (several) freeze_outline();
     list_afresh(several);
     do edit_one_row();
     while (act_on_key(session.converse[converse_data::key]));
 
     if (several) {
-        end_block_selection();
+        end_block_selection(block_window);
         list_afresh(false);
     }
     if (const std::string directory = std::exchange(property_grid.saved_working_directory, {}); !directory.empty())

@@ -1,14 +1,13 @@
 #include "editor/quick_edit/quick_texts.h"
 
-#include "controls/text/caption_width.h"
 #include "core/text/numbers.h"
 #include "core/text/text.h"
 #include "editor/edited_panel/design_settings.h"
 #include "editor/help/messages.h"
 #include "editor/items/current_item.h"
+#include "editor/items/item_measures.h"
 #include "editor/keys/key_capture.h"
 #include "editor/keys/key_lists.h"
-#include "editor/properties/property_values.h"
 #include "editor/quick_edit/quick_edit.h"
 #include "editor/quick_edit/variable_items.h"
 #include "editor/windows/editor_windows.h"
@@ -21,15 +20,10 @@ namespace wyn::editor {
 namespace {
 
 constexpr size_t image_name_length = 12;
-// Beside a caption, in tenths of a pixel.
-constexpr int push_button_margin = 160;
-constexpr int check_mark_margin = 320;
 
-void set_caption_mnemonic_and_width(const RecordBuffer& field, std::string_view caption, int margin) {
+void set_caption_mnemonic_and_width(const RecordBuffer& field, std::string_view caption) {
     field.set(field_def::mnemonic, find_mnemonic(caption));
-    const int needed = caption_width_tenths(caption, field[field_def::font_id]) +
-                       margin / std::max<int>(session.panel[panel_def::cell_width], 1);
-    field.set(field_def::width, std::max<int>(field[field_def::width], needed));
+    widen_button_for_caption(field, caption);
 }
 
 void set_push_button_text(RecordBuffer& field, std::string_view text) {
@@ -37,7 +31,7 @@ void set_push_button_text(RecordBuffer& field, std::string_view text) {
     const bool spaced = text.starts_with(' ');
     if (!resize_field_var_item(field, field_def::initial_val, padded(text, text.size() + (spaced ? 1 : 0)))) return;
     field.set(field_def::max_len, std::ssize(field[field_def::initial_val]));
-    set_caption_mnemonic_and_width(field, text.substr(spaced ? 1 : 0), push_button_margin);
+    set_caption_mnemonic_and_width(field, text.substr(spaced ? 1 : 0));
 }
 
 void set_initial_value(RecordBuffer& field, std::string_view text) {
@@ -51,13 +45,6 @@ void set_initial_value(RecordBuffer& field, std::string_view text) {
     }
     resize_field_var_item(field, field_def::initial_val, unformat_field_input(text, ValueForm::work).value);
     numeric_display_buffer = format_field_for_display(field[field_def::initial_val], ValueForm::work);
-}
-
-// The runtime counts a list's entries by MAX-LEN.
-bool store_list_entries(RecordBuffer& field, std::string_view list) {
-    if (!resize_field_var_item(field, field_def::initial_val, list)) return false;
-    field.set(field_def::max_len, std::ssize(list));
-    return true;
 }
 
 std::string list_of_entries(std::string_view text, size_t entry_length) {
@@ -90,38 +77,16 @@ void set_button_key(const RecordBuffer& field, std::string_view value) {
 }
 
 void set_value_format(RecordBuffer& field, std::string_view format) {
-    if (!resize_field_var_item(field, field_def::fmt, format) || format.empty()) return;
-    const ExpandedFormat expanded = expand_format(format);
-    const bool kept_formatted = session.panel[panel_def::format_nums] == YesNo::no;
-    field.set(field_def::max_len, expanded.length());
-    if (!field[field_def::own_prog_len])
-        field.set(field_def::prog_len, kept_formatted ? expanded.length() : expanded.data_length);
+    if (resize_field_var_item(field, field_def::fmt, format) && !format.empty())
+        take_value_lengths(field, expand_format(format));
 }
 
-bool cut_list_entries_anew(RecordBuffer& field, size_t entry_length) {
-    const size_t old_length = as_size(field[field_def::item_len]);
-    const std::string_view list = field[field_def::initial_val];
-    if (entry_length == old_length || list.empty() || list_kind_of(list) != ListKind::items) return true;
-    return store_list_entries(field, recut_values(list, old_length, entry_length));
-}
-
-void set_list_format(RecordBuffer& field, std::string format) {
-    constexpr int usual_entry_length = 10;
-    const ExpandedFormat expanded = expand_format(format);
-    int entry_length = format.empty() ? 0 : expanded.data_length;
-    const char letter = format.empty() ? 'X' : to_upper_ascii(expanded.picture[0]);
-    if (letter != 'X' && letter != 'A') {
-        poll_input_release();
-        show_editor_message("Non-alphanumeric format will be ignored", "Combobox or listbox", MessageIcon::exclamation);
-        entry_length = expanded.length();
-        format.assign(entry_length, 'X');
-    }
-    if (entry_length == 0) entry_length = usual_entry_length;
-
-    if (!cut_list_entries_anew(field, entry_length)) return;
-    resize_field_var_item(field, field_def::fmt, format);
-    field.set(field_def::item_len, entry_length);
-    if (!field[field_def::own_prog_len]) field.set(field_def::prog_len, entry_length);
+void set_list_format(RecordBuffer& field, std::string_view format) {
+    const bool is_ignored = !suits_a_list(expand_format(format));
+    take_list_format(field, format);
+    if (!is_ignored) return;
+    poll_input_release();
+    show_editor_message("Non-alphanumeric format will be ignored", "Combobox or listbox", MessageIcon::exclamation);
 }
 
 } // namespace
@@ -141,7 +106,7 @@ void apply_field_value_box(std::string_view value) {
     case ControlKind::push_button:
     case ControlKind::image: return set_button_key(field, value);
     case ControlKind::combo_box:
-    case ControlKind::list_box: return set_list_format(field, std::string{format});
+    case ControlKind::list_box: return set_list_format(field, format);
     default: return set_value_format(field, format);
     }
 }
@@ -152,8 +117,7 @@ void apply_field_text_box(std::string_view text) {
     switch (field[field_def::ctrl_type]) {
     case ControlKind::radio_button:
     case ControlKind::check_box:
-        if (resize_field_var_item(field, field_def::caption, text))
-            set_caption_mnemonic_and_width(field, text, check_mark_margin);
+        if (resize_field_var_item(field, field_def::caption, text)) set_caption_mnemonic_and_width(field, text);
         return;
     case ControlKind::combo_box:
     case ControlKind::list_box: return set_list_values(field, text);
@@ -167,9 +131,7 @@ void apply_static_text_box(std::string_view text) {
     RecordBuffer& label = session.static_text;
     if (text.empty() || text == no_text || label[static_def::type] == StaticType::line) return;
     label.assign(static_def::text, text);
-    if (label[static_def::type] == StaticType::multi_line) return;
-    const int needed = caption_width_tenths(text, label[static_def::font_id]);
-    label.set(static_def::width, std::max<int>(label[static_def::width], needed));
+    if (label[static_def::type] != StaticType::multi_line) widen_static_for_text(label);
 }
 
 std::string image_list_text() {

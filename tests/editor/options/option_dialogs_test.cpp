@@ -257,6 +257,16 @@ TEST_F(OptionDialogs, AFieldsOptionsAreStored) {
     EXPECT_EQ(qty[field_def::msg_text], "How many?");
 }
 
+TEST_F(OptionDialogs, ALargeProgramOffsetGoesToItsLongWord) {
+    panel().entry("QTY").at(1, 2).offset(40);
+    user().clicks(in_editor(1, 3));
+    chooses(item_dialog::program_data);
+    retypes(on_row(layouts::field_data, 1), "40000").presses(enter);
+    edit();
+    EXPECT_EQ(field("QTY")[field_def::prog_off], -1);
+    EXPECT_EQ(field("QTY")[field_def::prog_off_l], 40'000);
+}
+
 TEST_F(OptionDialogs, ItemDialogsSayWhatTheyNeed) {
     panel().label("Label").at(1, 2);
     panel().add_field(ControlKind::image, "LOGO").at(4, 2).size(4, 2);

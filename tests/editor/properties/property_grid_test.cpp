@@ -123,6 +123,29 @@ TEST_F(Grid, TakesThePanelsValuesAndOutlastsItsWindowBeingRebuilt) {
     EXPECT_EQ(field_named(saved, "QTY")[field_def::col], 24);
 }
 
+TEST_F(Grid, KeepsWhatWasTypedThroughF1AndF2) {
+    opens_properties_at(1, 14);
+    walks_to("Format").types("X(5)").presses(function_key(1)).presses(escape).presses(function_key(2));
+    user().does([] { EXPECT_EQ(editor::read_window_def()[window_def::name], editor::window_name::tree); });
+    edit();
+    EXPECT_EQ(field()[field_def::fmt], "X(5)");
+}
+
+TEST_F(Grid, ListsTheToolbarAfterF3AndRescalesItOnce) {
+    PanelBuilder toolbar{"$tbar001"};
+    toolbar.cell(1, 1).size(1280, 32);
+    store(toolbar);
+    panel().with(panel_def::toolbar_name, Name{"$tbar001"});
+    opens_properties_at(1, 14).presses(function_key(3)).presses(escape);
+    walks_to("Cell height").types("2").presses(enter);
+    user().does([] { EXPECT_EQ(editor::session.panel[panel_def::height], 16); }).presses(escape);
+    edit();
+
+    EXPECT_EQ(shown("Object type"), "Toolbar panel");
+    EXPECT_TRUE(editor::property_grid.is_protected(row_of("Menu")));
+    EXPECT_EQ(shown("Height"), "16");
+}
+
 TEST_F(Grid, LengthensTheNamesOfAPictureButton) {
     panel()
         .add_field(ControlKind::image, "LOGO")
@@ -194,6 +217,15 @@ TEST_F(HostedGrid, TakesATypedFileNameAfterTheControlListIsCancelled) {
     user().types("graph.ocx").presses(enter).presses(escape);
     edit();
     EXPECT_EQ(field("CHART")[field_def::initial_val].substr(8), "graph.ocx   Chart/ClickEx/Click/");
+}
+
+TEST_F(HostedGrid, EditsTheWholeNameOfItsSaveFileAsItWasTyped) {
+    opens_properties_at(2, 32).presses(page_down, 9);
+    walks_to("sav_file").types(R"(c:\charts of the last quarter\sales)").presses(enter);
+    user().presses(end_key).types(".sav").presses(escape);
+    edit();
+    EXPECT_EQ(field("CHART")[field_def::initial_val].substr(20),
+              R"(Chart/ClickEx/Click/sav_file=c:\\charts of the last quarter\\sales.sav/)");
 }
 
 TEST_F(HostedGrid, SetsTheControlsPropertiesAndKeepsThemInItsValue) {

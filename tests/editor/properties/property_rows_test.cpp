@@ -3,6 +3,7 @@
 #include "core/text/numbers.h"
 #include "editor/edited_panel/design_settings.h"
 #include "editor/items/definitions.h"
+#include "editor/quick_edit/variable_items.h"
 #include "tests/editor/properties/property_test.h"
 #include "wyn/records/property.h"
 
@@ -159,6 +160,7 @@ TEST_F(Rows, ShowWordsForZeroBytesAndDesignValuesForThePanel) {
 
 TEST_F(Rows, CarryAChangeOnToWhatDependsOnIt) {
     panel().list_box("SIZE", {"small", "extra-wide"}).at(1, 30);
+    panel().list_box("FONTS", {"FONTLIST"}).at(1, 45);
     panel().button("Go", key::f5).at(8, 30).size(4);
     edit();
     list(the_field);
@@ -177,8 +179,13 @@ TEST_F(Rows, CarryAChangeOnToWhatDependsOnIt) {
     apply("Format", "9(4)");
     EXPECT_EQ(shown("Format"), "XXXX");
     EXPECT_EQ(shown("Value"), "smalextr");
+    EXPECT_EQ(shown("Maximum length"), "8");
     apply("Format", "");
     EXPECT_EQ(shown("Value"), "smal      extr");
+
+    list({id_of("FONTS")});
+    apply("Format", "X(4)");
+    EXPECT_EQ(shown("Value"), "FONTLIST");
 
     list({id_of("Go")});
     apply("Value", "Go all the way there");
@@ -204,6 +211,15 @@ TEST_F(Rows, KeepThePanelsLookWhenItsCellsChange) {
     EXPECT_EQ(field_named(edited_panel(), "QTY")[field_def::col], 48);
     EXPECT_EQ(read_window_def(panel_edit_window)[window_def::cell_width], 2);
     EXPECT_EQ(edited_panel()[panel_def::width], edit_surface_width / 2);
+}
+
+TEST_F(Rows, CutATextAtTheDefinitionsCapacity) {
+    edit();
+    list(the_field);
+    apply("Format", "X(9)");
+    apply("Message text", std::string(field_var_capacity, 'm'));
+    EXPECT_EQ(session.field[field_def::fmt], "X(9)");
+    EXPECT_EQ(session.field.part(Part::variable).size(), field_var_capacity);
 }
 
 class PropertyCalls : public PropertyTest {
