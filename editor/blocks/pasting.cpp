@@ -18,7 +18,7 @@ public:
         case ItemKind::static_text: return paste_static(pasted.definition);
         case ItemKind::field: return place_pasted_field(pasted.definition);
         case ItemKind::group: return paste_group(pasted);
-        case ItemKind::repeat: return paste_repeat(pasted);
+        case ItemKind::repeat: return place_fields_of_repeat(pasted);
         }
     }
 
@@ -59,7 +59,7 @@ private:
         call_api_function(Function::set_group_def, group.definition);
     }
 
-    void paste_repeat(BlockItem& repeat) {
+    void place_fields_of_repeat(BlockItem& repeat) {
         place_members(repeat);
         auto bar = repeat.scroll_bars.begin();
         for (const Word bar_id : {repeat_def::vert_bar_id, repeat_def::hor_bar_id}) {
@@ -67,12 +67,15 @@ private:
             place_pasted_field(*bar);
             repeat.definition.set(bar_id, (*bar++)[field_def::id]);
         }
-        if (current.panel.repeat(repeat.id())) repeat.definition.set(repeat_def::id, 0);
-        call_api_function(Function::set_repeat_def, repeat.definition);
     }
 
     std::map<int, int> new_ids_; // of the fields placed so far, by the ids they came with
 };
+
+void set_pasted_repeat(const BlockItem& repeat) {
+    if (current.panel.repeat(repeat.id())) repeat.definition.set(repeat_def::id, 0);
+    call_api_function(Function::set_repeat_def, repeat.definition);
+}
 
 } // namespace
 
@@ -83,6 +86,9 @@ void paste_block(ItemBlock block, PanelCell origin) {
     for (const ItemKind kind : {ItemKind::static_text, ItemKind::field, ItemKind::group, ItemKind::repeat})
         for (BlockItem& pasted : block.items)
             if (pasted.kind == kind) paster.paste(pasted);
+    // Last of all, or their occurrences would take the ids of fields that are still to come.
+    for (const BlockItem& pasted : block.items)
+        if (pasted.kind == ItemKind::repeat) set_pasted_repeat(pasted);
 }
 
 } // namespace wyn::editor

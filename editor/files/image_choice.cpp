@@ -52,8 +52,7 @@ void choose_image_file() {
     if (!choice) return;
 
     activate_edit_window();
-    quick_edit_boxes().set(main_panel::text_box, with_choice(image_list_text(), *choice));
-    apply_quick_edit();
+    apply_quick_edit(with_choice(image_list_text(), *choice));
     refresh_property_list();
 }
 

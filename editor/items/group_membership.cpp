@@ -10,7 +10,6 @@ namespace wyn::editor {
 namespace {
 
 constexpr size_t most_members = 500;
-constexpr int rows_of_a_file = 999;
 
 std::vector<int> listed_ids(const RecordBuffer& owner, VarItem list, Word count) {
     std::vector<int> ids(std::min(as_size(owner[count]), owner[list].size() / sizeof(int16_t)));
@@ -37,10 +36,6 @@ struct MemberArea {
         return !field.is_occurrence() && down >= 0 && down < rows + extra_rows && across >= 0 && across < columns;
     }
 };
-
-bool names_a_file(const RecordBuffer& repeat) {
-    return repeat_def::source(repeat)[repeat_def::file_ind] == repeat_def::from_file;
-}
 
 // A count and a length for each member stand in front of the values. They stay with their positions in the list.
 std::string values_for_members(std::string_view source, size_t old_list_size, size_t new_list_size) {
@@ -78,6 +73,16 @@ void rebuild_keeping_current_item(void (*take_out)(int), int id, void (*rebuild)
 }
 
 } // namespace
+
+bool names_a_file(const RecordBuffer& repeat) {
+    return repeat_def::source(repeat)[repeat_def::file_ind] == repeat_def::from_file;
+}
+
+void give_repeat_the_rows_of_a_file() {
+    constexpr int rows = 999;
+    session.repeat.set(repeat_def::vert_occ, rows);
+    session.repeat.set(repeat_def::prog_num, 0);
+}
 
 std::vector<int> group_member_ids() { return listed_ids(session.group, group_def::fld_ids, group_def::fld_cnt); }
 
@@ -154,10 +159,7 @@ void store_repeat() { call_api_function(Function::set_repeat_def, session.repeat
 
 void store_rebuilt_repeat() {
     const RecordBuffer& repeat = session.repeat;
-    if (names_a_file(repeat)) {
-        repeat.set(repeat_def::vert_occ, rows_of_a_file);
-        repeat.set(repeat_def::prog_num, 0);
-    }
+    if (names_a_file(repeat)) give_repeat_the_rows_of_a_file();
     repeat.set(repeat_def::hor_disp, 0);
     repeat.set(repeat_def::vert_disp, 0);
     store_repeat();

@@ -2,9 +2,15 @@
 // and `session.repeat`.
 #pragma once
 
+#include "wyn/record_buffer.h"
+
 #include <vector>
 
 namespace wyn::editor {
+
+// Whether its rows come from a data file. Such a repeat group has as many as there may be, and no program data.
+bool names_a_file(const RecordBuffer& repeat);
+void give_repeat_the_rows_of_a_file();
 
 std::vector<int> group_member_ids();
 std::vector<int> repeat_member_ids();

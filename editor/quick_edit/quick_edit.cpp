@@ -84,8 +84,9 @@ void clear_quick_edit_boxes() {
     display_editor_window();
 }
 
-bool apply_quick_edit() {
-    const BoxTexts boxes = take_box_texts();
+bool apply_quick_edit(std::string_view text) {
+    BoxTexts boxes = take_box_texts();
+    if (!text.empty()) boxes.text = text;
     fetch_current_item();
     if (!is_open_to_quick_edit(session.current_item)) return false;
 

@@ -11,7 +11,8 @@ RecordView quick_edit_boxes();
 void clear_quick_edit_boxes();
 
 // With the edit window current. Empties the boxes. False when the current item is none that they can change.
-bool apply_quick_edit();
+// A `text` stands in for the text box, and may be more than that holds.
+bool apply_quick_edit(std::string_view text = {});
 
 // The value of the image field in `session.field` as the text box takes it: prefix, name and text between commas.
 std::string image_list_text();

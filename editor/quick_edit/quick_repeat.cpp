@@ -18,10 +18,6 @@ std::string_view repeat_source_text(const RecordBuffer& repeat) {
     return as_text(repeat_def::source(repeat).part(Part::fixed));
 }
 
-bool reads_from_file(const RecordBuffer& repeat) {
-    return repeat_def::source(repeat)[repeat_def::file_ind] == repeat_def::from_file;
-}
-
 void set_repeat_source(RecordBuffer& repeat, std::string_view source) {
     repeat.resize(Part::variable, repeat[repeat_def::base_ids].size() + source.size());
     copy_padded(repeat_def::source(repeat).part(Part::fixed), source);
@@ -57,16 +53,13 @@ void set_repeat_anew() {
 }
 
 void set_repeat_file(RecordBuffer& repeat, std::string_view name) {
-    constexpr int rows_of_a_file = 999;
     const RecordView former = repeat_def::source(repeat);
-    if (reads_from_file(repeat) &&
-        slice(former[repeat_def::file_name], 0, as_size(former[repeat_def::file_len])) == name)
+    if (names_a_file(repeat) && slice(former[repeat_def::file_name], 0, as_size(former[repeat_def::file_len])) == name)
         return;
     set_repeat_source(repeat, std::string(repeat_def::file_name.offset, '\0').append(name));
     repeat_def::source(repeat).set(repeat_def::file_ind, repeat_def::from_file);
     repeat_def::source(repeat).set(repeat_def::file_len, std::ssize(name));
-    repeat.set(repeat_def::vert_occ, rows_of_a_file);
-    repeat.set(repeat_def::prog_num, 0);
+    give_repeat_the_rows_of_a_file();
     set_repeat_anew();
 }
 

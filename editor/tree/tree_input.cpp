@@ -4,6 +4,7 @@
 #include "editor/blocks/block_commands.h"
 #include "editor/edited_panel/design_settings.h"
 #include "editor/edited_panel/edit_target.h"
+#include "editor/edited_panel/undo.h"
 #include "editor/help/context_help.h"
 #include "editor/input/key_queue.h"
 #include "editor/input/moving.h"
@@ -165,6 +166,7 @@ void handle_tree_events() {
 TreeDrop take_tree_drop(int row, int col) {
     const TreeDrop drop = std::exchange(tree_input.drop, {});
     if (drop.kind == TreeDrop::Kind::item) {
+        take_undo_snapshot();
         read_selection_from_scratch(col, row);
         display_editor_window();
     }

@@ -1,5 +1,6 @@
 #include "core/groups/groups.h"
 #include "core/repeats/repeat_groups.h"
+#include "core/text/numbers.h"
 #include "tests/support/editor_test.h"
 
 namespace wyn::test {
@@ -98,6 +99,29 @@ TEST_F(Blocks, ABlockFollowsTheMouseAndTheKeysAndUndoTakesOneMoveBack) {
     edit();
     EXPECT_EQ(field_cells(), (Cells{{1, 30}, {7, 5}, {8, 5}}));
     EXPECT_EQ(static_cells(), (Cells{{5, 4}}));
+}
+
+TEST_F(Blocks, FieldsKeepTheirIdsWhenSeveralRepeatGroupsAreMoved) {
+    panel().custom("LEFT").at(2, 2).size(3).length(2);
+    panel().custom("RIGHT").at(2, 8).size(3).length(2);
+    panel().repeat({"LEFT"}, 3, 3).at(2, 2).size(4, 3);
+    panel().repeat({"RIGHT"}, 3, 3).at(2, 8).size(4, 3);
+    selects_to(6, 16).drags(in_editor(1, 6), in_editor(4, 6));
+    edit();
+    EXPECT_EQ(field_named(edited_panel(), "RIGHT")[field_def::row], 5);
+    EXPECT_EQ(repeat_base_ids(edited_panel().repeats().at(1)), std::vector{id_of("RIGHT")});
+    EXPECT_EQ(edited_panel().fields().size(), 6u);
+}
+
+TEST_F(Blocks, TheScratchFileGoesToTempWhenTheWorkingDirectoryHasNoRoomForIt) {
+    label_and_group();
+    for (int number = 0; number < 1000; ++number) write_file("WYN." + format_number(number, 3), "");
+    ASSERT_TRUE(CreateDirectoryA("spare", nullptr));
+    SetEnvironmentVariableA("TEMP", (test_folder() + "\\spare").c_str());
+    selects_to(1, 8).presses(ctrl + 'C').clicks(in_editor(6, 20)).presses(ctrl + 'V');
+    edit();
+    EXPECT_EQ(static_cells(), (Cells{{1, 2}, {6, 21}}));
+    EXPECT_NE(GetFileAttributesA("spare\\WYN.000"), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(Blocks, TheKeysSelectABlockToo) {

@@ -213,6 +213,22 @@ TEST_F(Items, ARepeatGroupKeepsItsValuesWhenItIsMovedAndLosesAMember) {
     EXPECT_EQ(StoredValues{moved}.value(0, 1), "B2");
 }
 
+TEST_F(Items, AMovedRepeatGroupStillNamesItsFile) {
+    write_file("rows.dat", "A1one\r\nB2two\r\n");
+    RecordBuffer& repeat = three_rows().record();
+    repeat.assign(repeat_def::base_ids, words({1, 2}));
+    const std::string reference = words({repeat_def::from_file, 8}) + "rows.dat";
+    repeat.resize(Part::variable, 4 + reference.size());
+    copy_bytes(repeat_def::source(repeat).part(Part::fixed), as_bytes(reference));
+
+    user().clicks(in_editor(3, 19)).presses(enter).drags(in_editor(3, 19), in_editor(6, 21));
+    chooses(menu_id::save);
+    edit();
+    EXPECT_EQ(cell_of("CODE"), Cell(5, 5));
+    const Repeat moved = stored_panel().repeats().at(0);
+    EXPECT_EQ(as_text(repeat_def::source(moved).part(Part::fixed)), reference);
+}
+
 TEST_F(Items, DeletingAMemberKeepsItsGroupAndDeletingAGroupItsMembers) {
     two_choices();
     user().clicks(in_editor(3, 5));

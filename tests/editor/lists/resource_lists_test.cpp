@@ -79,6 +79,23 @@ TEST_F(ResourceLists, ChangeOnlyWhatWasTouchedInAColour) {
     EXPECT_EQ(color_def::fg_bg(changed, color_def::gradient_end)[color_def::type], ColourType::gradient_end_vertical);
 }
 
+TEST_F(ResourceLists, DeleteAColourOnlyWhenTheUserIsSure) {
+    for (const int text : {3, 4}) {
+        const RecordBuffer colour{color_def::layout};
+        color_def::fg_bg(colour, color_def::foreground).set(color_def::type, ColourType::palette);
+        color_def::fg_bg(colour, color_def::foreground).set(color_def::text, text);
+        call(Function::set_color_def, colour);
+    }
+    panel().field("ITEM").with(field_def::colr, 11);
+    opens_field_property("Color");
+    from_popup('d').answers_box("Are you sure?", IDNO, "Delete");
+    from_popup('d').answers_box("Are you sure?", IDYES, "Delete").presses(enter);
+    edit();
+    EXPECT_EQ(item()[field_def::colr], 12) << "the row below the deleted one";
+    EXPECT_FALSE(stored(DefinitionTable::colours, 11));
+    EXPECT_TRUE(stored(DefinitionTable::colours, 12));
+}
+
 TEST_F(ResourceLists, DefineANewFont) {
     opens_field_property("Font id");
     from_popup('n')

@@ -3,6 +3,7 @@
 #include "core/text/text.h"
 #include "editor/commands/main_window_panel.h"
 #include "editor/keys/key_lists.h"
+#include "editor/menus/menu_editor.h"
 #include "editor/menus/menu_lines.h"
 #include "editor/quick_edit/quick_edit.h"
 #include "editor/toolbars/toolbar_editor.h"
@@ -163,6 +164,27 @@ TEST_F(EditingTools, AMenuIsTypedLineByLine) {
     EXPECT_EQ(options[2][menu_option::acc_key], key::ctrl_q);
     EXPECT_EQ(options[2][menu_option::state], MenuOptionState::no_validation);
     EXPECT_EQ(edited_panel()[panel_def::menu_name], editor::unnamed_menu);
+}
+
+TEST_F(EditingTools, TheLargestMenuIsSavedReadAndChanged) {
+    namespace menu_line = editor::menu_line;
+    chooses(menu_id::edit_menu).clicks(on_field(editor::menu_dialog, "OK")).does([] {
+        std::string lines;
+        for (size_t id = 1; id <= menu_line::count; ++id)
+            lines += padded(id == 1 ? "Top" : "=" + std::string(39, 'T'), 40) + padded(std::to_string(id), 7) +
+                     std::string(30, 'N');
+        editor::save_menu_lines(as_writable_bytes(lines), session.menu);
+    });
+    chooses(menu_id::save);
+    chooses(menu_id::edit_menu).presses(function_key(5)).clicks(on_field(editor::menu_dialog, "OK"));
+    chooses(menu_id::save).does([] { editor::init_menu_def(); });
+    chooses(menu_id::open_panel).types("MAIN").presses(enter);
+    edit();
+    const auto options = menu_options(menu_def_view(session.menu.address()));
+    ASSERT_EQ(options.size(), menu_line::count);
+    EXPECT_EQ(options.front()[menu_option::state], MenuOptionState::no_validation);
+    EXPECT_EQ(options.back()[menu_option::id], 600);
+    EXPECT_EQ(options.back()[menu_option::text], std::string(39, 'T'));
 }
 
 TEST_F(EditingTools, AMenuThatIsOnlyLookedAtKeepsWhatTheLinesCannotShow) {

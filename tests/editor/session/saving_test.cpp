@@ -232,12 +232,13 @@ TEST_F(Saving, WithoutCommonDialogsFilesAreChosenInTheEditorsOwn) {
 
 TEST_F(Saving, AChosenPictureReplacesOnlyTheNameInTheFieldsValue) {
     write_file("art\\new.bmp", "");
-    panel().add_field(ControlKind::image, "ART").at(2, 2).size(6, 3).initial("PREFIX  old.bmp     2/16");
+    const std::string rest = "2/16" + std::string(600, 'x'); // more than the text box holds
+    panel().add_field(ControlKind::image, "ART").at(2, 2).size(6, 3).initial("PREFIX  old.bmp     " + rest);
     user().clicks(in_editor(3, 4));
     chooses(menu_id::choose_image).types(test_folder() + "\\art\\new.bmp").presses(enter);
     user().answers_box("Directory not found in search path");
     edit();
-    EXPECT_EQ(field_named(edited_panel(), "ART")[field_def::initial_val], "PREFIX  new.bmp     2/16");
+    EXPECT_EQ(field_named(edited_panel(), "ART")[field_def::initial_val], "PREFIX  new.bmp     " + rest);
 }
 
 } // namespace

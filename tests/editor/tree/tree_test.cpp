@@ -129,6 +129,33 @@ TEST_F(Tree, DragsAnItemOfAnotherPanelIntoTheEditedOne) {
     EXPECT_EQ(copy[field_def::fmt], "999");
     EXPECT_EQ(copy[field_def::row], 6);
     EXPECT_EQ(copy[field_def::col], 10);
+    EXPECT_TRUE(session.modified) << "or the editor would end without asking to save it";
+
+    user().presses(ctrl + 'Z');
+    edit();
+    EXPECT_FALSE(field_named(edited_panel(), "PRICE"));
+}
+
+TEST_F(Tree, AsksAboutUnsavedWorkBeforeADraggedPanelTakesItsPlace) {
+    store_other_panel();
+    clicks_tool(editor::tool_key::add_static).clicks(in_editor(2, 2));
+    drags_node("OTHER", in_editor(6, 10)).answers_box("", IDCANCEL);
+    user().does([] { EXPECT_EQ(edited_panel().statics().size(), 1u); });
+    drags_node("OTHER", in_editor(6, 10)).answers_box("", IDYES);
+    edit();
+    EXPECT_EQ(session.edited_panel_name, Name{"OTHER"});
+    EXPECT_EQ(stored_panel().statics().size(), 1u);
+}
+
+TEST_F(Tree, KeysLeadFromOnePaneToAnother) {
+    const auto is_in = [](Name window) { return [=] { EXPECT_EQ(current.window[window_def::name], window); }; };
+    user().presses(function_key(2)).does(is_in(editor::window_name::tree));
+    user().presses(function_key(3)).does(is_in(editor::window_name::tree)); // there is no toolbar
+    user().presses(function_key(2)).does(is_in(editor::panel_edit_window));
+    user().presses(function_key(2)).presses(escape).does(is_in(editor::window_name::properties));
+    user().clicks(in_editor(6, 10)).presses(escape).does(is_in(editor::window_name::properties));
+    edit();
+    EXPECT_FALSE(session.modified);
 }
 
 TEST_F(Tree, OpensAPanelThatIsDraggedToTheEditWindow) {
