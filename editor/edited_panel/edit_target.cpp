@@ -2,10 +2,12 @@
 
 #include "core/api/call_api_function.h"
 #include "core/menus/menu_record.h"
+#include "core/panels/panel_store.h"
 #include "editor/edited_panel/container_display.h"
 #include "editor/edited_panel/design_settings.h"
 #include "editor/edited_panel/undo.h"
 #include "editor/files/panel_names.h"
+#include "editor/files/saving.h"
 #include "editor/menus/menu_editor.h"
 #include "editor/session/editor_state.h"
 #include "editor/session/panel_files.h"
@@ -25,8 +27,7 @@ constexpr int first_view_width = 616;
 constexpr int first_view_height = 256;
 
 bool read_edit_target() {
-    const ReturnCode result = call_api_function(Function::read_panel, session.edit_target_name);
-    if (result != rc::ok) return false;
+    if (!is_loaded(call_api_function(Function::read_panel, session.edit_target_name))) return false;
     read_edit_panel_def(session.edit_target_name);
     return true;
 }
@@ -106,7 +107,9 @@ void load_edit_panel(OpenKind kind) {
     if (kind == OpenKind::after_undo && read_edit_target()) {
         keep_design_cells_and_options();
     } else {
-        if (!read_stored_edit_target()) init_edit_panel_def();
+        const bool stored = read_stored_edit_target();
+        if (!stored) init_edit_panel_def();
+        if (!session.editing_toolbar()) note_panel_origin(stored);
         const RecordBuffer& panel = session.panel;
         if (panel[panel_def::cell_width] <= 0) panel.set(panel_def::cell_width, standard_cell_width);
         if (panel[panel_def::cell_height] <= 0) panel.set(panel_def::cell_height, standard_cell_height);

@@ -37,10 +37,12 @@ bool is_cobol_name(Name name) {
     });
 }
 
+constexpr std::string_view naming_title = "New panel";
+
 bool user_keeps_name(Name name) {
-    constexpr std::string_view title = "New panel";
-    return (is_cobol_name(name) || user_goes_on_despite("Invalid COBOL name may cause generator problems", title)) &&
-           (!record_exists(name) || user_goes_on_despite("Panel already exists", title));
+    return (is_cobol_name(name) ||
+            user_goes_on_despite("Invalid COBOL name may cause generator problems", naming_title)) &&
+           user_lets_replace(name);
 }
 
 } // namespace
@@ -61,6 +63,10 @@ std::optional<Name> choose_panel_dialog() {
 }
 
 void forget_chosen_panel_row() { chosen_panel_row = 0; }
+
+bool user_lets_replace(Name record) {
+    return !record_exists(record) || user_goes_on_despite("Panel already exists", naming_title);
+}
 
 std::optional<Name> ask_new_panel_name() {
     Dialog dialog{new_name_dialog::panel, new_name_dialog::name.length};

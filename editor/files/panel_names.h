@@ -13,5 +13,7 @@ void forget_chosen_panel_row();
 
 // Warns of a name that the user's file already has.
 std::optional<Name> ask_new_panel_name();
+// Asks only when the user's file has such a record.
+bool user_lets_replace(Name record);
 
 } // namespace wyn::editor

@@ -28,6 +28,11 @@ constexpr int last_record_number = 999;
 // Since the user was last reminded of the containers.
 bool panel_was_written = false;
 
+// The file whose record of the edited panel's name is that panel; empty when there is none.
+std::string home_file;
+
+bool is_stored_here() { return home_file == session.user_file_name; }
+
 // The records that a save writes. A menu or toolbar that the panel does not have has no name.
 struct RecordNames {
     Name panel;
@@ -45,8 +50,8 @@ std::optional<Name> next_free_name(Name unnamed, Name present) {
 
 // Nothing when the numbers have run out.
 std::optional<RecordNames> names_for(Name panel, SaveKind kind) {
-    // Otherwise the copy would share them with the panel that it was made from.
-    const bool needs_its_own = kind == SaveKind::save_as || !record_exists(panel);
+    // Otherwise a copy would share them with its original, or overwrite those of some other file's panel.
+    const bool needs_its_own = kind == SaveKind::save_as || !is_stored_here() || !record_exists(panel);
     const auto name_for = [&](Name unnamed, Name present) {
         return needs_its_own || present == unnamed ? next_free_name(unnamed, present) : present;
     };
@@ -145,8 +150,11 @@ bool write_records(const RecordNames& names) {
 
 std::optional<Name> name_to_save_under(SaveKind kind) {
     if (!UserFileScope{FilePurpose::save_as}) return std::nullopt;
-    if (kind == SaveKind::save && session.edited_panel_name != unnamed_panel) return session.edited_panel_name;
-    return ask_new_panel_name();
+    const Name name = session.edited_panel_name;
+    if (kind == SaveKind::save_as || name == unnamed_panel) return ask_new_panel_name();
+    // The user has changed files, or the record could not be read: it is not what is on the screen.
+    if (!is_stored_here() && !user_lets_replace(name)) return std::nullopt;
+    return name;
 }
 
 void show_saved_panel(Name former, bool is_new_in_file) {
@@ -181,6 +189,8 @@ void offer_to_delete(Name record, Name unnamed, std::string_view question, std::
 
 } // namespace
 
+void note_panel_origin(bool stored) { home_file = stored ? session.user_file_name : ""; }
+
 bool save_panel(SaveKind kind) {
     poll_input_release();
     switch_edit_target(EditTarget::panel, true);
@@ -198,6 +208,7 @@ bool save_panel(SaveKind kind) {
                             "Save", MessageIcon::stop);
         return false;
     }
+    note_panel_origin(true);
     show_saved_panel(former, is_new_in_file);
     take_undo_snapshot();
     session.modified = false;

@@ -8,6 +8,8 @@ enum class SaveKind { save, save_as };
 bool save_panel(SaveKind kind);
 // Whether the edited panel may be left.
 bool ask_save_work();
+// Whether the edited panel is the one that the user's present file holds under its name.
+void note_panel_origin(bool stored);
 void delete_panel_command();
 
 // Whether the user's file may be left: reminds of containers that may need generating.

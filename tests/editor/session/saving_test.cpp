@@ -102,6 +102,22 @@ TEST_F(Saving, ACopyGetsAMenuAndAToolbarOfItsOwn) {
     EXPECT_EQ(session.edited_panel_name, editor::unnamed_panel);
 }
 
+TEST_F(Saving, ASaveIntoAnotherFileAsksBeforeReplacingAndSparesItsMenus) {
+    give_menu_and_toolbar("$menu001", "$tbar001");
+    chooses(menu_id::add_entry);
+    edit();
+    write_file("other.pan", read_file(user_file));
+    call_block().assign(editor_call::file_name, "other.pan");
+    chooses(menu_id::save).answers_box("Panel already exists", IDCANCEL);
+    user().does([] { EXPECT_EQ(read_file("other.pan"), read_file(user_file)); });
+    chooses(menu_id::save).answers_box("Panel already exists", IDOK);
+    chooses(menu_id::save);
+    edit();
+    EXPECT_FALSE(session.modified);
+    EXPECT_EQ(edited_panel()[panel_def::menu_name], Name{"$menu002"});
+    EXPECT_EQ(edited_panel()[panel_def::toolbar_name], Name{"$tbar002"});
+}
+
 TEST_F(Saving, ASaveThatFailsSaysSoAndKeepsTheWork) {
     panel().entry("QTY").at(2, 4);
     user().clicks(in_editor(5, 5));
@@ -209,6 +225,29 @@ TEST_F(Saving, ASubpanelIsEditedInItsContainerAndRemindsOfIt) {
     EXPECT_EQ(keys_in_file(), "MAIN PAGE ");
     EXPECT_EQ(stored_panel("PAGE")[panel_def::width], 20);
     EXPECT_EQ(stored_panel()[panel_def::width], 60);
+}
+
+TEST_F(Saving, ASubpanelIsTestedInItsContainerWithItsUnsavedChanges) {
+    PanelBuilder page{"PAGE"};
+    page.size(20, 4).with(panel_def::row, 3).with(panel_def::col, 4).entry("NOTE").at(2, 10).size(8);
+    store(page);
+    panel().title("Outer").with(panel_def::container);
+    panel()
+        .add_field(ControlKind::subpanel, "INNER")
+        .initial("PAGE    ")
+        .with(field_def::max_len, 8)
+        .with(field_def::curs_skip, Usage::subpanel_on_demand);
+    chooses(menu_id::show_subpanels).presses(ctrl + 'O').types("PAGE").presses(enter);
+    chooses(menu_id::add_push_button).presses(ctrl + 'Z').presses(ctrl + 'Z').presses(ctrl + 'T');
+    user().does([] { EXPECT_TRUE(window_titled("Ok", editor_window("MAIN"))); });
+    user().presses(escape).answers_box("Continue testing?", IDNO);
+    user().presses(ctrl + 'S').answers_box("Please also regenerate");
+    edit();
+    EXPECT_FALSE(window_titled("Outer"));
+    const Panel saved = stored_panel("PAGE");
+    EXPECT_EQ(saved.fields().size(), 2u);
+    EXPECT_EQ((std::vector<int>{saved[panel_def::row], saved[panel_def::col], saved[panel_def::width]}),
+              (std::vector<int>{3, 4, 20}));
 }
 
 TEST_F(Saving, WithoutCommonDialogsFilesAreChosenInTheEditorsOwn) {

@@ -209,6 +209,31 @@ TEST_F(Session, ThePanesFollowTheWindowAndTheSplittersAndAreRemembered) {
     EXPECT_EQ(setting("PropWidth"), "00050");
 }
 
+TEST_F(Session, AWindowThatStartsMinimisedHasItsPanesWhenRestored) {
+    write_registry_string("Software\\Vantor\\WYN\\Editor\\MinMax", "00002");
+    user().does([] {
+        EXPECT_TRUE(IsIconic(editor_window(window_name::main)));
+        ShowWindow(editor_window(window_name::main), SW_RESTORE);
+    });
+    chooses(menu_id::add_entry);
+    edit();
+    EXPECT_EQ(width_of(window_name::main), 316);
+    EXPECT_NEAR(width_of(window_name::edit_frame), 316 - 140 - 5, 1);
+    EXPECT_EQ(edited_panel().fields().size(), 1u);
+}
+
+TEST_F(Session, TheFormsEditorHasRulersThatPassInputOn) {
+    call_named(Function::set_prefix, "DLK");
+    edit();
+    EXPECT_EQ(editor::read_window_def(window_name::vertical_ruler)[window_def::height], 2000);
+    user().clicks([] { return on_screen(editor_window(window_name::horizontal_ruler), {50, 5}); });
+    user().clicks(in_editor(3, 4));
+    chooses(menu_id::add_entry);
+    edit();
+    ASSERT_EQ(edited_panel().fields().size(), 1u);
+    EXPECT_EQ(edited_panel().fields().front()[field_def::row], 3);
+}
+
 TEST_F(Session, TheHelpMenuTellsTheVersionAndTheKeys) {
     chooses(menu_id::about).answers_box("WYN panel editor, version 1.");
     chooses(menu_id::help_index).does([] { EXPECT_TRUE(window_titled("Keys of the editor")); });
