@@ -209,6 +209,19 @@ TEST_F(Session, ThePanesFollowTheWindowAndTheSplittersAndAreRemembered) {
     EXPECT_EQ(setting("PropWidth"), "00050");
 }
 
+TEST_F(Session, AMaximisedWindowComesBackMaximisedAndKeepsItsNormalSize) {
+    write_registry_string("Software\\Vantor\\WYN\\Editor\\MinMax", "00001");
+    edit();
+    EXPECT_TRUE(IsZoomed(editor_window(window_name::main)));
+    RECT client{};
+    GetClientRect(editor_window(window_name::main), &client);
+    EXPECT_NEAR(width_of(window_name::main), client.right / 2, 1);
+    EXPECT_EQ(width_of(window_name::edit_frame), width_of(window_name::main) - 140 - 5);
+    chooses(menu_id::exit);
+    call_editor();
+    EXPECT_EQ(setting("Width") + setting("Height") + setting("MinMax"), "003160009000001");
+}
+
 TEST_F(Session, AWindowThatStartsMinimisedHasItsPanesWhenRestored) {
     write_registry_string("Software\\Vantor\\WYN\\Editor\\MinMax", "00002");
     user().does([] {
