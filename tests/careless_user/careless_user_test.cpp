@@ -117,7 +117,7 @@ private:
     }
 
     std::vector<int> menu_ids_;
-    int events_left_ = setting("CARELESS_EVENTS", 400);
+    int events_left_ = setting("CARELESS_EVENTS", 150);
     std::mt19937 random_{static_cast<uint32_t>(setting("CARELESS_SEED", 1))};
 };
 

@@ -136,14 +136,17 @@ TEST_F(Printing, LeavesPicturesAndChoiceButtonsToTheFormsLibrary) {
 }
 
 TEST_F(Printing, TheFormsProductsLibraryIsItsPrintEngineAndComesBackAfterASession) {
-    install_outside_library("hvb.dll").get_hdc = [](HDC*) { return 7; };
-    HDC dc = nullptr;
-    EXPECT_EQ(forms_hook_get_hdc(&dc), 0);
+    const auto engine_answers = [] {
+        HDC dc = nullptr;
+        forms_hook_get_hdc(&dc);
+        return GetModuleHandleA("hvb.dll") != nullptr;
+    };
+    EXPECT_FALSE(engine_answers());
     call_named(Function::set_prefix, "DLK");
-    EXPECT_EQ(forms_hook_get_hdc(&dc), 7);
+    EXPECT_TRUE(engine_answers());
     call(Function::end_session);
     EXPECT_EQ(GetModuleHandleA("hvb.dll"), nullptr);
-    EXPECT_EQ(forms_hook_get_hdc(&dc), 7);
+    EXPECT_TRUE(engine_answers());
 }
 
 TEST_F(Printing, OnPaperScalesPlacesAndFontsAndPassesEscapesThrough) {

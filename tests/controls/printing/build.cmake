@@ -1,0 +1,3 @@
+if(WIN32)
+    add_dependencies(test_controls_printing hvb)
+endif()
