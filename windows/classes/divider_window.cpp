@@ -1,7 +1,7 @@
 #include "core/events/event_state.h"
 #include "core/panels/current.h"
 #include "windows/classes/guarded_procedure.h"
-#include "windows/classes/helper_windows.h"
+#include "windows/classes/minor_windows.h"
 #include "windows/context/window_scope.h"
 #include "windows/mouse/clicks.h"
 #include "windows/panel_window/panel_window.h"

@@ -6,7 +6,7 @@
 #include "core/panel_file/open_files.h"
 #include "core/statics/rgb_mode.h"
 #include "windows/classes/guarded_procedure.h"
-#include "windows/classes/helper_windows.h"
+#include "windows/classes/minor_windows.h"
 #include "windows/classes/process_suffix.h"
 #include "windows/context/handles.h"
 #include "windows/field_windows/custom_field_window.h"

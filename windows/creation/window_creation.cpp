@@ -6,7 +6,7 @@
 #include "core/panels/current.h"
 #include "core/text/numbers.h"
 #include "core/window_table/window_table.h"
-#include "windows/classes/helper_windows.h"
+#include "windows/classes/minor_windows.h"
 #include "windows/classes/window_classes.h"
 #include "windows/context/cell_metrics.h"
 #include "windows/context/handles.h"

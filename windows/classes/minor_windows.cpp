@@ -1,4 +1,4 @@
-#include "windows/classes/helper_windows.h"
+#include "windows/classes/minor_windows.h"
 
 #include "controls/field_controls/field_control.h"
 #include "controls/field_controls/owner_drawing.h"
