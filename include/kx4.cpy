@@ -105,12 +105,7 @@
            05  KX4-EXECUTE-PROGRAM      PIC S9(4) COMP-5 VALUE 97.
            05  KX4-EXECUTE-PROGRAM-2    PIC S9(4) COMP-5 VALUE 97.
            05  KX4-GET-REPEAT-EXT       PIC S9(4) COMP-5 VALUE 106.
-           05  KX4-EXECUTE-CLIENT-PROG  PIC S9(4) COMP-5 VALUE 107.
-           05  KX4-COPY-FILE-TO-CLIENT  PIC S9(4) COMP-5 VALUE 108.
-           05  KX4-COPY-FILE-TO-SERVER  PIC S9(4) COMP-5 VALUE 112.
-           05  KX4-GET-COMMAND-LINE     PIC S9(4) COMP-5 VALUE 113.
            05  KX4-SET-HOST-WINDOW      PIC S9(4) COMP-5 VALUE 117.
-           05  KX4-GET-CLIENT-IP        PIC S9(4) COMP-5 VALUE 119.
            05  KX4-TEXT-HOOK            PIC S9(4) COMP-5 VALUE 120.
            05  KX4-GET-PROPERTY         PIC S9(4) COMP-5 VALUE 121.
            05  KX4-DELETE-FONT          PIC S9(4) COMP-5 VALUE 122.
@@ -127,7 +122,6 @@
            05  KX4-CLEAR-OVERLAID-PANELS PIC S9(4) COMP-5 VALUE 137.
            05  KX4-GET-TAB-COUNT        PIC S9(4) COMP-5 VALUE 138.
            05  KX4-BRING-TO-FOREGROUND  PIC S9(4) COMP-5 VALUE 139.
-           05  KX4-TOGGLE-THREAD-MODE   PIC S9(4) COMP-5 VALUE 140.
            05  KX4-SET-NOTIFY-ICON      PIC S9(4) COMP-5 VALUE 141.
            05  KX4-EXECUTE-FILE         PIC S9(4) COMP-5 VALUE 142.
            05  KX4-FIND-TEXT            PIC S9(4) COMP-5 VALUE 143.
@@ -135,11 +129,21 @@
            05  KX4-SET-MULTIPLE         PIC S9(4) COMP-5 VALUE 145.
            05  KX4-SET-RECORD-BY-LANG   PIC S9(4) COMP-5 VALUE 146.
            05  KX4-GET-CONFIGURATION    PIC S9(4) COMP-5 VALUE 147.
-           05  KX4-DELETE-CLIENT-FILE   PIC S9(4) COMP-5 VALUE 148.
            05  KX4-SET-MOUSE-FILE       PIC S9(4) COMP-5 VALUE 149.
            05  KX4-LAYOUT-PROGRAM-DATA  PIC S9(4) COMP-5 VALUE 150.
            05  KX4-GET-NEXT-REPEAT-DEF  PIC S9(4) COMP-5 VALUE 151.
            05  KX4-CONVERT-SIGN         PIC S9(4) COMP-5 VALUE 152.
+
+      * Codes of functions that this library does not have. A program
+      * may still call them: they do nothing and answer 1.
+       01  KX4-RESERVED-CODES.
+           05  KX4-EXECUTE-CLIENT-PROG  PIC S9(4) COMP-5 VALUE 107.
+           05  KX4-COPY-FILE-TO-CLIENT  PIC S9(4) COMP-5 VALUE 108.
+           05  KX4-COPY-FILE-TO-SERVER  PIC S9(4) COMP-5 VALUE 112.
+           05  KX4-GET-COMMAND-LINE     PIC S9(4) COMP-5 VALUE 113.
+           05  KX4-GET-CLIENT-IP        PIC S9(4) COMP-5 VALUE 119.
+           05  KX4-TOGGLE-THREAD-MODE   PIC S9(4) COMP-5 VALUE 140.
+           05  KX4-DELETE-CLIENT-FILE   PIC S9(4) COMP-5 VALUE 148.
 
       * Characters are their own codes, other keys 256 plus their scan
       * code; events are negative.

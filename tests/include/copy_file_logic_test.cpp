@@ -188,6 +188,9 @@ namespace function_codes {
 using enum Function;
 constexpr auto set_vbx = set_ocx, get_vbx = get_ocx, execute_program_2 = execute_program;
 } // namespace function_codes
+namespace reserved_codes {
+using enum Function;
+}
 namespace keys {
 using namespace key;
 constexpr auto backspac = backspace, esc = escape, delete_ = del, switch_ = switch_window, vbx = ocx;

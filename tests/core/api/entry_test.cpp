@@ -1,6 +1,10 @@
 #include "tests/support/library_test.h"
 #include "wyn/records/buffer.h"
+#include "wyn/records/group_def.h"
 #include "wyn/records/name_def.h"
+#include "wyn/records/ocx_parm.h"
+#include "wyn/records/repeat_def.h"
+#include "wyn/records/static_def.h"
 
 #include <commctrl.h>
 
@@ -40,13 +44,50 @@ TEST(Entry, CodesWithoutAFunctionAnswerOneOrLeaveTheRecordAlone) {
 }
 
 TEST(Entry, FunctionsThatNeedAWindowOrPanelSurviveHavingNone) {
-    for (const int16_t code : {3, 11, 12, 13, 22, 26, 27, 42, 43, 55, 76, 77, 78, 79, 131, 138}) {
+    for (const int16_t code : {11, 12, 22, 26, 55, 76, 77, 79, 131}) {
         const Guarded record{words({0})};
         EXPECT_LE(call(Function{code}, record.address()), rc::cannot) << code;
     }
-    for (const int16_t code : {7, 8, 36, 58, 67, 84, 89})
-        EXPECT_LE(call(Function{code}, RecordBuffer{field_def::layout}), 1) << code;
-    EXPECT_EQ(call(Function::get_input, RecordBuffer{converse_data::layout}), rc::not_found);
+    for (const int16_t code : {7, 8, 36}) EXPECT_LE(call(Function{code}, RecordBuffer{field_def::layout}), 1) << code;
+}
+
+// With no window or panel these do nothing, and answer what they answer when their item is not found.
+TEST(Entry, FunctionsOfTheCurrentPanelAnswerNotFoundOrTheirFixedResultWithoutOne) {
+    constexpr ReturnCode untouched = 77;
+    const struct {
+        Function code;
+        const Layout& layout;
+        ReturnCode first_word;
+    } cases[] = {
+        {Function::display_window, null_parm::layout, rc::ok},
+        {Function::get_input, converse_data::layout, rc::not_found},
+        {Function::set_panel_fields, null_parm::layout, untouched},
+        {Function::set_panel_states, null_parm::layout, untouched},
+        {Function::set_panel_colors, null_parm::layout, untouched},
+        {Function::set_panel_types, null_parm::layout, untouched},
+        {Function::display_field, field_def::layout, rc::not_found},
+        {Function::get_next_field_def, field_def::layout, rc::not_found},
+        {Function::get_next_static_def, static_def::layout, rc::not_found},
+        {Function::get_next_group_def, group_def::layout, rc::not_found},
+        {Function::get_next_repeat_def, repeat_def::layout, rc::not_found},
+        {Function::display_toolbar, null_parm::layout, rc::ok},
+        {Function::set_ocx, ocx_parm::layout, rc::not_found},
+        {Function::get_ocx, ocx_parm::layout, rc::not_found},
+        {Function::mark_field, field_def::layout, rc::not_found},
+        {Function::get_field_data, field_def::layout, rc::not_found},
+        {Function::get_tab_count, null_parm::layout, 0},
+    };
+    for (const auto& [code, layout, first_word] : cases) {
+        RecordBuffer given{layout};
+        given.set(record_head::ret_code, untouched);
+        const Guarded record{given.all_bytes()};
+        call(code, record.address());
+        EXPECT_EQ(load<ReturnCode>(record.bytes(), 0), first_word) << static_cast<int>(code);
+    }
+
+    const Guarded address{std::string(sizeof(void*), '\xFF')};
+    call(Function::get_panel_fields, address.address());
+    EXPECT_EQ(load<uintptr_t>(address.bytes(), 0), 0U);
 }
 
 TEST(Entry, TheVersionIsCutToTheBufferAndLeavesItsRest) {
