@@ -88,7 +88,10 @@ TEST_F(Menus, SingleChangesReachTheRightItemBehindALeftOutSeparator) {
 TEST_F(Menus, OptionFunctionsFailWithoutAMenuOrAMatch) {
     open();
     EXPECT_EQ(call(Function::set_menu_option, option(1, 0, "x")), rc::not_found);
-    EXPECT_TRUE(stored_ids().empty());
+    const RecordBuffer untouched{menu_def::layout};
+    untouched.set(menu_def::option_cnt, 5);
+    EXPECT_EQ(call(Function::get_menu_def, untouched), rc::ok);
+    EXPECT_EQ(untouched[menu_def::option_cnt], 5);
     show();
     EXPECT_EQ(call(Function::set_menu_option, option(0, 10, "x")), rc::not_found);
     for (const Function code : {Function::get_menu_option, Function::insert_menu_option, Function::delete_menu_option})
@@ -167,6 +170,21 @@ TEST_F(Menus, APanelIsNeverTakenForAMenu) {
     EXPECT_EQ(call_named(Function::read_menu, "MAIN"), rc::not_found);
     EXPECT_EQ(MenuBuilder{"MAIN"}.option(1, "x").define(), rc::not_found);
     EXPECT_EQ(call_named(Function::activate_panel, "MAIN"), rc::ok);
+}
+
+TEST_F(Menus, ReadsAMenuThatTheProgramHoldsButNoPanel) {
+    create_file("app.pan");
+    MenuBuilder{"HELD"}.option(7, "Go").write();
+    PanelBuilder{"FORM"}.write();
+    for (const char* name : {"HELD    ", "FORM    "}) {
+        const std::string items = words({0}) + name + std::string{as_text(read_record(name))} + words({0}) + '\xFF';
+        ASSERT_EQ(call(Function::set_record, Guarded{items}.address()), rc::ok);
+    }
+    call(Function::close_file);
+    open_hidden_window();
+    EXPECT_EQ(call_named(Function::read_menu, "HELD"), rc::ok);
+    EXPECT_EQ(stored_ids(), (std::vector{7}));
+    EXPECT_EQ(call_named(Function::read_menu, "FORM"), rc::not_found);
 }
 
 TEST_F(Menus, AChoiceOrItsAcceleratorReturnsTheOption) {

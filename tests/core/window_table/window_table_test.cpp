@@ -161,6 +161,20 @@ TEST_F(WindowTable, TouchesOnlyWhatAShortRecordHas) {
     EXPECT_EQ(fetched("A")[window_def::height], 10);
 }
 
+TEST_F(WindowTable, DefiningAnUnknownWindowOnlyAddsItsEntry) {
+    open_hidden("A");
+    const RecordBuffer record = hidden_window("NEW");
+    record.set(window_def::window_id, 7);
+    record.set(window_def::hide_sw, ShowState::normal);
+    EXPECT_EQ(call(Function::set_window_def, record), rc::ok);
+
+    EXPECT_EQ(table_order(), "ANEW");
+    EXPECT_EQ(current.window, find_window("A"));
+    EXPECT_EQ(fetched("NEW")[window_def::window_id], 0);
+    EXPECT_EQ(find_window("NEW")[window_def::handle], 0u);
+    EXPECT_EQ(open_hidden("NEW"), rc::not_found);
+}
+
 TEST_F(WindowTable, TheWindowFollowsItsDefinition) {
     panel().size(40, 10).entry("NAME");
     display();
