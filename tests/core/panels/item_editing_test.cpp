@@ -2,6 +2,7 @@
 #include "core/panels/image_check.h"
 #include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
+#include "wyn/records/property.h"
 
 #include <map>
 #include <random>
@@ -134,18 +135,25 @@ public:
 
     void step() {
         const int id = below(25);
-        switch (below(12)) {
+        const int kind = below(16);
+        recent_steps_ = std::to_string(kind) + ':' + std::to_string(id) + ' ' + recent_steps_.substr(0, 60);
+        switch (kind) {
         case 0:
         case 1: return delete_field(id);
         case 2: call(Function::set_static_def, placed(StaticBuilder{text()}, static_def::id, id).record()); return;
         case 3: call(Function::delete_static, placed(StaticBuilder{""}, static_def::id, id).record()); return;
         case 4: return set_group(id % 5);
         case 5: call(Function::delete_group, placed(GroupBuilder{{}}, group_def::id, id % 5).record()); return;
-        case 6: return replace_repeat(id);
-        case 7: return set_panel();
+        case 6: return set_repeat(id % 3 + 1);
+        case 7: call(Function::delete_repeat, RepeatBuilder{{}}.with(repeat_def::id, id % 3 + 1).record()); return;
+        case 8: return set_panel();
+        case 9:
+        case 10: return set_property(id);
         default: return set_field(id);
         }
     }
+
+    const std::string& recent_steps() const { return recent_steps_; }
 
     void expect_agreement() const {
         const Panel& panel = current.panel;
@@ -154,15 +162,23 @@ public:
 
         std::multiset<int> ids;
         for (const size_t offset : entry_offsets(panel.area(Area::fields))) {
-            const int id = EntryPlace{panel, Area::fields, offset}.view()[field_def::id];
+            const EntryPlace entry{panel, Area::fields, offset};
+            const int id = entry.view()[field_def::id];
             ASSERT_EQ(panel.field(id).place().offset, offset);
+            // An occurrence has its first numbers to itself and nothing else.
+            const bool is_occurrence = entry.view()[field_def::occurrence] > 1;
+            ASSERT_TRUE(!is_occurrence || entry.bytes().size() == 26) << "field " << id;
             ids.insert(id);
         }
         ASSERT_EQ(panel[panel_def::fld_cnt], std::ssize(ids));
-        ASSERT_EQ(panel.area(Area::field_directory).size() / sizeof(DirectorySlot), ids.empty() ? 0u : *ids.rbegin());
+        const Bytes directory = panel.area(Area::field_directory);
+        ASSERT_EQ(directory.size() / sizeof(DirectorySlot), ids.empty() ? 0u : *ids.rbegin());
+        for (size_t slot = 0; slot < directory.size() / sizeof(DirectorySlot); ++slot)
+            ASSERT_EQ(load<DirectorySlot>(directory, slot * sizeof(DirectorySlot)) != 0, ids.contains(slot + 1));
         ASSERT_EQ(as_set(panel.field_order()), ids);
         ASSERT_TRUE(std::ranges::includes(ids, as_set(panel.tab_order())));
-        for (const auto& [id, initial] : initial_values_) ASSERT_EQ(panel.field(id)[field_def::initial_val], initial);
+        for (const auto& [id, initial] : initial_values_)
+            ASSERT_EQ(panel.field(id)[field_def::initial_val], initial) << "field " << id;
     }
 
 private:
@@ -179,21 +195,23 @@ private:
     Builder placed(Builder item, Word id_item, int id) {
         return item.with(id_item, id).at(below(8), below(3)).size(5, 1);
     }
-    static bool is_in_repeat(int id) { return current.panel.field(id)[field_def::repeat_id] != 0; }
+    // Also when its base field is gone.
+    static bool is_occurrence(int id) { return current.panel.field(id).place().view()[field_def::occurrence] > 1; }
 
+    // A field of a repeat group, even an occurrence, may be set or deleted like any other.
     void set_field(int id) {
-        if (is_in_repeat(id)) return;
         const std::string initial = text();
         FieldBuilder field = placed(FieldBuilder{ControlKind::entry, "F"}, field_def::id, id);
         field.with(field_def::fmt, text()).initial(initial).with(field_def::no_delete_on_resize, below(2) == 0);
         if (below(3) == 0) field.display_only();
         if (below(3) == 0) field.with(field_def::tab_num, below(30));
+        if (below(4) == 0) field.with(field_def::repeat_id, current.panel.field(id)[field_def::repeat_id]);
+        const bool of_occurrence = is_occurrence(id);
         call(Function::set_field_def, field.record());
-        initial_values_[current.field.id()] = initial;
+        if (!of_occurrence) initial_values_[current.field.id()] = initial;
     }
 
     void delete_field(int id) {
-        if (is_in_repeat(id)) return;
         call(Function::delete_field, FieldBuilder{ControlKind::entry, ""}.with(field_def::id, id).record());
         initial_values_.erase(id);
     }
@@ -204,11 +222,15 @@ private:
         call(Function::set_group_def, group.with(group_def::title, text()).record());
     }
 
-    void replace_repeat(int base_id) {
-        RepeatBuilder repeat = placed(RepeatBuilder{{}}, repeat_def::id, 1).size(5, below(12));
-        call(Function::delete_repeat, repeat.record());
-        repeat.with(repeat_def::base_ids, words({base_id})).with(repeat_def::fld_cnt, 1).with(repeat_def::vert_occ, 6);
-        repeat.record().resize(Part::variable, 16);
+    void set_repeat(int id) {
+        if (below(2) == 0) call(Function::delete_repeat, RepeatBuilder{{}}.with(repeat_def::id, id).record());
+        std::vector<int> bases(as_size(below(3) + 1));
+        for (int& base : bases) base = below(25);
+        RepeatBuilder repeat = placed(RepeatBuilder{{}}, repeat_def::id, id).size(5 + below(30), below(40));
+        repeat.with(repeat_def::base_ids, words(bases)).with(repeat_def::fld_cnt, std::ssize(bases));
+        repeat.with(repeat_def::vert_occ, below(8)).with(repeat_def::hor_occ, below(4));
+        repeat.with(repeat_def::vert_gap, below(3) - 1).with(repeat_def::vert_bar_id, below(25) * below(2));
+        repeat.record().resize(Part::variable, 2 * bases.size() + 14);
         copy_bytes(repeat_def::source(repeat.record()).part(Part::fixed), as_bytes(words({below(6) - 1, below(20)})));
         call(Function::set_repeat_def, repeat.record());
     }
@@ -219,18 +241,49 @@ private:
         call(Function::set_panel_def, panel);
     }
 
+    // Some change the size of an item, some move an item, some make it anew.
+    void set_property(int id) {
+        static constexpr struct {
+            std::string_view key;
+            int ids;
+        } keys[] = {
+            {"FN 0001000002 R", 25},  // ROW
+            {"FN 0001200002 C", 25},  // COL
+            {"FVB0000200004 RI", 25}, // into the caption
+            {"FVB0000100003 RD", 25}, // out of the caption
+            {"FVH0000000030 R", 25},  // the whole USER text
+            {"SVA0000000020 R", 25},  // a static's text
+            {"GVB0000000030 R", 5},   // a group's title
+            {"GN 0000200002 R", 5},   // a group's ROW
+            {"RN 0000800002 C", 4},   // a repeat group's HEIGHT
+            {"RN 0000000002 R", 4},   // a repeat group's ID
+            {"PVB0000000025 R", 1},   // the panel's title
+        };
+        const auto& [key, ids] = keys[below(std::ssize(keys))];
+        const std::string value = key[1] == 'N' ? std::to_string(below(60)) : text();
+        RecordBuffer record{property::layout};
+        record.resize(Part::variable, value.size());
+        record.set(property::key, key);
+        record.set(property::id, id % ids);
+        record.set(property::row, below(8));
+        copy_bytes(record.part(Part::variable), as_bytes(value));
+        call(Function::set_property, record);
+    }
+
     std::mt19937 random_;
     std::map<int, std::string> initial_values_;
+    std::string recent_steps_; // kind and id, the latest first
 };
 
 TEST_F(ItemEditing, TheImageAgreesWithItselfAfterAnySequenceOfCalls) {
-    for (const unsigned seed : {1, 2, 3}) {
+    for (const unsigned seed : {1, 2, 3, 4, 5, 6}) {
         call_named(Function::clear_panel, "MAIN");
         ASSERT_EQ(PanelBuilder{"MAIN"}.define(), rc::ok);
         RandomEditor editor{seed};
         for (int step = 0; step < 700; ++step) {
             editor.step();
-            ASSERT_NO_FATAL_FAILURE(editor.expect_agreement()) << "seed " << seed << ", step " << step;
+            ASSERT_NO_FATAL_FAILURE(editor.expect_agreement())
+                << "seed " << seed << ", step " << step << ": " << editor.recent_steps();
         }
     }
 }

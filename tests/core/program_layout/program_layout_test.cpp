@@ -78,6 +78,14 @@ TEST_F(ProgramLayout, ARepeatGroupReservesItsHiddenRowsOnce) {
     EXPECT_EQ(current.panel.repeats().front()[repeat_def::prog_len], 12);
 }
 
+TEST_F(ProgramLayout, OccurrencesSideBySideTakeRoomInEveryRow) {
+    panel().entry("CODE").at(1, 1).length(4);
+    panel().entry("TEXT").at(1, 10).length(8);
+    panel().repeat({"CODE", "TEXT"}, 10, 4).with(repeat_def::hor_occ, 2);
+    panel().entry("TOTAL").at(20, 1).length(3);
+    EXPECT_EQ(lay_out(panel()), "0/1 4/2 240/41 = 243/41");
+}
+
 TEST_F(ProgramLayout, WithoutPoolsNothingIsSharedAndOffsetsMayBeLong) {
     panel().entry("A").length(4);
     panel().entry("A").length(4);
