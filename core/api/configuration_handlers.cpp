@@ -14,7 +14,7 @@ constexpr size_t longest_variable_name = 79;
 std::string key_asked_for(std::string_view text) {
     const std::string prefix = config_prefix();
     if (text.starts_with(prefix)) return '?' + std::string{text.substr(prefix.size(), 3)};
-    return std::string{trimmed(text).substr(0, longest_variable_name)};
+    return std::string{trimmed(text.substr(0, longest_variable_name))};
 }
 
 } // namespace

@@ -21,14 +21,16 @@ struct Configuration {
     File file;
     bool file_looked_for = false;
     bool opening_file = false; // the search for the file must not ask the file for "?DIR"
+    // The last key found in the text or the file, so that a reader may ask twice in a row without a second scan.
     std::string remembered_name;
     std::string remembered_value;
 
+    void forget_value() { remembered_name.clear(); }
     void reset() {
         text.clear();
         file.close();
         file_looked_for = false;
-        remembered_name.clear();
+        forget_value();
     }
 };
 
@@ -75,11 +77,14 @@ std::optional<std::string> value_in_text_or_file(const std::string& name) {
 
 std::string config_prefix() { return config.prefix; }
 
-void set_config_prefix(std::string_view prefix) { config.prefix = padded(prefix, prefix_length); }
+void set_config_prefix(std::string_view prefix) {
+    config.prefix = padded(prefix, prefix_length);
+    config.forget_value();
+}
 
 void set_configuration(std::string_view text) {
     config.text = text.substr(0, longest_text);
-    config.remembered_name.clear();
+    config.forget_value();
     open_config_file();
     forget_font_options();
 }
@@ -90,6 +95,7 @@ std::optional<std::string> config_value(std::string_view key) {
 
     const std::string name = config.prefix + padded(key.substr(1), key_letters);
     if (name == config.remembered_name) return config.remembered_value;
+    config.forget_value(); // the file may have changed since
     // Only the environment can say which file to read.
     if (name == file_variable()) return read_environment(name);
 

@@ -16,6 +16,9 @@ constexpr int file_slot_count = 20;
 constexpr DWORD locked_length = 9'999'999;
 constexpr int lock_tries = 6;
 constexpr DWORD lock_pause_ms = 1000;
+// Yes ends the program; the digits give Windows' reason.
+constexpr std::string_view lock_question = "$Cannot lock file (error=00000) - cancel program?";
+constexpr std::string_view error_digits = "00000";
 
 int slots_in_use = 0;
 
@@ -105,8 +108,9 @@ void File::lock() const {
     for (int tries = 1; !LockFile(handle_, 0, 0, locked_length, 0); ++tries) {
         const auto error = static_cast<int>(GetLastError());
         if (tries % lock_tries == 0) {
-            error_message_box("$Cannot lock file (error=" + format_number(error, 5) + ") - cancel program?",
-                              "$File error");
+            std::string question{lock_question};
+            question.replace(question.find(error_digits), error_digits.size(), format_number(error, 5));
+            error_message_box(question, "$File error");
         } else {
             unlock();
             Sleep(lock_pause_ms);

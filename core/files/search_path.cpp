@@ -55,7 +55,9 @@ void add_vendor_folders(Paths& paths, std::string_view name) {
     if (is_qualified_name(name)) return;
     for (const char* variable : {"PUBLIC", "APPDATA"}) {
         const std::optional<std::string> folder = read_environment(variable);
-        if (folder) paths.push_back(*folder + "\\Vantor\\" + std::string{name});
+        if (!folder) continue;
+        std::string path = *folder + "\\Vantor\\" + std::string{name};
+        if (path.size() <= longest_candidate) paths.push_back(std::move(path));
     }
 }
 

@@ -49,7 +49,7 @@ bool is_multiline_text() { return current.field[field_def::curs_skip] == Usage::
 bool has_spare_position() {
     const int right_end =
         current.panel[panel_def::col] + current.field[field_def::col] + current.field[field_def::width] / 10;
-    return has_decimal_option(decimal_option::entry_field_variant) && right_end < current.window[window_def::width];
+    return has_decimal_option(decimal_option::dec_option_sixteen) && right_end < current.window[window_def::width];
 }
 
 bool arrows_leave_field() {

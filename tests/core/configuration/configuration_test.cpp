@@ -63,6 +63,18 @@ TEST_F(Configuration, ANewPrefixOrSessionForgetsTheLastValue) {
     EXPECT_EQ(value("DLKAAA"), "(absent)");
 }
 
+TEST_F(Configuration, AFileChangedMeanwhileCountsOnceAnotherKeyOrPrefixWasAskedFor) {
+    write_file("WYN.CFG", "WYNAAA=old");
+    EXPECT_EQ(value("WYNAAA"), "old");
+    write_file("WYN.CFG", "WYNAAA=new");
+    EXPECT_EQ(value("WYNBBB"), "(absent)");
+    EXPECT_EQ(value("WYNAAA"), "new");
+
+    write_file("WYN.CFG", "WYNAAA=newer");
+    for (const char* prefix : {"..DLK", "..WYN"}) call(Function::set_prefix, std::string{prefix}.data());
+    EXPECT_EQ(value("WYNAAA"), "newer");
+}
+
 TEST_F(Configuration, TheTextIsCutAt512Bytes) {
     set_text(std::string(503, ' ') + "WYNAAA=12345");
     EXPECT_EQ(value("WYNAAA"), "12");
