@@ -37,7 +37,7 @@ ReturnCode handle_get_configuration(void* record) {
 }
 
 ReturnCode handle_trace_text(void* record) {
-    trace_text(buffer::view(record)[buffer::data]);
+    trace_bytes(buffer::view(record)[buffer::data]);
     return rc::ok;
 }
 

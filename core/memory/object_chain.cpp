@@ -15,8 +15,8 @@ constexpr size_t end_marker_size = 2;
 
 MemoryBlock chain_block;
 
-Bytes chain() {
-    if (chain_block) return {chain_block.get(), capacity};
+// The chain starts with its two objects empty; everything behind them is zero.
+void chain_create() {
     chain_block = allocate_or_abort(1, capacity);
     const Bytes block{chain_block.get(), capacity};
     fill_bytes(block, 0);
@@ -26,7 +26,11 @@ Bytes chain() {
         store<ChainObject>(block, offset + id_offset, object);
         offset += head_size;
     }
-    return block;
+}
+
+Bytes chain() {
+    if (!chain_block) chain_create();
+    return {chain_block.get(), capacity};
 }
 
 size_t length_at(size_t offset) { return load<uint16_t>(chain(), offset); }

@@ -19,12 +19,12 @@ constexpr std::array never_reported{
     Function::get_configuration,
 };
 
-ErrorReportMode report_mode = ErrorReportMode::none;
+ErrorReportMode error_report_mode = ErrorReportMode::none;
 
 // Empty when the failure goes unreported.
 std::string question_for(Function function, ReturnCode result) {
-    if (report_mode == ErrorReportMode::none || std::ranges::count(never_reported, function) > 0) return {};
-    if (report_mode == ErrorReportMode::every_call)
+    if (error_report_mode == ErrorReportMode::none || std::ranges::count(never_reported, function) > 0) return {};
+    if (error_report_mode == ErrorReportMode::every_call)
         return "$Function=" + format_number(static_cast<int>(function), 3) + " Return=" + format_number(result, 3) +
                " Would you like to abort the program?";
     switch (function) {
@@ -37,13 +37,13 @@ std::string question_for(Function function, ReturnCode result) {
 
 } // namespace
 
-void set_error_report_mode(ErrorReportMode mode) { report_mode = mode; }
+void set_error_report_mode(ErrorReportMode mode) { error_report_mode = mode; }
 
 void quiet_error_reports() {
-    if (report_mode == ErrorReportMode::opening_calls) report_mode = ErrorReportMode::none;
+    if (error_report_mode == ErrorReportMode::opening_calls) error_report_mode = ErrorReportMode::none;
 }
 
-bool errors_always_reported() { return report_mode == ErrorReportMode::every_call; }
+bool errors_always_reported() { return error_report_mode == ErrorReportMode::every_call; }
 
 void report_error(int code, ReturnCode result) {
     const std::string question = question_for(static_cast<Function>(code), result);

@@ -16,11 +16,11 @@ namespace {
 
 constexpr int last_file_number = 999;
 
-enum class TraceLevel : uint8_t { off, calls, calls_and_files, not_read };
+enum class TraceLevel : uint8_t { off = 0, calls = 2, calls_and_files = 4, not_read = 255 };
 
 struct Trace {
-    TraceLevel level = TraceLevel::not_read;
-    File file;
+    TraceLevel debug_state = TraceLevel::not_read;
+    File trace_file;
     bool converse_without_key = false;
     std::string last_name_tried; // before the level was known: as a rule, the configuration file's
 
@@ -48,28 +48,28 @@ DebugSetting read_debug_setting() {
 }
 
 void write_trace(std::string_view text) {
-    if (!trace.file) return;
+    if (!trace.trace_file) return;
     if (text.ends_with('\n')) text.remove_suffix(1);
-    trace.file.write(as_bytes(std::string{text} + "\r\n"));
+    trace.trace_file.write(as_bytes(std::string{text} + "\r\n"));
 }
 
 void create_trace_file() {
     const auto name = [](int number) { return config_prefix() + "DBG." + format_number(number, 3); };
     int number = 0;
     while (number <= last_file_number && find_file_on_path(name(number))) ++number;
-    trace.file = create_file_on_path(name(std::min(number, last_file_number)));
+    trace.trace_file = create_file_on_path(name(std::min(number, last_file_number)));
     if (number > last_file_number) write_trace("Caution: this file overwrote previous KX4DBG.999");
 }
 
 void start_diagnostics() {
     const DebugSetting setting = read_debug_setting();
     set_error_report_mode(setting.reports);
-    trace.level = TraceLevel::off;
+    trace.debug_state = TraceLevel::off;
     if (setting.level == TraceLevel::off) return;
 
     create_trace_file();
-    if (!trace.file) return;
-    trace.level = setting.level;
+    if (!trace.trace_file) return;
+    trace.debug_state = setting.level;
     trace_module_path(config_prefix());
     if (!trace.last_name_tried.empty()) trace_file_name(trace.last_name_tried);
 }
@@ -86,40 +86,40 @@ HMODULE loaded_module(const std::string& name) {
 
 void trace_call(int code) {
     const auto is = [code](Function function) { return code == static_cast<int>(function); };
-    if (trace.level == TraceLevel::not_read) {
+    if (trace.debug_state == TraceLevel::not_read) {
         // These two come first so that they are in force when "?DBG" is read.
         if (is(Function::set_prefix) || is(Function::set_configuration)) return;
         start_diagnostics();
     }
-    if (!trace.file) return;
+    if (!trace.trace_file) return;
     write_trace("func=" + format_number(code, 3));
     if (is(Function::converse_panel)) trace.converse_without_key = true;
     if (is(Function::end_session)) trace.reset();
 }
 
 void trace_return(ReturnCode result, Name next_panel) {
-    if (!trace.file) return;
+    if (!trace.trace_file) return;
     if (std::exchange(trace.converse_without_key, false)) write_trace("panel=" + std::string{next_panel.text()});
     write_trace("return=" + format_number(result, 2));
 }
 
 void trace_key(int key, Name panel, std::optional<Name> switched_to) {
-    if (trace.level == TraceLevel::not_read) trace.level = TraceLevel::off;
-    if (!trace.file) return;
+    if (trace.debug_state == TraceLevel::not_read) trace.debug_state = TraceLevel::off;
+    if (!trace.trace_file) return;
     write_trace((key < 0 ? "key=-" : "key=0") + format_long(key, 3) + " panel=" + std::string{panel.text()});
     if (switched_to) write_trace("switch=" + std::string{switched_to->text()});
     trace.converse_without_key = false;
 }
 
-void trace_text(std::string_view text) { write_trace(text); }
+void trace_bytes(std::string_view text) { write_trace(text); }
 
 void trace_file_name(std::string_view name) {
-    if (trace.level == TraceLevel::not_read) trace.last_name_tried = name;
-    if (trace.level == TraceLevel::calls_and_files) write_trace(name);
+    if (trace.debug_state == TraceLevel::not_read) trace.last_name_tried = name;
+    if (trace.debug_state == TraceLevel::calls_and_files) write_trace(name);
 }
 
 void trace_module_path(std::string_view module) {
-    if (trace.level != TraceLevel::calls_and_files) return;
+    if (trace.debug_state != TraceLevel::calls_and_files) return;
     const HMODULE handle = loaded_module(std::string{module});
     if (handle == nullptr) return;
     std::array<char, MAX_PATH> path{};

@@ -18,7 +18,7 @@ void trace_return(ReturnCode result, Name next_panel);
 void trace_key(int key, Name panel, std::optional<Name> switched_to = {});
 
 // One line, while tracing.
-void trace_text(std::string_view text);
+void trace_bytes(std::string_view text);
 // These write only when "?DBG" asks for file names.
 void trace_file_name(std::string_view name);
 void trace_module_path(std::string_view module);

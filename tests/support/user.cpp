@@ -109,6 +109,20 @@ User& User::answers_box(std::string_view text, int button, std::string_view capt
     return add(answer, Kind::box);
 }
 
+User& User::inspects_box(std::function<void(HWND box)> look, int button) {
+    const auto answer = [look = std::move(look), button] {
+        HWND box = open_message_box();
+        if (box == nullptr) {
+            ADD_FAILURE() << "no box came up";
+            return true;
+        }
+        look(box);
+        answer_box(box, button);
+        return true;
+    };
+    return add(answer, Kind::box);
+}
+
 bool User::act() {
     if (HWND box = open_message_box(); box != nullptr && (finished() || steps_.front().kind != Kind::box)) {
         ADD_FAILURE() << "unexpected box \"" << text_of(box) << "\": " << message_of(box);

@@ -29,6 +29,8 @@ public:
 
     // Expects a message box whose text contains the given one, and with the caption, if one is given.
     User& answers_box(std::string_view text, int button = IDOK, std::string_view caption = {});
+    // Expects a message box and looks at it before the button is pressed.
+    User& inspects_box(std::function<void(HWND box)> look, int button = IDOK);
 
     // Anything else, on the test's own thread: looking at the screen, posting WM_CLOSE, an EXPECT.
     User& does(std::function<void()> action);

@@ -1,3 +1,4 @@
+#include "core/window_table/window_table.h"
 #include "tests/support/library_test.h"
 #include "wyn/records/buffer.h"
 #include "wyn/records/group_def.h"
@@ -129,22 +130,29 @@ TEST_F(Session, EndingItClosesFilesAndForgetsPanelsAndTheNextOneStartsAfresh) {
 }
 
 TEST_F(Session, AnsweringYesToAFailureClosesTheWindowsAndEndsTheProcess) {
+    const char* const names[] = {"MAIN", "OTHER", "OWNED"};
     if (process_role().empty()) {
         const OtherProcess program{"program"};
         program.wait();
-        EXPECT_TRUE(file_exists("windows closed")) << program.output();
+        for (const char* name : names) EXPECT_TRUE(file_exists(std::string{name} + " closed")) << program.output();
         EXPECT_FALSE(file_exists("went on"));
         return;
     }
     configure("DBG", "3");
     display();
+    Conversation other{"OTHER"}, owned{"OWNED"};
+    other.display();
+    owned.window_record().set(window_def::ownr_id, find_window("OTHER")[window_def::window_id]);
+    owned.display();
     user().answers_box("open-file failed - abort?", IDYES, "WYN error");
     user().answers_box("Your application will now be closed");
-    const auto note_destruction = [](HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
-        if (message == WM_DESTROY) write_file("windows closed", "");
+    const auto note_destruction = [](HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR name) {
+        if (message == WM_DESTROY) write_file(std::string{reinterpret_cast<const char*>(name)} + " closed", "");
         return DefSubclassProc(window, message, w, l);
     };
-    SetWindowSubclass(window_handle(), note_destruction, 0, 0);
+    const HWND windows[] = {window_handle(), other.window_handle(), owned.window_handle()};
+    for (size_t at = 0; at < std::size(names); ++at)
+        SetWindowSubclass(windows[at], note_destruction, 0, reinterpret_cast<DWORD_PTR>(names[at]));
     open_file("absent.pan");
     write_file("went on", "");
 }

@@ -68,6 +68,19 @@ TEST_F(Container, TabWalksThroughTheSubpanelsAndBack) {
     EXPECT_EQ(data()[converse_data::switch_sw], SwitchMode::keep_inside);
 }
 
+TEST_F(Container, TheNextSessionKnowsNothingOfTheLastOnesContainer) {
+    user().presses(enter);
+    ASSERT_EQ(converse(), key::enter);
+    ASSERT_EQ(call(Function::end_session), rc::ok);
+
+    Conversation plain{"MAIN"};
+    plain.window_record().set(window_def::name, Name{"PLAIN"});
+    plain.panel().entry("NAME").length(4);
+    user().types("x").presses(enter);
+    EXPECT_EQ(plain.converse(), key::enter);
+    EXPECT_EQ(plain.value_of("NAME"), "x   ");
+}
+
 TEST_F(Container, InputStartsInTheSubpanelThatTheProgramNames) {
     right.panel().with(panel_def::return_on_window_entry);
     data().set(converse_data::next_subpanel, "RIGHT");

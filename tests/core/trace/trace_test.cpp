@@ -25,6 +25,17 @@ TEST_F(Trace, EachSessionWritesItsCallsToTheNextFreeFile) {
     EXPECT_EQ(read_file("WYNDBG.002"), "func=016\r\n");
 }
 
+TEST_F(Trace, WhenEveryNameIsTakenTheLastFileIsOverwrittenWithACaution) {
+    for (int number = 0; number <= 999; ++number) {
+        const std::string digits = std::to_string(1000 + number).substr(1);
+        write_file("WYNDBG." + digits, "older");
+    }
+    configure("DBG", "2");
+    call(Function::end_session);
+    EXPECT_EQ(read_file("WYNDBG.999"), "Caution: this file overwrote previous KX4DBG.999\r\nfunc=016\r\n");
+    EXPECT_EQ(read_file("WYNDBG.998"), "older");
+}
+
 TEST_F(Trace, AConverseShowsItsKeysOrElseItsPanel) {
     configure("DBG", "2");
     panel().entry("NAME").length(5);

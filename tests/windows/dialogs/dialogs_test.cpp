@@ -41,6 +41,25 @@ TEST_F(MessageBoxes, LinesAreJoinedAndLeadingEmptyOnesDropped) {
     EXPECT_EQ(beep[message_data::reply], MessageReply::none);
 }
 
+TEST_F(MessageBoxes, ALongTitleAndALongTextAreCut) {
+    RecordBuffer record{message_data::layout};
+    record.set(message_data::line_cnt, 70);
+    record.assign(message_data::title, std::string(250, 'T'));
+    record.resize(message_data::text, 100);
+    record.make_room();
+    for (size_t line = 0; line < 70; ++line)
+        copy_padded(message_data::line(record, line), std::string(100, static_cast<char>('a' + line % 26)));
+
+    user().inspects_box([](HWND box) {
+        EXPECT_EQ(text_of(box), std::string(207, 'T'));
+        const std::string text = message_of(box);
+        EXPECT_EQ(text.size(), 5007U);
+        EXPECT_TRUE(text.starts_with(std::string(100, 'a') + '\r' + std::string(100, 'b') + '\r')) << text;
+    });
+    EXPECT_EQ(call(Function::display_message, record), rc::ok);
+    EXPECT_EQ(record[message_data::reply], MessageReply::ok);
+}
+
 TEST_F(MessageBoxes, TheButtonPressedComesBackAsALetter) {
     const struct {
         char buttons, cancel;
