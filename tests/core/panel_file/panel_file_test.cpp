@@ -62,6 +62,7 @@ TEST_F(PanelFiles, AFailedOpenTellsWhyAndKeepsTheCurrentFile) {
     EXPECT_EQ(open_file("text.pan"), rc::cannot);
     EXPECT_EQ(open_file("cut.pan"), rc::cannot);
     EXPECT_EQ(open_file(std::string(261, 'n')), rc::cannot);
+    EXPECT_EQ(create_file(std::string(261, 'n')), rc::not_found);
     EXPECT_EQ(create_file(".\\a.pan"), rc::not_found); // in use under another name
     EXPECT_EQ(current_handle(), first);
 
@@ -71,6 +72,13 @@ TEST_F(PanelFiles, AFailedOpenTellsWhyAndKeepsTheCurrentFile) {
     EXPECT_EQ(create_file("a.pan"), rc::not_found);
     EXPECT_EQ(current_handle(), first);
     EXPECT_EQ(read("A"), "a");
+}
+
+TEST_F(PanelFiles, TheFirstCloseSizesTheTableOfOpenFiles) {
+    call(Function::close_file);
+    call(Function::set_configuration, buffer_record("WYNFIL=1"));
+    EXPECT_EQ(create_file("a.pan"), rc::ok);
+    EXPECT_EQ(create_file("b.pan"), rc::ok);
 }
 
 TEST_F(PanelFiles, ALookupGoesOnInTheOtherFilesAndStaysWhereItSucceeds) {
