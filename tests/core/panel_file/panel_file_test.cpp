@@ -97,6 +97,18 @@ TEST_F(PanelFiles, ALookupGoesOnInTheOtherFilesAndStaysWhereItSucceeds) {
     EXPECT_EQ(aux_file_name("ico"), "a.ico");
 }
 
+TEST_F(PanelFiles, CompanionFilesTakeTheNameOfTheFirstFileOrOfTheIcon) {
+    write_file("v1.2\\other", "");
+    make_file("v1.2\\orders", "A", "a"); // the dot of a folder begins no extension
+    EXPECT_EQ(aux_file_name("ico"), "v1.2\\orders.ico");
+    make_file("stock.pan", "B", "b");
+    EXPECT_EQ(aux_file_name("hlp"), "v1.2\\orders.hlp");
+
+    EXPECT_EQ(call_named(Function::set_icon_file_name, "SHOP"), rc::ok);
+    open_file("stock.pan");
+    EXPECT_EQ(aux_file_name("ico"), "SHOP.ico");
+}
+
 TEST_F(PanelFiles, FswKeepsALookupInTheCurrentFile) {
     configure("FSW", "1");
     make_file("a.pan", "A", "a");
