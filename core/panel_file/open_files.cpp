@@ -36,9 +36,14 @@ TableEntry* entry_of(const SharedFile& file) {
     return entry == files.table.end() ? nullptr : &*entry;
 }
 
-TableEntry* free_entry() {
+// Its size is read once, at the first OPEN-FILE, CREATE-FILE or CLOSE-FILE.
+void allocate_table() {
     if (!files.table_size) files.table_size = as_size(config_number("?FIL", default_table_size));
     files.table.resize(*files.table_size);
+}
+
+TableEntry* free_entry() {
+    allocate_table();
     return entry_of(nullptr);
 }
 
@@ -95,6 +100,7 @@ ReturnCode create_panel_file(std::string_view name, OpenMode mode) {
 }
 
 void close_current_file() {
+    allocate_table();
     if (!files.current) return;
     *entry_of(files.current) = {};
     const auto other = std::ranges::find_if(files.table, [](const TableEntry& entry) { return entry.file != nullptr; });

@@ -62,6 +62,7 @@ TEST_F(PanelFiles, AFailedOpenTellsWhyAndKeepsTheCurrentFile) {
     EXPECT_EQ(open_file("text.pan"), rc::cannot);
     EXPECT_EQ(open_file("cut.pan"), rc::cannot);
     EXPECT_EQ(open_file(std::string(261, 'n')), rc::cannot);
+    EXPECT_EQ(create_file(std::string(261, 'n')), rc::not_found);
     EXPECT_EQ(create_file(".\\a.pan"), rc::not_found); // in use under another name
     EXPECT_EQ(current_handle(), first);
 
@@ -71,6 +72,13 @@ TEST_F(PanelFiles, AFailedOpenTellsWhyAndKeepsTheCurrentFile) {
     EXPECT_EQ(create_file("a.pan"), rc::not_found);
     EXPECT_EQ(current_handle(), first);
     EXPECT_EQ(read("A"), "a");
+}
+
+TEST_F(PanelFiles, TheFirstCloseSizesTheTableOfOpenFiles) {
+    call(Function::close_file);
+    call(Function::set_configuration, buffer_record("WYNFIL=1"));
+    EXPECT_EQ(create_file("a.pan"), rc::ok);
+    EXPECT_EQ(create_file("b.pan"), rc::ok);
 }
 
 TEST_F(PanelFiles, ALookupGoesOnInTheOtherFilesAndStaysWhereItSucceeds) {
@@ -87,6 +95,18 @@ TEST_F(PanelFiles, ALookupGoesOnInTheOtherFilesAndStaysWhereItSucceeds) {
     call(Function::close_file);
     EXPECT_EQ(read("B"), "b");
     EXPECT_EQ(aux_file_name("ico"), "a.ico");
+}
+
+TEST_F(PanelFiles, CompanionFilesTakeTheNameOfTheFirstFileOrOfTheIcon) {
+    write_file("v1.2\\other", "");
+    make_file("v1.2\\orders", "A", "a"); // the dot of a folder begins no extension
+    EXPECT_EQ(aux_file_name("ico"), "v1.2\\orders.ico");
+    make_file("stock.pan", "B", "b");
+    EXPECT_EQ(aux_file_name("hlp"), "v1.2\\orders.hlp");
+
+    EXPECT_EQ(call_named(Function::set_icon_file_name, "SHOP"), rc::ok);
+    open_file("stock.pan");
+    EXPECT_EQ(aux_file_name("ico"), "SHOP.ico");
 }
 
 TEST_F(PanelFiles, FswKeepsALookupInTheCurrentFile) {

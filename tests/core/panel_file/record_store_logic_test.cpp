@@ -58,6 +58,23 @@ TEST_F(RecordStoreTest, BytesOfRewrittenAndDeletedRecords) {
     // clang-format on
 }
 
+TEST_F(RecordStoreTest, AHoleJoinsOneNeighbourOnly) {
+    write("A", "a"); // each takes 11 bytes
+    write("B", "b");
+    write("C", "c");
+    write("D", "d");
+    store.remove("A");
+    store.remove("B");
+    store.remove("D");
+    EXPECT_EQ(file.bytes.substr(10, 48), u16(3) + u32(1460) + zeros(8) + u32(1416) + u16(22) + zeros(8) + u32(1449) +
+                                             u16(11) + "C       " + u32(1438) + u16(1));
+
+    store.remove("C"); // touches both holes, and joins the first
+    EXPECT_EQ(file.bytes.substr(10, 48),
+              u16(2) + u32(1460) + zeros(8) + u32(1416) + u16(33) + zeros(8) + u32(1449) + u16(11) + zeros(14));
+    EXPECT_EQ(file.bytes.substr(1416), zeros(44));
+}
+
 TEST_F(RecordStoreTest, BytesOfRecordsAround64KiB) {
     write("A", std::string(65535, 'a'));
     write("B", std::string(65536, 'b'));
