@@ -6,6 +6,7 @@
 #include "core/fonts/table_record.h"
 #include "core/memory/object_chain.h"
 #include "core/memory/restore.h"
+#include "core/panels/panel_image.h"
 #include "core/trace/dump_file.h"
 
 #include <set>
@@ -82,11 +83,9 @@ PartSizes widest(PartSizes a, PartSizes b) {
 // Calls `visit` with each entry until it answers true, and answers that entry.
 template <class Visit>
 RecordView first_entry_that(DefinitionTable table, Visit visit) {
-    for (Bytes rest = slice(load_font_table(table), empty_table_size); !rest.empty();) {
-        const Bytes entry = rest.first(load<uint16_t>(rest, 0));
-        if (const RecordView view = RecordView::within(entry); visit(view)) return view;
-        rest = rest.subspan(entry.size());
-    }
+    const Bytes entries = slice(load_font_table(table), empty_table_size);
+    for (const size_t offset : AreaWalk{entries})
+        if (const RecordView view = RecordView::within(entry_at(entries, offset)); visit(view)) return view;
     return {};
 }
 
