@@ -147,7 +147,7 @@ void store_table_entry(DefinitionTable table, RecordView definition) {
 ReturnCode fetch_table_entry(DefinitionTable table, int id, RecordView record) {
     const RecordView entry = find_table_entry(table, id);
     if (!entry) return rc::not_found;
-    for (const Part part : {Part::numeric, Part::character, Part::variable}) copy_part(record, entry, part);
+    copy_parts(record, entry);
     return rc::ok;
 }
 

@@ -46,8 +46,7 @@ TableEntry make_table_entry(PartSizes sizes, RecordView definition) {
         store<int16_t>(entry, offset, static_cast<int16_t>(length));
         offset += sizeof(int16_t);
     }
-    for (const Part part : {Part::numeric, Part::character, Part::variable})
-        copy_part(RecordView::within(entry), definition, part);
+    copy_parts(RecordView::within(entry), definition);
     return entry;
 }
 
