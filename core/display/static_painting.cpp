@@ -39,6 +39,8 @@ int attribute_of(const Static& item) {
 }
 
 char justification_of(const Static& item) {
+    // Older statics have no options byte, and their byte in front of it is no justification.
+    if (!item.has(static_def::misc_options)) return 0;
     const Justify justify = item[static_def::justify];
     const bool counts = justify == Justify::right || justify == Justify::centre ||
                         justify == Justify::centre_vertically || justify == Justify::both;

@@ -6,6 +6,7 @@
 #include "core/fonts/table_record.h"
 #include "core/memory/object_chain.h"
 #include "core/memory/restore.h"
+#include "core/panels/panel_image.h"
 #include "core/trace/dump_file.h"
 
 #include <set>
@@ -82,11 +83,9 @@ PartSizes widest(PartSizes a, PartSizes b) {
 // Calls `visit` with each entry until it answers true, and answers that entry.
 template <class Visit>
 RecordView first_entry_that(DefinitionTable table, Visit visit) {
-    for (Bytes rest = slice(load_font_table(table), empty_table_size); !rest.empty();) {
-        const Bytes entry = rest.first(load<uint16_t>(rest, 0));
-        if (const RecordView view = RecordView::within(entry); visit(view)) return view;
-        rest = rest.subspan(entry.size());
-    }
+    const Bytes entries = slice(load_font_table(table), empty_table_size);
+    for (const size_t offset : AreaWalk{entries})
+        if (const RecordView view = RecordView::within(entry_at(entries, offset)); visit(view)) return view;
     return {};
 }
 
@@ -148,7 +147,7 @@ void store_table_entry(DefinitionTable table, RecordView definition) {
 ReturnCode fetch_table_entry(DefinitionTable table, int id, RecordView record) {
     const RecordView entry = find_table_entry(table, id);
     if (!entry) return rc::not_found;
-    for (const Part part : {Part::numeric, Part::character, Part::variable}) copy_part(record, entry, part);
+    copy_parts(record, entry);
     return rc::ok;
 }
 

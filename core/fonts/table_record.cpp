@@ -1,5 +1,7 @@
 #include "core/fonts/table_record.h"
 
+#include "core/panels/panel_image.h"
+
 namespace wyn {
 namespace {
 
@@ -18,13 +20,15 @@ std::optional<std::vector<TableEntry>> split_table_record(ConstBytes record) {
     const size_t table_length = load<uint16_t>(record, 0);
     if (table_length < empty_table_size || table_length > record.size()) return std::nullopt;
 
+    const ConstBytes area = record.subspan(empty_table_size, table_length - empty_table_size);
     std::vector<TableEntry> entries;
-    for (size_t offset = empty_table_size; offset < table_length; offset += entries.back().size()) {
-        const size_t length = as_size(load<int16_t>(record, offset));
-        const ConstBytes bytes = slice(record.first(table_length), offset, length);
-        if (bytes.size() != length || !is_sound_entry(entries.emplace_back(bytes.begin(), bytes.end())))
-            return std::nullopt;
+    size_t walked = 0;
+    for (const size_t offset : AreaWalk{area}) {
+        const ConstBytes bytes = slice(area, offset, as_size(load<int16_t>(area, offset)));
+        if (!is_sound_entry(entries.emplace_back(bytes.begin(), bytes.end()))) return std::nullopt;
+        walked = offset + bytes.size();
     }
+    if (walked != area.size()) return std::nullopt;
     return entries;
 }
 
@@ -42,8 +46,7 @@ TableEntry make_table_entry(PartSizes sizes, RecordView definition) {
         store<int16_t>(entry, offset, static_cast<int16_t>(length));
         offset += sizeof(int16_t);
     }
-    for (const Part part : {Part::numeric, Part::character, Part::variable})
-        copy_part(RecordView::within(entry), definition, part);
+    copy_parts(RecordView::within(entry), definition);
     return entry;
 }
 

@@ -16,9 +16,9 @@ DefinitionWalks walks;
 
 // The kept offset may stand inside an entry once the panel has changed, so boundaries are counted from the start.
 size_t first_entry_behind(Bytes area, size_t kept) {
-    size_t offset = 0;
-    while (offset <= kept && offset < area.size()) offset += trusted_word(area.data() + offset);
-    return offset;
+    for (const size_t offset : AreaWalk{area})
+        if (offset > kept) return offset;
+    return area.size();
 }
 
 } // namespace

@@ -57,12 +57,14 @@ bool is_sound_entry(Bytes bytes, Area area) {
 }
 
 bool has_sound_entries(Bytes image, Area area) {
-    for (Bytes rest = area_of(image, area); !rest.empty();) {
-        const size_t length = as_size(load<int16_t>(rest, 0));
-        if (length > rest.size() || !is_sound_entry(rest.first(length), area)) return false;
-        rest = rest.subspan(length);
+    const Bytes entries = area_of(image, area);
+    size_t walked = 0;
+    for (const size_t offset : AreaWalk{entries}) {
+        const Bytes entry = entry_at(entries, offset);
+        if (!is_sound_entry(entry, area)) return false;
+        walked = offset + entry.size();
     }
-    return true;
+    return walked == entries.size();
 }
 
 // Stored files may hold two entries with one id, so a slot need only point at the start of an entry.

@@ -111,16 +111,15 @@ SortedPlace sorted_place(const Panel& panel, Area area, RecordView record, Word 
     const int new_row = record[row];
     const int new_col = record[col];
     const Bytes entries = panel.area(area);
-    const uint8_t* const end = entries.data() + entries.size();
-    const uint8_t* entry = entries.data();
     const uint8_t* previous = nullptr;
-    for (; entry < end; entry += trusted_word(entry)) {
-        const uint8_t* const numeric = trusted_numeric_part(entry);
+    for (const size_t offset : AreaWalk{entries}) {
+        const uint8_t* const numeric = trusted_numeric_part(entries.data() + offset);
         const int entry_row = trusted_word(numeric + row.offset);
-        if (entry_row > new_row || (entry_row == new_row && trusted_word(numeric + col.offset) > new_col)) break;
+        if (entry_row > new_row || (entry_row == new_row && trusted_word(numeric + col.offset) > new_col))
+            return {{panel, area, offset}, previous ? trusted_word(previous) : 0};
         previous = numeric;
     }
-    return {{panel, area, static_cast<size_t>(entry - entries.data())}, previous ? trusted_word(previous) : 0};
+    return {{panel, area, entries.size()}, previous ? trusted_word(previous) : 0};
 }
 
 bool insert_entry(const EntryPlace& place, PartSizes sizes) {

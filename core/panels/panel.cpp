@@ -94,7 +94,7 @@ std::vector<AreaEntry<area>> entries_of(const Panel& panel) {
 template <Area area>
 AreaEntry<area> entry_with_id(const Panel& panel, Word id_item, int id) {
     const Bytes entries = panel.area(area);
-    for (size_t offset = 0; offset < entries.size(); offset += length_at(entries.data() + offset))
+    for (const size_t offset : AreaWalk{entries})
         if (numeric_word(entries.data() + offset, id_item) == id) return {panel, offset};
     return {};
 }
@@ -147,8 +147,9 @@ Repeat Panel::repeat(int id) const { return entry_with_id<Area::repeats>(*this, 
 std::vector<Field> Panel::fields() const {
     const FieldTable table{*this};
     std::vector<Field> fields;
-    for (uint8_t* entry = table.begin(); entry < table.end(); entry += length_at(entry)) {
+    for (const size_t offset : AreaWalk{area(Area::fields)}) {
         // Of two stored entries with one id, the field is the one that the directory names.
+        uint8_t* const entry = table.begin() + offset;
         const int id = numeric_word(entry, field_def::id);
         if (table.find(id) == entry && table.base_of(entry) != nullptr) fields.emplace_back(*this, id);
     }

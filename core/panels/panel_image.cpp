@@ -42,8 +42,7 @@ Bytes entry_at(Bytes area, size_t offset) { return slice(area, offset, as_size(l
 
 std::vector<size_t> entry_offsets(Bytes area) {
     std::vector<size_t> offsets;
-    for (size_t offset = 0; const size_t length = entry_at(area, offset).size(); offset += length)
-        offsets.push_back(offset);
+    for (const size_t offset : AreaWalk{area}) offsets.push_back(offset);
     return offsets;
 }
 

@@ -65,6 +65,52 @@ inline const uint8_t* trusted_numeric_part(const uint8_t* entry) {
 
 // The entry (its length word included) that begins at the offset; empty when there is none.
 Bytes entry_at(Bytes area, size_t offset);
+
+// The offsets of the entries of a definition area, or of the font and colour tables, in their order: each entry
+// begins with its length. An entry whose length is below that of its length word, or runs past the area, ends the
+// walk, so that it stops in a damaged area too.
+class AreaWalk {
+public:
+    explicit AreaWalk(ConstBytes area) : area_{area} {}
+
+    class Iterator {
+    public:
+        using value_type = size_t;
+        using difference_type = ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(ConstBytes area, size_t offset) : area_{area}, offset_{offset} { stop_unless_whole(); }
+
+        size_t operator*() const { return offset_; }
+        Iterator& operator++() {
+            offset_ += length();
+            stop_unless_whole();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return offset_ == other.offset_; }
+
+    private:
+        size_t length() const { return as_size(trusted_word(area_.data() + offset_)); }
+        void stop_unless_whole() {
+            const size_t left = area_.size() - std::min(offset_, area_.size());
+            if (left < sizeof(int16_t) || length() < sizeof(int16_t) || length() > left) offset_ = area_.size();
+        }
+
+        ConstBytes area_;
+        size_t offset_ = 0;
+    };
+
+    Iterator begin() const { return {area_, 0}; }
+    Iterator end() const { return {area_, area_.size()}; }
+
+private:
+    ConstBytes area_;
+};
 // Where the entries of a definition area begin.
 std::vector<size_t> entry_offsets(Bytes area);
 

@@ -69,7 +69,7 @@ void clip_id_count(RecordView record, Word count) {
 
 void store_parts(RecordView entry, RecordView record) {
     copy_bytes(item_length_words(entry), item_length_words(record));
-    for (const Part part : {Part::numeric, Part::character, Part::variable}) copy_part(entry, record, part);
+    copy_parts(entry, record);
 }
 
 bool asks_for_whole_variable_part(RecordView record, int item_count) {

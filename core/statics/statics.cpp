@@ -17,7 +17,7 @@ bool window_is_displayed() { return current.window[window_def::paint_sw] == Pain
 
 Static look_up_static(int id, int row, int col) {
     const Bytes entries = current.panel.area(Area::statics);
-    for (size_t offset = 0; offset < entries.size(); offset += trusted_word(entries.data() + offset)) {
+    for (const size_t offset : AreaWalk{entries}) {
         const uint8_t* const numeric = trusted_numeric_part(entries.data() + offset);
         const auto word = [&](Word item) { return trusted_word(numeric + item.offset); };
         const bool matches = id != 0 ? ((word(static_def::id) ^ id) & static_def::id_mask) == 0

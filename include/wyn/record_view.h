@@ -247,4 +247,10 @@ size_t copy_part(const Target& target, const Source& source, Part part) {
     return copy_bytes(target.part(part), source.part(part));
 }
 
+// The same for the numeric, character and variable parts.
+template <class Target, class Source>
+void copy_parts(const Target& target, const Source& source) {
+    for (const Part part : {Part::numeric, Part::character, Part::variable}) copy_part(target, source, part);
+}
+
 } // namespace wyn

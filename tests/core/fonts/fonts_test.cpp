@@ -111,6 +111,27 @@ TEST_F(FontTables, AnOlderTableInTheStandbyFileIsWidened) {
     EXPECT_EQ(current_font.part(Part::numeric).size(), 20U);
 }
 
+TEST_F(FontTables, AProgramsOwnTableIsPreparedAsAStoredOneAndRefusedWhenDamaged) {
+    const auto install = [](const char* key, const std::string& table) {
+        return call(Function::set_record, Guarded{"\0\0"s + key + table}.address());
+    };
+    define(font("Tahoma", 16));
+    define_colour(colour(200));
+    // Shaped as an older process wrote it: a shorter numeric part that still holds that process's handle.
+    const std::string entry = "\x20\0\x08\0\x0A\0\x06\0\x06\0"
+                              "\x07\0\0\0\x10\0\x11\x11\x22\x22"
+                              "\0b\0\0\0\0Arial "s;
+    EXPECT_EQ(install("fontsrec", "\x22\0"s + entry), rc::ok);
+    EXPECT_EQ(face_of(1), "(absent)");
+    EXPECT_STREQ(selected(7).lfFaceName, "Arial");
+    EXPECT_EQ(current_font.part(Part::numeric).size(), 20U);
+
+    EXPECT_EQ(install("fontsrec", "\x24\0"s + entry), rc::not_found); // claims more than it holds
+    EXPECT_EQ(face_of(7), "(absent)");
+    EXPECT_EQ(install("colorrec", "\x01\0"s), rc::not_found);
+    EXPECT_EQ(call(Function::get_color_def, colour(0, 11)), rc::not_found);
+}
+
 TEST_F(FontTables, ANewFontsFileKeepsTheOtherTableOfTheStandbyFile) {
     define_colour(colour(200));
     call(Function::write_colors);

@@ -179,6 +179,16 @@ public:
         ASSERT_TRUE(std::ranges::includes(ids, as_set(panel.tab_order())));
         for (const auto& [id, initial] : initial_values_)
             ASSERT_EQ(panel.field(id)[field_def::initial_val], initial) << "field " << id;
+
+        // Statics stand by row and column, and a static with an id is there once, wherever it has moved.
+        std::vector<std::pair<int, int>> cells;
+        std::set<int> static_ids;
+        for (const Static& item : panel.statics()) {
+            cells.emplace_back(item[static_def::row], item[static_def::col]);
+            const int id = item[static_def::id] & static_def::id_mask;
+            ASSERT_TRUE(id == 0 || static_ids.insert(id).second) << "static " << id;
+        }
+        ASSERT_TRUE(std::ranges::is_sorted(cells));
     }
 
 private:
