@@ -97,7 +97,9 @@ ReturnCode call_read_panel(Name name) {
 ReturnCode read_next_panel_of_file(Name& name) {
     while (const std::optional<IndexedRecord> next = next_index_key(name)) {
         name = next->key;
+        // A panel that had to be copied through the transfer file has still been read.
         const ReturnCode result = call_read_panel(name);
+        if (result == rc::moved_out) return rc::ok;
         if (result != rc::not_found) return result;
     }
     return rc::not_found;
