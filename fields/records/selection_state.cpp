@@ -23,12 +23,14 @@ void store_program_value(bool on) {
 } // namespace
 
 void set_item_selected(bool on, int index, ProgramAreas areas) {
-    if (!is_list_box()) index = std::max(index, 1);
+    // A list box has no entry 0; any other field may name its first occurrence so.
+    if (is_list_box() && index < 1) return;
+    index = std::max(index, 1);
     if (keeps_selection_in_item()) add_field_item(ItemKind::attribute, index).selected = on;
     if (on || !keeps_selection_in_item()) current.field.set_state(field_state::selected, on);
     if (areas == ProgramAreas::leave_alone) return;
 
-    if (index > 0) fill_bytes(field_state_byte(index), static_cast<uint8_t>(on ? YesNo::yes : YesNo::no));
+    fill_bytes(field_state_byte(index), static_cast<uint8_t>(on ? YesNo::yes : YesNo::no));
     if (!is_list_box()) store_program_value(on);
 }
 

@@ -111,6 +111,11 @@ TEST_F(FieldDefinitions, AnOccurrenceOwnsOnlyItsFirstItemsAndNeedsItsBase) {
     EXPECT_EQ(field_definition(2)[field_def::row], 8);
     EXPECT_EQ(field_definition(2)[field_def::width], 70);
     EXPECT_EQ(field_definition(1)[field_def::row], 1);
+    // As a damaged file may have it: an occurrence of an occurrence.
+    const RecordView occurrence = current.panel.field(2).place().view();
+    occurrence.set(field_def::base_id, 2);
+    EXPECT_FALSE(select_field(2));
+    occurrence.set(field_def::base_id, 1);
 
     store_field_prog_off(current.panel.field(1), 120);
     store_field_prog_off(current.panel.field(2), 40000);
@@ -182,8 +187,12 @@ TEST_F(FieldDefinitions, ASelectionIsMirroredOnlyIntoTheFieldsOwnBytes) {
             .with(field_def::prog_len, 0));
     set_item_selected(true, 0);
     set_item_selected(true, find_list_entry("cc"));
+    for (const bool on : {true, false}) set_item_selected(on, 0);
     EXPECT_EQ(is_item_selected(), 3);
     EXPECT_EQ(states.text(), ".n..y");
+    // A panel file may bring entries of no length; they count as one byte long.
+    current.field.set(field_def::item_len, 0);
+    EXPECT_EQ(find_list_entry("b"), 3);
 
     remove(2);
     set(FieldBuilder{ControlKind::list_box, "OTHER"});
