@@ -106,6 +106,10 @@ TEST_F(ConverseDriver, AClickOnAnotherWindowReturnsOnlyWhenTheProgramAllowsIt) {
     other.panel().size(20, 8).entry("CODE");
     other.window_record().set(window_def::col, 200);
     other.display();
+    // An input that failed leaves none running, which would let the switch through.
+    data().set(converse_data::next_panel, "MISSING");
+    EXPECT_EQ(call(Function::get_input, data().address()), rc::not_found);
+    data().set(converse_data::next_panel, "MAIN");
 
     user().clicks(other.on_cell(6, 2)).clicks(on("NAME")).presses(enter);
     EXPECT_EQ(converse(), key::enter);

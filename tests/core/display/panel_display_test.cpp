@@ -1,3 +1,4 @@
+#include "core/converse_record/converse_record.h"
 #include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
 #include "wyn/records/name_def.h"
@@ -111,7 +112,9 @@ TEST_F(PanelDisplay, ClearingAPanelLeavesTheLastOneDisplayedInCharge) {
     const HWND button = show_small_panel("FIRST", 0);
     show_small_panel("SECOND", 20);
     call_named(Function::display_panel, "MAIN");
+    ASSERT_TRUE(converse_record);
     EXPECT_EQ(call_named(Function::clear_panel, "FIRST"), rc::ok);
+    EXPECT_FALSE(converse_record); // the program may now let it go
     EXPECT_FALSE(IsWindow(button));
     EXPECT_EQ(windows_panel(), Name{"MAIN"});
     for (const Name name : {"MAIN", "SECOND"}) EXPECT_EQ(call_named(Function::clear_panel, name), rc::ok);

@@ -1,4 +1,5 @@
 #include "core/text/text.h"
+#include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
 #include "wyn/records/value_tables.h"
 
@@ -124,6 +125,11 @@ TEST_F(FieldRequest, TheMarkScrollsItsRowIntoViewAndMovesOn) {
     EXPECT_EQ(mark("CELL", 12, colr::highlight), rc::ok);
     display();
     EXPECT_TRUE(is_highlighted("CELL", 2));
+    // Occurrence 0 is taken for the first; the group scrolls no further up than its top.
+    EXPECT_EQ(mark("CELL", 0, colr::highlight), rc::ok);
+    display();
+    EXPECT_EQ(repeat_definition(1)[repeat_def::vert_disp], 0);
+    EXPECT_TRUE(is_highlighted("CELL", 1));
     EXPECT_EQ(mark("HEAD", 0, colr::highlight), rc::ok);
     EXPECT_TRUE(is_highlighted("HEAD"));
     EXPECT_FALSE(is_highlighted("CELL", 2));
