@@ -55,7 +55,7 @@ bool store_definition(const Menu& menu, RecordView record) {
         return false;
 
     copy_bytes(option_layout(menu.definition()), option_layout(record));
-    for (const Part part : {Part::numeric, Part::character, Part::variable}) copy_part(menu, record, part);
+    copy_parts(menu, record);
     menu.set(menu_def::option_cnt, count);
     return true;
 }

@@ -33,7 +33,7 @@ void assign_field_slot(int id, const EntryPlace& entry) {
 void rebuild_field_directory(const Panel& panel) {
     const Bytes entries = panel.area(Area::fields);
     const Bytes directory = panel.area(Area::field_directory);
-    for (size_t offset = 0; offset < entries.size(); offset += trusted_word(entries.data() + offset))
+    for (const size_t offset : AreaWalk{entries})
         if (const int id = trusted_word(trusted_numeric_part(entries.data() + offset)); id > 0)
             write_slot(directory, id, offset);
 }
