@@ -7,13 +7,23 @@
 
 namespace wyn {
 
+// What a right click on a field does besides being reported. Worked out at the first right click, for the process.
+enum class ClickMenuMode : char {
+    unknown = 0,
+    edit_menu = 'y',
+    edit_menu_unless_reported = 'r', // unless the program takes right clicks itself (MOUSE-SW)
+    none = 'n',
+};
+
 struct ClickState {
     bool left_button_down = false;
     // A double click is reported by the release that follows it.
     bool left_double_pending = false;
     bool right_double_pending = false;
+    ClickMenuMode click_menu_mode = ClickMenuMode::unknown;
 
-    void reset() { *this = {}; }
+    // The menu mode outlives the session.
+    void reset() { *this = {.click_menu_mode = click_menu_mode}; }
 };
 
 inline ClickState clicks;

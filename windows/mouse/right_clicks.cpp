@@ -25,11 +25,22 @@ enum class Use {
     owners_menu,
 };
 
+ClickMenuMode click_menu_mode() {
+    if (clicks.click_menu_mode == ClickMenuMode::unknown) {
+        clicks.click_menu_mode = has_ibm_flag(ibm_flag::compatibility_mode) ? ClickMenuMode::edit_menu
+                                 : is_custom_copy_mode()                    ? ClickMenuMode::edit_menu_unless_reported
+                                                                            : ClickMenuMode::none;
+    }
+    return clicks.click_menu_mode;
+}
+
 Use use_of_right_click(HWND window) {
     const MouseMode mode = converse_record[converse_data::mouse_sw];
-    if (has_ibm_flag(ibm_flag::compatibility_mode)) return Use::edit_menu;
-    if (mode == MouseMode::right_clicks || mode == MouseMode::all_clicks) return Use::report;
-    if (is_custom_copy_mode()) return Use::edit_menu;
+    const bool reported = mode == MouseMode::right_clicks || mode == MouseMode::all_clicks;
+    const ClickMenuMode menu = click_menu_mode();
+    if (menu == ClickMenuMode::edit_menu || (menu == ClickMenuMode::edit_menu_unless_reported && !reported))
+        return Use::edit_menu;
+    if (reported) return Use::report;
 
     const HWND host = window_layer.host_window;
     if (host == nullptr) return Use::nothing;

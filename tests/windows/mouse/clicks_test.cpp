@@ -45,6 +45,31 @@ TEST_F(Clicks, AReleaseWithoutItsPressIsIgnored) {
     EXPECT_EQ(converse(), key::enter);
 }
 
+TEST_F(Clicks, AClickOnAFieldThatTakesNoInputGoesToTheFirstOfItsGroupThatDoes) {
+    panel().custom("NOTE").at(5, 2).display_only();
+    panel().custom("PART").at(5, 20);
+    panel().group({"NOTE", "PART"});
+    panel().custom("ALONE").at(7, 2).display_only();
+    user().clicks(on("ALONE")).types("a").clicks(on("NOTE")).types("b").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(value_of("FIRST").front(), 'a');
+    EXPECT_EQ(value_of("PART").front(), 'b');
+}
+
+TEST_F(Clicks, InTheCopyModeARightClickOpensTheEditMenuUnlessTheProgramTakesRightClicks) {
+    configure("CUS", "1");
+    user().clicks(on("SECOND"), Button::right).does([] {
+        EXPECT_TRUE(IsWindowVisible(FindWindowA("#32768", nullptr)));
+    });
+    user().presses(escape).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+
+    data().set(converse_data::mouse_sw, MouseMode::right_clicks);
+    user().clicks(on("SECOND"), Button::right);
+    EXPECT_EQ(converse(), key::click_right);
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("SECOND"));
+}
+
 TEST_F(Clicks, ImageButtonsGiveTheirKey) {
     for (const auto& [name, code] : {std::pair{"LIVE", key::f2}, {"SHOWN", key::f3}, {"GREY", key::f4}}) {
         panel().add_field(ControlKind::image, name).size(4, 1).with(field_def::type, FieldType::bitmap_push_button);

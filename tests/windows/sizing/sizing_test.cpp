@@ -108,6 +108,26 @@ TEST(SizeChange, ScrollBarsComeAndGoAndTheOriginComesBack) {
     EXPECT_EQ(window.now()[window_def::hor_disp], 0);
 }
 
+TEST(SizeChange, AVerticalBarStaysForARepeatGroupAndOncePagingHasShownIt) {
+    TestWindow repeat = TestWindow{"R"}.with(window_def::sbar_sw, ScrollBars::repeat).open();
+    resize_client(repeat.handle(), 400, 300);
+    EXPECT_TRUE(has_style(repeat.handle(), WS_VSCROLL));
+    EXPECT_TRUE(repeat.now()[window_def::vertical_bar_shown]);
+
+    TestWindow paging = TestWindow{"P"}.with(window_def::sbar_sw, ScrollBars::paging).open();
+    resize_client(paging.handle(), 320, 100);
+    ASSERT_TRUE(has_style(paging.handle(), WS_VSCROLL));
+    resize_client(paging.handle(), 400, 300);
+    EXPECT_TRUE(has_style(paging.handle(), WS_VSCROLL));
+    EXPECT_FALSE(has_style(paging.handle(), WS_HSCROLL));
+}
+
+TEST(SizeChange, ACentredWindowKeepsThePlaceItWasGiven) {
+    TestWindow window = TestWindow{"W"}.at(-9999, -9999).open();
+    const auto [x, y] = screen_origin(window.handle());
+    EXPECT_EQ((pair<int, int>(window.now()[window_def::col], window.now()[window_def::row])), pair(x / 2, y / 4));
+}
+
 TEST(SizeChange, AMinimisedDialogTakesItsOwnerAlong) {
     TestWindow main = TestWindow{"MAIN"}.open();
     TestWindow dialog = TestWindow{"DIALOG", WindowBorder::resizable}.open();
