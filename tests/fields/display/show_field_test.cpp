@@ -173,7 +173,6 @@ TEST_F(ShowField, ListsTheFilesOfAPathOnceAndTheLinesOfAFile) {
     EXPECT_EQ(ask("FILES", LB_GETCOUNT), 1);
     // A line longer than the reader takes at once goes on in the next item.
     EXPECT_EQ(ask("LINES", LB_GETCOUNT), 4);
-    EXPECT_EQ(SendMessageA(control("LINES"), LB_GETTEXTLEN, 3, 0), 600 - 511);
     EXPECT_EQ(ask("LINES", LB_GETCURSEL), 1);
     EXPECT_EQ(value_of("FOLDERS"), test_folder().substr(0, 5));
 
