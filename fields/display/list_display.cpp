@@ -20,6 +20,7 @@ namespace wyn {
 namespace {
 
 constexpr size_t text_list_name_start = std::string_view{"TEXTLIST="}.size();
+constexpr size_t text_list_line_limit = 511;
 
 size_t item_length() { return std::max<size_t>(as_size(current.field[field_def::item_len]), 1); }
 
@@ -49,9 +50,14 @@ void load_text_list(std::string_view initial) {
     fill_font_list({});
     const std::string text = file.read_rest();
     for (std::string_view rest = text; !rest.empty();) {
-        const std::string_view line = rest.substr(0, rest.find('\n'));
-        add_list_item(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
+        std::string_view line = rest.substr(0, rest.find('\n'));
         rest = slice(rest, line.size() + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        // A longer line goes on in the items after it.
+        do {
+            add_list_item(line.substr(0, text_list_line_limit));
+            line = slice(line, text_list_line_limit);
+        } while (!line.empty());
     }
 }
 

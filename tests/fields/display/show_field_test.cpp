@@ -162,7 +162,7 @@ TEST_F(ShowField, APictureCheckBoxTogglesWithEachClick) {
 }
 
 TEST_F(ShowField, ListsTheFilesOfAPathOnceAndTheLinesOfAFile) {
-    write_file("data\\a.txt", "first\r\nsecond\n");
+    write_file("data\\a.txt", "first\r\nsecond\n" + std::string(600, 'x') + "\n");
     write_file("data\\b.dat", "");
     generated_list("FILES", "FILELIST", 40);
     generated_list("LINES", "TEXTLIST=data\\a.txt", 20).at(10, 2);
@@ -171,7 +171,8 @@ TEST_F(ShowField, ListsTheFilesOfAPathOnceAndTheLinesOfAFile) {
     set_value("LINES", "second");
     display();
     EXPECT_EQ(ask("FILES", LB_GETCOUNT), 1);
-    EXPECT_EQ(ask("LINES", LB_GETCOUNT), 2);
+    // A line longer than the reader takes at once goes on in the next item.
+    EXPECT_EQ(ask("LINES", LB_GETCOUNT), 4);
     EXPECT_EQ(ask("LINES", LB_GETCURSEL), 1);
     EXPECT_EQ(value_of("FOLDERS"), test_folder().substr(0, 5));
 
