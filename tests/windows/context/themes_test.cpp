@@ -1,12 +1,41 @@
+#include "core/configuration/system_hooks.h"
 #include "tests/support/library_test.h"
 #include "tests/support/test_window.h"
 #include "windows/context/drawing.h"
 #include "windows/context/themes.h"
 
 #include <set>
+#include <string_view>
 
 namespace wyn::test {
 namespace {
+
+std::string_view own_manifest() {
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&activate_visual_styles), &module);
+    const HRSRC found = FindResourceA(module, "kx4manif", MAKEINTRESOURCEA(24));
+    if (found == nullptr) return {};
+    return {static_cast<const char*>(LockResource(LoadResource(module, found))), SizeofResource(module, found)};
+}
+
+TEST(Themes, VisualStylesComeFromTheLibrarysOwnManifestForCommonControlsSix) {
+    const std::string_view manifest = own_manifest();
+    const size_t controls = manifest.find("name=\"Microsoft.Windows.Common-Controls\"");
+    ASSERT_NE(controls, std::string_view::npos) << manifest;
+    EXPECT_NE(manifest.find("version=\"6.0.0.0\"", controls), std::string_view::npos) << manifest;
+
+    HANDLE before = nullptr;
+    ASSERT_TRUE(GetCurrentActCtx(&before));
+    configure("VST", "1");
+    TestWindow{"W"}.open();
+    HANDLE after = nullptr;
+    ASSERT_TRUE(GetCurrentActCtx(&after));
+    EXPECT_NE(after, before);
+    EXPECT_NE(after, nullptr);
+    ReleaseActCtx(after);
+    if (before != nullptr) ReleaseActCtx(before);
+}
 
 TEST(Themes, EachStateOfAButtonHasALookOfItsOwn) {
     configure("VST", "1");

@@ -81,6 +81,19 @@ TEST_F(KeyRouting, AltKeysCanActAsTheyGoDown) {
     hold_key(VK_MENU, false);
 }
 
+TEST_F(KeyRouting, AnAltAcceleratorTakenAsItGoesDownDoesNotWorkTheMenuBarAsWell) {
+    configure("IBM", "4");
+    panel().entry("NAME");
+    open();
+    MenuBuilder{"KEYED"}.option(13, "~Save", key::alt_s).option(14, "~Quit").define();
+    user().presses(alt + 'S');
+    EXPECT_EQ(converse(), key::menu);
+    EXPECT_EQ(data()[converse_data::menu_id], 13);
+    user().types("x").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(value_of("NAME"), "x         ");
+}
+
 TEST_F(KeyRouting, TheHelpRequestThatFollowsF1IsIgnored) {
     panel().entry("NAME");
     panel().entry("CODE").with(field_def::help_key, key::f9);
