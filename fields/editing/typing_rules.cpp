@@ -87,7 +87,9 @@ CorrectedEntry correct_entry(std::wstring_view before, EntryText typed, bool del
     if (deleted) return {typed};
 
     if (!rules.insert_mode) {
-        if (character_at(typed.text, typed.caret - 1) >= L' ') delete_at_caret(typed, rules.multiline);
+        // A character typed over a selection has taken the selection's place already.
+        const bool inserted = length_of(typed.text) > length_of(before);
+        if (inserted && character_at(typed.text, typed.caret - 1) >= L' ') delete_at_caret(typed, rules.multiline);
         return tested(typed);
     }
     if (length_of(typed.text) > rules.limit) {

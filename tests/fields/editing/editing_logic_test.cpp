@@ -97,6 +97,8 @@ TEST(TypingRules, KeepFreeTextWithinItsLength) {
     EXPECT_EQ(corrected(L"AAAA", L"AA|AAA", rules), L"A|AAA");
     rules.insert_mode = false;
     EXPECT_EQ(corrected(L"ABC", L"x|ABC", rules), L"x|BC");
+    EXPECT_EQ(corrected(L"ABCDEF", L"Ax|DEF", rules), L"Ax|DEF") << "typed over the selection BC";
+    EXPECT_EQ(corrected(L"ABC", L"Ax|C", rules), L"Ax|C") << "typed over the selection B";
     rules.multiline = true;
     EXPECT_EQ(corrected(L"A\r\n", L"Ax|\r\n", rules), L"Ax|\r\n");
 }

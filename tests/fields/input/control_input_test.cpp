@@ -33,6 +33,15 @@ TEST_F(EntryControl, OvertypesWhenConfiguredUntilInsertIsPressed) {
     EXPECT_EQ(trimmed(value_of("TEXT")), "xyBC");
 }
 
+TEST_F(EntryControl, TypesOverASelectionWithoutTakingTheCharacterBehindIt) {
+    configure("EDT", "2");
+    panel().entry("TEXT");
+    set_value("TEXT", "ABCDEF");
+    user().presses(home).presses(right_arrow).presses(shift + right_arrow, 2).types("x").presses(enter);
+    converse();
+    EXPECT_EQ(trimmed(value_of("TEXT")), "AxDEF");
+}
+
 TEST_F(EntryControl, KeepsTheSlashesOfADateInPlace) {
     configure("EDT", "1");
     panel().entry("DAY").picture("MM/DD/YYYY");
