@@ -114,10 +114,12 @@ TEST_F(InputWait, AShortRecordHasNoPeriod) {
     EXPECT_EQ(old[converse_data::key], key::enter);
 }
 
+uint64_t hundred_nanoseconds(const FILETIME& time) { return uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime; }
+
 uint64_t processor_milliseconds() {
     FILETIME created, ended, kernel, own;
     GetThreadTimes(GetCurrentThread(), &created, &ended, &kernel, &own);
-    return (uint64_t{kernel.dwLowDateTime} + own.dwLowDateTime) / 10000;
+    return (hundred_nanoseconds(kernel) + hundred_nanoseconds(own)) / 10000;
 }
 
 TEST_F(InputWait, BlockingUsesNoProcessorTimeAndIgnoresAQuitMessage) {
