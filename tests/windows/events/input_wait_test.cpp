@@ -37,12 +37,14 @@ TEST_F(InputWait, TimesOutInSecondsOrHundredths) {
 
 TEST_F(InputWait, OnlySomePeriodsCountOnAcrossCalls) {
     display();
-    for (const WaitMode mode : {WaitMode::seconds_afresh, WaitMode::seconds}) {
+    // A one-shot letter's timer lasts as its lasting form's does.
+    for (const WaitMode mode : {WaitMode::seconds_afresh, WaitMode::seconds, WaitMode::seconds_keep_focus}) {
+        SCOPED_TRACE(static_cast<char>(mode));
         wait_mode(mode, 1);
         user().presses(enter);
         ASSERT_EQ(converse(), key::enter);
         Sleep(1100); // the program works for longer than the period
-        EXPECT_EQ(time_until_timeout() < 900, mode == WaitMode::seconds);
+        EXPECT_EQ(time_until_timeout() < 900, mode != WaitMode::seconds_afresh);
     }
 }
 
