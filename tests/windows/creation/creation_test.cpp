@@ -46,6 +46,28 @@ TEST(Creation, AProgramsOwnWindowCanOwnOurs) {
     EXPECT_EQ(find_owner_window(OwnerSearch::any_window), own);
 }
 
+// The last caption look that Windows was asked to give the window.
+LRESULT CALLBACK caption_recorder(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCACTIVATE) SetWindowLongPtrA(window, GWLP_USERDATA, w != 0 ? 1 : 2);
+    return DefWindowProcA(window, message, w, l);
+}
+
+TEST(Creation, AWindowInAProgramsWindowTakesTheActiveCaptionFromItsTopChild) {
+    WNDCLASSA recorder{};
+    recorder.lpfnWndProc = caption_recorder;
+    recorder.lpszClassName = "recorder";
+    RegisterClassA(&recorder);
+    const HWND own = make_programs_window();
+    const HWND programs_child = CreateWindowA("recorder", "", WS_CHILD | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, own,
+                                              nullptr, nullptr, nullptr);
+    SendMessageA(programs_child, WM_NCACTIVATE, TRUE, 0);
+
+    TestWindow child = TestWindow{"CHILD", WindowBorder::dialog}.with(window_def::ownr_id, window_def::foreign_owner);
+    child.with(window_def::menu_handle, reinterpret_cast<uint64_t>(own)).open();
+    EXPECT_EQ(GetWindowLongPtrA(programs_child, GWLP_USERDATA), 2);
+    EXPECT_EQ(GetTopWindow(own), child.handle());
+}
+
 TEST(Creation, AWindowThatWindowsRefusesIsNotOpened) {
     const HWND gone = make_programs_window();
     DestroyWindow(gone);

@@ -37,12 +37,14 @@ TEST_F(InputWait, TimesOutInSecondsOrHundredths) {
 
 TEST_F(InputWait, OnlySomePeriodsCountOnAcrossCalls) {
     display();
-    for (const WaitMode mode : {WaitMode::seconds_afresh, WaitMode::seconds}) {
+    // A one-shot letter's timer lasts as its lasting form's does.
+    for (const WaitMode mode : {WaitMode::seconds_afresh, WaitMode::seconds, WaitMode::seconds_keep_focus}) {
+        SCOPED_TRACE(static_cast<char>(mode));
         wait_mode(mode, 1);
         user().presses(enter);
         ASSERT_EQ(converse(), key::enter);
         Sleep(1100); // the program works for longer than the period
-        EXPECT_EQ(time_until_timeout() < 900, mode == WaitMode::seconds);
+        EXPECT_EQ(time_until_timeout() < 900, mode != WaitMode::seconds_afresh);
     }
 }
 
@@ -114,10 +116,12 @@ TEST_F(InputWait, AShortRecordHasNoPeriod) {
     EXPECT_EQ(old[converse_data::key], key::enter);
 }
 
+uint64_t hundred_nanoseconds(const FILETIME& time) { return uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime; }
+
 uint64_t processor_milliseconds() {
     FILETIME created, ended, kernel, own;
     GetThreadTimes(GetCurrentThread(), &created, &ended, &kernel, &own);
-    return (uint64_t{kernel.dwLowDateTime} + own.dwLowDateTime) / 10000;
+    return (hundred_nanoseconds(kernel) + hundred_nanoseconds(own)) / 10000;
 }
 
 TEST_F(InputWait, BlockingUsesNoProcessorTimeAndIgnoresAQuitMessage) {

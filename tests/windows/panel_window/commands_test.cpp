@@ -89,5 +89,14 @@ TEST_F(Commands, PostedRequestsBecomeKeys) {
     EXPECT_EQ(data()[converse_data::menu_id], 1002);
 }
 
+TEST_F(Commands, AKeyThatArrivesBeforeTheFirstDisplayIsNotTheUsersAnswer) {
+    panel().entry("NAME");
+    panel().control_keys({key::f7});
+    open();
+    PostMessageA(window_handle(), WM_KEYDOWN, VK_F7, 0);
+    user().presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+}
+
 } // namespace
 } // namespace wyn::test
