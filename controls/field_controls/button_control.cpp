@@ -21,8 +21,8 @@
 namespace wyn {
 namespace {
 
-constexpr int push_button_height = 24; // in pixels, for a field without a HEIGHT
-constexpr int choice_button_height = 16;
+constexpr int push_button_height = 240; // in tenths of a pixel, for a field without a HEIGHT
+constexpr int choice_button_height = 160;
 
 std::string choice_caption(std::string_view caption) {
     return format_button_caption(trimmed(caption), Mnemonics::for_windows);

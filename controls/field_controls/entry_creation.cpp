@@ -59,7 +59,8 @@ DWORD edit_style(const Field& field) {
 
 ControlPlace entry_place(const Field& field) {
     const bool flat = field[field_def::bor_type] == Border::flat;
-    return field_control_place(field, has_line_border(field) ? 24 : flat ? 22 : 19);
+    // About 24, 22 or 19 pixels, whatever the cell.
+    return field_control_place(field, has_line_border(field) ? 240 : flat ? 224 : 192);
 }
 
 // A field without a height of its own can be made as high as the combo boxes beside it.

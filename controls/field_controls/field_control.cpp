@@ -12,6 +12,7 @@
 #include "wyn/records/font_def.h"
 #include "wyn/records/panel_def.h"
 #include "wyn/records/value_tables.h"
+#include "wyn/records/window_def.h"
 
 #include <commctrl.h>
 
@@ -49,9 +50,10 @@ void store_field_control_handle(const Field& field, HWND control) {
 
 ControlPlace field_control_place(const Field& field, int default_height) {
     const int height = field[field_def::height];
+    const int cell_height = std::max<int>(current.window[window_def::cell_height], 1);
     const RECT area = cell_rectangle(field.panel()[panel_def::row] + field[field_def::row],
                                      field.panel()[panel_def::col] + field[field_def::col], field[field_def::width],
-                                     height != 0 ? height : pixels_as_tenths(default_height));
+                                     height != 0 ? height : default_height / cell_height);
     return {area.left, area.top, width_of(area), height_of(area)};
 }
 

@@ -34,7 +34,8 @@ struct ControlPlace {
     int width = 0;
     int height = 0;
 };
-// The field's rectangle in the client area. A HEIGHT of 0 stands for `default_height` pixels.
+// The field's rectangle in the client area. A HEIGHT of 0 stands for a line `default_height` tenths of a pixel
+// high (240 for 24 pixels), in whole tenths of the window's cell.
 ControlPlace field_control_place(const Field& field, int default_height = 0);
 int field_control_id(bool coloured);
 // The rule for push buttons, lists and scroll bars.

@@ -44,7 +44,7 @@ TEST_F(EntryControl, LiesOverItsCellsAtTheHeightOfItsBorder) {
     panel().entry("TALL").at(10, 2).size(10, 3).with(field_def::bor_type, Border::none);
     display();
     const std::tuple<const char*, int, int> cases[] = {
-        {"BOXED", 15, 24}, {"FLAT", 64, 20}, {"BARE", 112, 17}, {"TALL", 160, 48}};
+        {"BOXED", 15, 24}, {"FLAT", 64, 22}, {"BARE", 112, 19}, {"TALL", 160, 48}};
     for (const auto& [name, top, height] : cases) {
         const RECT place = rectangle(name);
         EXPECT_EQ(std::tuple(place.left, place.top, place.right, place.bottom), std::tuple(16, top, 96, top + height))
