@@ -151,8 +151,8 @@ ReturnCode input_loop(RecordView record) {
 
 void reactivate_panel_after_switch() {
     sync_toolbar_parent_window();
-    // The user has brought any other window forward already; the cursor is moved into a subpanel by the library.
-    if (is_subpanel_window(current.window) || window_in_active_container())
+    // A subpanel's window is brought forward also when the program keeps the user in the window it converses.
+    if (program_allows_switches() || is_subpanel_window(current.window) || window_in_active_container())
         activate_named_window(current.window[window_def::name]);
     else activate_panel(current.window[window_def::panel_name]);
 
