@@ -1,5 +1,6 @@
 #include "core/converse/input_loop.h"
 
+#include "core/containers/subpanels.h"
 #include "core/converse/converse_step.h"
 #include "core/converse/field_help.h"
 #include "core/converse_record/converse_record.h"
@@ -120,6 +121,14 @@ void sync_toolbar_parent_window() {
     }
 }
 
+// A window that shows a subpanel of its owner's container, also through a toolbar parent.
+bool is_subpanel_window(const Window& window) {
+    const Name name = window[window_def::name];
+    for (const Window& holder : {owner_of(window), owner_of(frame_window_of(window))})
+        if (holder && find_subpanel_field(name, holder[window_def::window_id])) return true;
+    return false;
+}
+
 } // namespace
 
 ReturnCode input_loop(RecordView record) {
@@ -142,7 +151,8 @@ ReturnCode input_loop(RecordView record) {
 
 void reactivate_panel_after_switch() {
     sync_toolbar_parent_window();
-    if (program_allows_switches() || window_in_active_container())
+    // A subpanel's window is brought forward also when the program keeps the user in the window it converses.
+    if (program_allows_switches() || is_subpanel_window(current.window) || window_in_active_container())
         activate_named_window(current.window[window_def::name]);
     else activate_panel(current.window[window_def::panel_name]);
 

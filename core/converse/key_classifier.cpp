@@ -50,7 +50,7 @@ KeyAction switch_action() {
 
 // Enter is the program's own in a row that returns on entry and is chosen as a whole.
 bool row_takes_enter() {
-    return current.field[field_def::return_on_entry] && repeat_of(current.field)[repeat_def::click_outside_column];
+    return current.field[field_def::return_on_entry] && selects_whole_rows(repeat_of(current.field));
 }
 
 bool takes_typing() {

@@ -74,7 +74,7 @@ Field covering_field(int row, int col, HitBy by) {
 // In a repeat group whose rows are chosen as a whole, a click between the columns counts too.
 Field field_of_clicked_row(int row, int col) {
     for (const Repeat& repeat : current.panel.repeats()) {
-        if (!repeat[repeat_def::click_outside_column] || !repeat_covers(repeat, row, col)) continue;
+        if (!selects_whole_rows(repeat) || !repeat_covers(repeat, row, col)) continue;
         for (const Field& field : fields_of_repeat(repeat))
             if (!is_scroll_bar_field(field) && covers_row(field, row, HitBy::mouse)) return field;
     }

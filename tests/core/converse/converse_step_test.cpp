@@ -212,6 +212,19 @@ TEST_F(ConverseStep, EveryKeyButInsertReturnsWhenAskedFor) {
         EXPECT_EQ(converse(), expected);
 }
 
+TEST_F(ConverseStep, AFirstControlKeyOf513MakesEveryKeyReturnOnlyOnAPanelWithAShortName) {
+    panel().with(panel_def::ctrl_keys, words({513, key::enter})).custom("TEXT");
+    user().types("x");
+    EXPECT_EQ(converse(), 'x');
+
+    Conversation longer{"ORDERS01"};
+    longer.panel().with(panel_def::ctrl_keys, words({513, key::enter})).custom("TEXT");
+    longer.display();
+    user().types("x").presses(enter);
+    EXPECT_EQ(longer.converse(), key::enter);
+    EXPECT_EQ(trimmed(longer.value_of("TEXT")), "x");
+}
+
 TEST_F(ConverseStep, TakesNoInputOnAPanelWithoutControlKeys) {
     panel().with(panel_def::ctrl_keys, "").entry("TEXT");
     EXPECT_EQ(converse(), key::none);

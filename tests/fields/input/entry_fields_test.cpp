@@ -209,6 +209,24 @@ TEST_P(EntryFields, ADeniedSwitchBringsTheInvalidTextBackToItsOwnField) {
     EXPECT_EQ(value_of("QTY"), "020");
 }
 
+TEST_P(EntryFields, TheTextKeptFromADeniedSwitchGoesToNoOtherField) {
+    Conversation other{"OTHER"};
+    other.window_record().set(window_def::row, 120);
+    other.panel().size(30, 5).entry("NOTE");
+    panel().size(30, 5);
+    field("QTY").picture("999").range("010", "100");
+    field("CODE");
+    other.display();
+    data().set(converse_data::switch_sw, SwitchMode::report_denied);
+
+    user().types("999").clicks(other.on_cell(4, 25));
+    EXPECT_EQ(converse(), key::switch_denied);
+    data().set(converse_data::next_fld_id, id_of("CODE"));
+    EXPECT_EQ(converse(), key::switch_window) << "the user's switch still stands";
+    EXPECT_EQ(trimmed(value_of("CODE")), "");
+    expect_control_text("CODE", "");
+}
+
 TEST_P(EntryFields, AClickFromAnotherWindowEntersARequiredFieldWithoutComplaint) {
     Conversation other{"OTHER"};
     other.window_record().set(window_def::row, 120);
