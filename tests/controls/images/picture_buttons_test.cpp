@@ -84,6 +84,7 @@ TEST_F(PictureButtons, FollowTheirClassInEachState) {
     text_button("H", "go").with(field_def::curs_skip, Usage::windowed).with(field_def::help_key, key::f2);
     text_button("Off", "go").with(field_def::output, Protection::greyed);
     panel().control_keys({key::f2});
+    move_mouse({1279, 1023}); // an earlier test on this display may have left the pointer where the button will be
     display();
     EXPECT_EQ(pixel("H", 3, 3), green);
     EXPECT_EQ(pixel("H", 0, 3), red);
