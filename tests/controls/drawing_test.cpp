@@ -208,13 +208,14 @@ private:
 };
 
 TEST_F(Drawing, TypingRepaintsNothingButTheField) {
-    panel().size(50, 12).with(panel_def::colr, define_colour(black, RGB(0, 200, 0)));
+    panel().size(50, 14).with(panel_def::colr, define_colour(black, RGB(0, 200, 0)));
     panel().label("Name").at(1, 1);
     panel().entry("CONTROL").at(1, 10).size(20);
     panel().custom("DRAWN").at(3, 10).size(20);
     panel().custom("SUM").at(5, 10).size(10).picture("ZZ9.99").with(field_def::justify, Justify::right);
-    panel().group().at(8, 2).size(30, 2).frame("Frame");
-    panel().label("\xC4").at(11, 1).size(40, 1).with(static_def::type, StaticType::line);
+    panel().custom("CLEAR").at(7, 10).size(20).with(field_def::colr, define_transparent_colour(blue));
+    panel().group().at(10, 2).size(30, 2).frame("Frame");
+    panel().label("\xC4").at(13, 1).size(40, 1).with(static_def::type, StaticType::line);
     std::optional<Repainting> cover;
     const auto covers = [&] { cover.emplace(window_handle()); };
     const auto repaints_only = [&](std::string_view field) {
@@ -231,7 +232,7 @@ TEST_F(Drawing, TypingRepaintsNothingButTheField) {
                                                     << " to " << painted.right << "," << painted.bottom;
         };
     };
-    for (const char* field : {"CONTROL", "DRAWN", "SUM"}) {
+    for (const char* field : {"CONTROL", "DRAWN", "SUM", "CLEAR"}) {
         user().does(covers).types("42").does(repaints_only(field)).presses(backspace).does(repaints_only(field));
         user().presses(tab);
     }
