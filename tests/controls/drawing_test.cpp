@@ -159,6 +159,17 @@ TEST_F(Drawing, TheCaretOfADrawnFieldFollowsTheTextAndStaysInside) {
     EXPECT_LT(places[3].x, 80);
 }
 
+TEST_F(Drawing, ASecretFieldsCaretGivesNothingAwayOfItsText) {
+    for (const char* name : {"NARROW", "WIDE"})
+        panel().custom(name).size(20).with(field_def::secure).with(field_def::curs_show, CursorShow::vertical_bar);
+    std::vector<POINT> places;
+    const auto note_caret = [&] { GetCaretPos(&places.emplace_back()); };
+    user().types("iiii").does(note_caret).presses(tab).types("WWWW").does(note_caret).presses(enter);
+    converse();
+    EXPECT_GT(places[0].x, 10);
+    EXPECT_EQ(places[0].x, places[1].x);
+}
+
 // Paints the client area over without the library knowing, and then finds what was painted again.
 class Repainting {
 public:
