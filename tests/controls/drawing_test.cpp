@@ -5,6 +5,8 @@
 #include "wyn/records/font_def.h"
 #include "wyn/records/value_tables.h"
 
+#include <optional>
+
 namespace wyn::test {
 namespace {
 
@@ -157,6 +159,98 @@ TEST_F(Drawing, TheCaretOfADrawnFieldFollowsTheTextAndStaysInside) {
     EXPECT_LT(places[3].x, 80);
 }
 
+TEST_F(Drawing, ASecretFieldsCaretGivesNothingAwayOfItsText) {
+    for (const char* name : {"NARROW", "WIDE"})
+        panel().custom(name).size(20).with(field_def::secure).with(field_def::curs_show, CursorShow::vertical_bar);
+    std::vector<POINT> places;
+    const auto note_caret = [&] { GetCaretPos(&places.emplace_back()); };
+    user().types("iiii").does(note_caret).presses(tab).types("WWWW").does(note_caret).presses(enter);
+    converse();
+    EXPECT_GT(places[0].x, 10);
+    EXPECT_EQ(places[0].x, places[1].x);
+}
+
+// Paints the client area over without the library knowing, and then finds what was painted again.
+class Repainting {
+public:
+    explicit Repainting(HWND window) : window_{window} {
+        GetClientRect(window, &client_);
+        HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
+        FillRect(dc, &client_, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(window, dc);
+        before_ = pixels();
+    }
+
+    // Around every pixel that differs from what the cover left.
+    RECT painted_again() const {
+        const std::vector<COLORREF> now = pixels();
+        RECT painted{};
+        for (LONG y = 0; y < client_.bottom; ++y)
+            for (LONG x = 0; x < client_.right; ++x)
+                if (const RECT dot{x, y, x + 1, y + 1}; now[index(x, y)] != before_[index(x, y)])
+                    UnionRect(&painted, &painted, &dot);
+        return painted;
+    }
+
+private:
+    size_t index(LONG x, LONG y) const { return static_cast<size_t>(y * client_.right + x); }
+
+    std::vector<COLORREF> pixels() const {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof info.bmiHeader, client_.right, -client_.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        HDC source = GetDCEx(window_, nullptr, DCX_CACHE);
+        HDC copy = CreateCompatibleDC(source);
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        SelectObject(copy, bitmap);
+        BitBlt(copy, 0, 0, client_.right, client_.bottom, source, 0, 0, SRCCOPY);
+        GdiFlush();
+        const auto* first = static_cast<const COLORREF*>(bits);
+        std::vector<COLORREF> result(first, first + index(0, client_.bottom));
+        DeleteDC(copy);
+        DeleteObject(bitmap);
+        ReleaseDC(window_, source);
+        return result;
+    }
+
+    HWND window_;
+    RECT client_{};
+    std::vector<COLORREF> before_;
+};
+
+TEST_F(Drawing, TypingRepaintsNothingButTheField) {
+    panel().size(50, 14).with(panel_def::colr, define_colour(black, RGB(0, 200, 0)));
+    panel().label("Name").at(1, 1);
+    panel().entry("CONTROL").at(1, 10).size(20);
+    panel().custom("DRAWN").at(3, 10).size(20);
+    panel().custom("SUM").at(5, 10).size(10).picture("ZZ9.99").with(field_def::justify, Justify::right);
+    panel().custom("CLEAR").at(7, 10).size(20).with(field_def::colr, define_transparent_colour(blue));
+    panel().group().at(10, 2).size(30, 2).frame("Frame");
+    panel().label("\xC4").at(13, 1).size(40, 1).with(static_def::type, StaticType::line);
+    std::optional<Repainting> cover;
+    const auto covers = [&] { cover.emplace(window_handle()); };
+    const auto repaints_only = [&](std::string_view field) {
+        return [&, field] {
+            // A boxed field without a height of its own is 24 pixels high, and its border lies around it.
+            RECT allowed = rectangle(field);
+            allowed.bottom = std::max(allowed.bottom, allowed.top + 24);
+            InflateRect(&allowed, 3, 3);
+            const RECT painted = cover->painted_again();
+            RECT both{};
+            UnionRect(&both, &painted, &allowed);
+            EXPECT_FALSE(IsRectEmpty(&painted)) << field << " shows nothing of what was typed";
+            EXPECT_TRUE(EqualRect(&both, &allowed)) << field << " painted " << painted.left << "," << painted.top
+                                                    << " to " << painted.right << "," << painted.bottom;
+        };
+    };
+    for (const char* field : {"CONTROL", "DRAWN", "SUM", "CLEAR"}) {
+        user().does(covers).types("42").does(repaints_only(field)).presses(backspace).does(repaints_only(field));
+        user().presses(tab);
+    }
+    user().presses(enter);
+    converse();
+}
+
 TEST_F(Drawing, FontsFitTheirCell) {
     panel().entry("NARROW").with(field_def::font_id, define_font("System", 5, 12));
     const int own_width = define_font("Arial", 0, 20);
@@ -247,6 +341,18 @@ TEST_F(Drawing, ADeletedGroupLeavesNoTraceOfItsFrameOrTitle) {
     call(Function::delete_group, group.record());
     dispatch_waiting_messages();
     EXPECT_EQ(ink_in(around, pixel(0, 0)).right, 0);
+}
+
+TEST_F(Drawing, FrameTitlesInUtf8AreShownAsTheirCharacters) {
+    configure("IBM", "32");
+    panel().with(panel_def::colr, define_colour(black, white));
+    panel().group().at(2, 2).size(20, 1).frame("AA");
+    panel().group().at(6, 2).size(20, 1).frame("\xC3\x84\xC3\x84");
+    display();
+    // Above the frame's top line, which runs through the titles.
+    const auto title_right = [&](int row) { return ink_in({0, 16 * row - 16, 200, 16 * row - 9}, white).right; };
+    EXPECT_GT(title_right(2), 0);
+    EXPECT_NEAR(title_right(6), title_right(2), 2);
 }
 
 TEST_F(Drawing, ADesignCellWidthGivesEachXAWholeCell) {
