@@ -71,5 +71,24 @@ TEST_F(HelpPanel, AValueChosenInAHelpPanelGoesThroughTheFieldsPicture) {
     EXPECT_EQ(data()[converse_data::last_fld_id], id_of("PRICE"));
 }
 
+TEST_F(HelpPanel, AChosenValueIsItsFirstEightyCharactersFollowedByBlanks) {
+    ASSERT_EQ(create_file("help.pan"), rc::ok);
+    PanelBuilder lines{"LINES"};
+    lines.size(70, 3).title("Lines");
+    lines.custom("LINE")
+        .length(90)
+        .size(60, 1)
+        .initial(std::string(90, 'y'))
+        .with(field_def::output, Protection::protect);
+    ASSERT_EQ(lines.write(), rc::ok);
+    FieldBuilder& note = panel().entry("NOTE").length(100).size(60, 1).with(field_def::help_key, key::f4);
+    note.with(field_def::help, Name{"LINES"}).with(field_def::help_offers_values);
+    set_value("NOTE", std::string(100, 'n'));
+
+    user().presses(function_key(4)).presses(enter).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(value_of("NOTE"), std::string(80, 'y') + std::string(20, ' '));
+}
+
 } // namespace
 } // namespace wyn::test
