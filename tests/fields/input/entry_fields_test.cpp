@@ -23,6 +23,18 @@ protected:
         if (is_custom()) return;
         EXPECT_EQ(text_of(control(name)), text);
     }
+
+    // A second window below this one, with a field of its own to click into.
+    Conversation& other_window() {
+        Conversation& other = other_.emplace(Name{"OTHER"});
+        other.window_record().set(window_def::row, 120);
+        other.panel().size(30, 5).entry("NOTE");
+        panel().size(30, 5);
+        return other;
+    }
+
+private:
+    std::optional<Conversation> other_;
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EntryFields, testing::Values(ControlKind::custom, ControlKind::entry),
@@ -193,10 +205,7 @@ TEST_P(EntryFields, SkipOnWhenFull) {
 }
 
 TEST_P(EntryFields, ADeniedSwitchBringsTheInvalidTextBackToItsOwnField) {
-    Conversation other{"OTHER"};
-    other.window_record().set(window_def::row, 120);
-    other.panel().size(30, 5).entry("NOTE");
-    panel().size(30, 5);
+    Conversation& other = other_window();
     field("QTY").picture("999").range("010", "100");
     other.display();
     data().set(converse_data::switch_sw, SwitchMode::report_denied);
@@ -210,10 +219,7 @@ TEST_P(EntryFields, ADeniedSwitchBringsTheInvalidTextBackToItsOwnField) {
 }
 
 TEST_P(EntryFields, TheTextKeptFromADeniedSwitchGoesToNoOtherField) {
-    Conversation other{"OTHER"};
-    other.window_record().set(window_def::row, 120);
-    other.panel().size(30, 5).entry("NOTE");
-    panel().size(30, 5);
+    Conversation& other = other_window();
     field("QTY").picture("999").range("010", "100");
     field("CODE");
     other.display();
@@ -228,11 +234,8 @@ TEST_P(EntryFields, TheTextKeptFromADeniedSwitchGoesToNoOtherField) {
 }
 
 TEST_P(EntryFields, AClickFromAnotherWindowEntersARequiredFieldWithoutComplaint) {
-    Conversation other{"OTHER"};
-    other.window_record().set(window_def::row, 120);
-    other.panel().size(30, 5).entry("NOTE");
+    Conversation& other = other_window();
     other.data().set(converse_data::switch_sw, SwitchMode::report);
-    panel().size(30, 5);
     field("FIRST");
     field("NAME").required();
     display();
