@@ -46,10 +46,7 @@ const StyleRule& field_style(StyleState state) {
     return rule ? *rule : sets_nothing;
 }
 
-bool field_has_hover_style() {
-    const std::string name = field_class();
-    return !name.empty() && style_sheet().rule_named(name + ":hover") != nullptr;
-}
+bool field_has_hover_style() { return find_style(field_class(), {.hover = true, .no_fallback = true}) != nullptr; }
 
 bool select_font_of_style(const StyleRule& rule) {
     if (rule.font_size == 0) return false;

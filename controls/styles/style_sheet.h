@@ -37,6 +37,7 @@ struct StyleState {
     bool disabled = false;
     bool active = false;
     bool hover = false;
+    bool no_fallback = false; // an active or hovered class without a rule for its state has no style
 };
 
 // "#rrggbb" or one of sixteen names; any other name is black.
@@ -52,7 +53,8 @@ public:
 
     // The rule with exactly this selector, less its point.
     const StyleRule* rule_named(std::string_view selector) const;
-    // An active or hovered class without a rule for its state takes its plain rule; a merely disabled one does not.
+    // An active or hovered class without a rule for its state takes its plain rule, unless that is ruled out; a merely
+    // disabled one does not.
     const StyleRule* find(std::string_view class_name, StyleState state) const;
 
 private:

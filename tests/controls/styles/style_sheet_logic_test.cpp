@@ -36,6 +36,23 @@ TEST(StyleSheet, AStateInheritsFromAnEarlierPlainRuleAndFallsBackToIt) {
     EXPECT_EQ(sheet.find("big", {.active = true}), sheet.find("big", {}));
     EXPECT_EQ(sheet.find("big", {.disabled = true}), nullptr);
     EXPECT_EQ(sheet.find("big", {.disabled = true, .hover = true}), sheet.find("big", {}));
+    EXPECT_EQ(sheet.find("early", {.hover = true, .no_fallback = true}), sheet.rule_named("early:hover"));
+    EXPECT_EQ(sheet.find("big", {.active = true, .no_fallback = true}), nullptr);
+}
+
+TEST(StyleSheet, KeepsTheQuirksThatExistingSheetsRelyOn) {
+    const StyleSheet sheet{"/* the .note class */ .plain { font-weight: bold }\n"
+                           ".long { font-family: Family name of forty characters in all }"};
+    EXPECT_FALSE(sheet.rule_named("plain"));
+    const StyleRule* from_comment = sheet.rule_named("noteclass*/.plain");
+    EXPECT_TRUE(from_comment && from_comment->bold);
+    const StyleRule* long_family = sheet.rule_named("long");
+    EXPECT_EQ(long_family ? long_family->font_family : "", "Familynameoffortycharactersinal");
+
+    // In the order of the palette, where "darkgray" is the lighter grey.
+    EXPECT_EQ(parse_css_colour("darkgray"), StyleColour{7});
+    EXPECT_EQ(parse_css_colour("gray"), StyleColour{8});
+    EXPECT_EQ(parse_css_colour("Gray"), StyleColour{0});
 }
 
 TEST(StyleSheet, ReadsADamagedTextAsFarAsItGoes) {
