@@ -61,8 +61,8 @@ std::optional<RichSegment> RichScanner::take_code() {
 }
 
 std::optional<RichSegment> RichScanner::take_class_name() {
-    if (!rest_.starts_with(L'"') && !rest_.starts_with(L'\'')) return std::nullopt;
-    const size_t closing = rest_.find(rest_.front(), 1);
+    if (!rest_.starts_with(L'"')) return std::nullopt;
+    const size_t closing = rest_.find(L'"', 1);
     if (closing == std::wstring_view::npos) return std::nullopt;
 
     RichSegment segment{Kind::style_class};

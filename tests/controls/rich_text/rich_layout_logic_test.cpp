@@ -59,6 +59,7 @@ TEST(RichLayout, ObeysCodesAndDropsThoseItCannot) {
         {LR"(a\\b)", R"(a@0,0 \@10,0 b@20,0)"},
         {LR"(\s^a\n^nb)", R"(a\n@0,0 b@0,10)"},
         {LR"(a\qb\ac\a"d)", R"(a@0,0 b@10,0 c@20,0 "d@30,0)"},
+        {LR"(a\a'big'b)", "a@0,0 'big'b@10,0"},
         {LR"(a\f02)", "a@0,0 02@10,0"},
         {LR"(a\)", R"(a\@0,0)"},
     });
