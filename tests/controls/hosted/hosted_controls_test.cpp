@@ -5,6 +5,7 @@
 #include "fields/records/field_selection.h"
 #include "tests/controls/images/image_fixture.h"
 #include "tests/support/outside_library.h"
+#include "windows/context/handles.h"
 #include "windows/panel_window/panel_window.h"
 #include "wyn/records/ocx_parm.h"
 
@@ -61,15 +62,22 @@ private:
     INT_PTR serve(const HostedCall& call) {
         switch (call.operation) {
         case 0: log.emplace_back("unload"); return 0;
-        case -1: log.emplace_back("start"); return 0;
+        case -1:
+            log.emplace_back(call.window == reinterpret_cast<HWND>(host_instance()) ? "start" : "start?");
+            return 0;
         case -2: set(Request{{reinterpret_cast<uint8_t*>(call.data), 1000}}); return 0;
         case -3: get(Request{{reinterpret_cast<uint8_t*>(call.data), 1000}}); return 0;
         case -4: return paint(*static_cast<HDC*>(call.out));
-        case -5: log.push_back(call.name ? "state " + std::string{call.name, 4} : "notify"); return 0;
+        case -5: log.push_back(call.name ? state_of(call) : "notify"); return 0;
         case -6: return name_event(call);
         case -7: return reinterpret_cast<MSG*>(call.name)->wParam == VK_F5;
         default: return create(call);
         }
+    }
+
+    static std::string state_of(const HostedCall& call) {
+        const bool filled = std::all_of(call.data, call.data + 20, [](char c) { return c == '\xFF'; });
+        return "state " + std::string{call.name, 4} + (filled && call.window == wyn::window_handle() ? "" : "?");
     }
 
     INT_PTR create(const HostedCall& call) {
@@ -127,7 +135,27 @@ TEST_F(HostedControls, OneLibraryMakesTheControlsOfItsExtensionAndIsUnloadedWith
     EXPECT_FALSE(IsWindow(grid));
     EXPECT_EQ(GetModuleHandleA("WYNOCX64.DLL"), nullptr);
     forward_control_notification(nullptr, 0);
+    int16_t id = 1001;
+    EventName name{};
+    EXPECT_FALSE(query_control_event(id, 0, name));
+    EXPECT_FALSE(query_control_event(id, 0x105, name));
     EXPECT_EQ(log.back(), "unload");
+}
+
+TEST_F(HostedControls, TenLibrariesAtMostAreKeptAndOneWithoutTheEntryIsLetGo) {
+    write_file("WYNBAD64.DLL", read_file(build_folder() + "\\WYN.dll"));
+    hosted("BAD", "a.bad");
+    for (int number = 10; number <= 20; ++number) {
+        install_outside_library("WYNC" + std::to_string(number) + "64.DLL");
+        hosted("C" + std::to_string(number), "a.c" + std::to_string(number));
+    }
+    display();
+
+    EXPECT_TRUE(shows_hatch("BAD"));
+    EXPECT_EQ(GetModuleHandleA("WYNBAD64.DLL"), nullptr);
+    for (int number = 10; number < 20; ++number) EXPECT_TRUE(IsWindow(control("C" + std::to_string(number)))) << number;
+    EXPECT_TRUE(shows_hatch("C20"));
+    EXPECT_EQ(std::ranges::count(log, "start"), 10);
 }
 
 TEST_F(HostedControls, AnEmptyProgramValueStartsAsTheControlsInitialOne) {
@@ -232,6 +260,18 @@ TEST_F(HostedControls, DatesTravelAsDateTimeObjects) {
     EXPECT_EQ(fetch("SHORT", "????????"), "03/07/31");
     properties = {{"Value", "object"}, {"Month", "1"}, {"Day", "1"}, {"Year", "1"}};
     EXPECT_EQ(fetch("LONG", "??????????"), "00/00/0000");
+}
+
+TEST_F(HostedControls, ATwoDigitYearIsOfTheLastCenturyWithoutACutOff) {
+    value_type = "DateTime";
+    properties["Value"] = "object";
+    bound("SHORT", 8).with(field_def::fmt, "MM/DD/YY").with(field_def::caption, "Value");
+    display();
+    log.clear();
+    select_field(id_of("SHORT"));
+    std::string date = "01/02/03";
+    move_data_to_control(date);
+    EXPECT_EQ(log.at(0), "set Value=DateTime 1903:Int32 01:Int32 02:Int32");
 }
 
 TEST_F(HostedControls, DiscreteValuesTravelAsBooleans) {
