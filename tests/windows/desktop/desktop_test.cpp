@@ -182,6 +182,14 @@ TEST_F(Desktop, LoggingOffIsRefusedWithABox) {
     EXPECT_FALSE(SendMessageA(window_handle(), WM_QUERYENDSESSION, 0, 0));
 }
 
+TEST_F(Desktop, TheRefusalToLogOffSaysWhatTheMessageFileSays) {
+    write_file("texts.txt", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nClose the program first\r\nStill working\r\n");
+    configure("MSG", "texts.txt");
+    display();
+    user().answers_box("Close the program first", IDOK, "Still working");
+    EXPECT_FALSE(SendMessageA(window_handle(), WM_QUERYENDSESSION, 0, 0));
+}
+
 TEST_F(Desktop, LoggingOffCanBeAllowed) {
     configure("END", "6");
     display();
