@@ -1,6 +1,7 @@
 #include "controls/hosted/control_values.h"
 #include "controls/hosted/hosted_controls.h"
 #include "controls/hosted/ocx_list.h"
+#include "core/panels/current.h"
 #include "core/text/text.h"
 #include "fields/records/field_selection.h"
 #include "tests/controls/images/image_fixture.h"
@@ -88,8 +89,14 @@ private:
                                                        nullptr, nullptr));
     }
 
+    // The runtime's own requests have a short character part and name the current field.
+    static bool is_runtimes(const Request& request) {
+        return request.word(2) == 12 && request.word(4) == 12 && request.word(6) == 60 &&
+               request.word(14) == current.field.id();
+    }
+
     void set(const Request& request) {
-        if (request.word(2) != 12) return store<int16_t>(request.bytes, 0, 42);
+        if (!is_runtimes(request)) return store<int16_t>(request.bytes, 0, 42);
         std::string line = "set " + request.property() + '=' + request.value();
         for (int i = 0; i < request.word(24); ++i)
             line += ' ' + request.text(106 + 20 * i, 10) + ':' + request.text(116 + 20 * i, 10);
@@ -99,6 +106,7 @@ private:
     }
 
     void get(const Request& request) {
+        if (!is_runtimes(request)) return store<int16_t>(request.bytes, 0, 42);
         const bool wrong_type = request.word(16) == 32 && request.type() != value_type;
         if (wrong_type || !properties.contains(request.property())) return store<int16_t>(request.bytes, 0, 1);
         request.answer(properties[request.property()]);
