@@ -33,6 +33,8 @@ Fields base_fields(const Repeat& repeat) {
     return fields;
 }
 
+bool gap_in_cells(const Repeat& repeat) { return has_misc_options(repeat) && repeat[repeat_def::gap_in_cells]; }
+
 bool has_tab_position(const Field& field) {
     return field[field_def::output] != Protection::display_only && field[field_def::output] != Protection::hidden;
 }
@@ -61,7 +63,7 @@ int row_height_of(const Field& field) {
 Spacing spacing_of(const Repeat& repeat, const Fields& bases) {
     const int height = row_height_of(bases.front());
     const int vert_gap = repeat[repeat_def::vert_gap];
-    const int row_gap = vert_gap < 0 ? -1 : repeat[repeat_def::gap_in_cells] ? vert_gap : vert_gap * height;
+    const int row_gap = vert_gap < 0 ? -1 : gap_in_cells(repeat) ? vert_gap : vert_gap * height;
 
     const int hor_gap = repeat[repeat_def::hor_gap];
     const int cell_width = std::max<int>(current.window[window_def::cell_width], 1);
@@ -73,7 +75,7 @@ Spacing spacing_of(const Repeat& repeat, const Fields& bases) {
 
 // An occurrence of several lines needs a gap that clears them. It takes effect when the group is next built.
 void raise_gap(const Repeat& repeat, const Fields& bases, int row_height) {
-    if (repeat[repeat_def::vert_gap] < 0 || repeat[repeat_def::gap_in_cells]) return;
+    if (repeat[repeat_def::vert_gap] < 0 || gap_in_cells(repeat)) return;
     for (const Field& field : bases) {
         const int distance = field[field_def::row] - bases.front()[field_def::row];
         if (repeat[repeat_def::vert_gap] * row_height < distance)

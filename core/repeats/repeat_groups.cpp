@@ -67,9 +67,13 @@ bool scrolls_horizontally(const Repeat& repeat) {
     return repeat[repeat_def::hor_shift] != 0 && repeat[repeat_def::hor_shift] != repeat_def::down_columns;
 }
 
-bool selects_whole_rows(const Repeat& repeat) {
+bool has_misc_options(const Repeat& repeat) {
     constexpr size_t oldest_options = 3;
-    return repeat.part(Part::character).size() > oldest_options && repeat[repeat_def::click_outside_column];
+    return repeat.part(Part::character).size() > oldest_options;
+}
+
+bool selects_whole_rows(const Repeat& repeat) {
+    return has_misc_options(repeat) && repeat[repeat_def::click_outside_column];
 }
 
 bool select_repeat_field(int id, int base_id, int occurrence, OccurrenceMatch match) {

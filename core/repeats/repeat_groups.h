@@ -27,7 +27,9 @@ int occurrence_count(const Repeat& repeat);
 int last_displacement(const Repeat& repeat);
 // HOR-SHIFT is neither 0 nor "down columns".
 bool scrolls_horizontally(const Repeat& repeat);
-// A click anywhere in a row chooses the row; never in an older record whose character part ends at MISC-OPTIONS.
+// Older records whose character part ends at MISC-OPTIONS have none of its options.
+bool has_misc_options(const Repeat& repeat);
+// A click anywhere in a row chooses the row.
 bool selects_whole_rows(const Repeat& repeat);
 
 enum class OccurrenceMatch {

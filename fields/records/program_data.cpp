@@ -72,7 +72,8 @@ uint8_t repeat_field_attribute(FieldAttribute kind, int occurrence) {
     if (!repeat) return panel_area_byte(kind, 0);
     if (occurrence == own_occurrence) occurrence = repeat[repeat_def::vert_disp] + visible_occurrence();
     const bool exists = occurrence <= occurrence_count(repeat);
-    if (wants_type && (!exists || repeat[repeat_def::disabled])) return no_such_occurrence;
+    const bool disabled = has_misc_options(repeat) && repeat[repeat_def::disabled];
+    if (wants_type && (!exists || disabled)) return no_such_occurrence;
     return exists ? occurrence_byte(kind, repeat, std::max(occurrence, 1) - 1) : 0;
 }
 

@@ -293,6 +293,66 @@ TEST_F(RepeatPaging, AFileLongerThanFirstAssumedGrowsAndAnotherFileReplacesIt) {
     EXPECT_EQ(item_on_screen(1), "only");
 }
 
+TEST_F(RepeatPaging, AThumbReachesTheLastOfThirtyMillionRows) {
+    constexpr int total = 30000000;
+    add_scroll_bar(table(5, 5));
+    open();
+    supply_block_of(total);
+    drags_thumb_to(100);
+    user().presses(enter);
+    EXPECT_EQ(converse_with_rows(total), 1);
+    EXPECT_EQ(item_on_screen(5), item_name(total));
+    EXPECT_EQ(GetScrollPos(control("BAR"), SB_CTL), 100);
+}
+
+TEST_F(RepeatPaging, TwoGroupsTakeTurnsEachWithItsOwnFile) {
+    const auto lines = [](char mark) {
+        std::string text;
+        for (int line = 1; line <= 20; ++line) text += mark + format_long(line, 5) + "\n";
+        return text;
+    };
+    write_file("one.txt", lines('a'));
+    write_file("two.txt", lines('b'));
+    for (const char* name : {"A", "B"}) panel().entry(name).at(2, name[0] == 'A' ? 2 : 20).picture("X(6)").size(8, 2);
+    for (const int id : {1, 2}) {
+        RecordBuffer& record =
+            panel().repeat({id == 1 ? "A" : "B"}, 3, 3).with(repeat_def::base_ids, words({id})).record();
+        record.resize(Part::variable, 2 + 84);
+        name_file(record, id == 1 ? "one.txt" : "two.txt");
+    }
+    display();
+    const auto move = [&](int id, int top) {
+        RecordBuffer record = request(id);
+        record.set(repeat_ext::disp_sw, repeat_ext::use_word);
+        record.set(repeat_ext::new_disp, top);
+        call(Function::set_repeat_ext, record);
+    };
+    move(1, 3);
+    move(2, 3);
+    move(1, 6);
+    EXPECT_EQ(text_of(control("A", 1)), "a00007");
+    EXPECT_EQ(text_of(control("B", 1)), "b00004");
+    move(2, 0);
+    move(1, 3);
+    EXPECT_EQ(text_of(control("A", 3)), "a00006");
+    EXPECT_EQ(text_of(control("B", 3)), "b00003");
+}
+
+// Until its end is met, a file is taken to have a hundred rows more than the group has reached.
+TEST_F(RepeatPaging, AFileCountsNoFurtherThanSixteenBitsCanHold) {
+    write_file("lines.txt", numbered_lines(20));
+    show_file(table(5, 5), "lines.txt");
+    display();
+    const RecordBuffer record = request();
+    record.set(repeat_ext::total_sw, repeat_ext::use_word);
+    record.set(repeat_ext::total_occs, 31950);
+    record.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    record.set(repeat_ext::new_disp, 31900);
+    call(Function::set_repeat_ext, record);
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 32000);
+    EXPECT_EQ(item_on_screen(1), item_name(6));
+}
+
 // The best of many turns, so that a busy machine does not decide the outcome.
 std::chrono::nanoseconds time_of_a_page_scroll(Conversation& table, int rows) {
     table.panel().custom("ITEM").at(1, 2).length(6);
