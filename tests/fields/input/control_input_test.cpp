@@ -189,6 +189,13 @@ TEST_F(FileLists, AFileListStoresAsMuchOfThePathAsFits) {
     EXPECT_EQ(choose(pattern, "a-long"), folder + "old\\a-lon");
 }
 
+TEST_F(FileLists, AListWithShortEntriesStillKnowsTheWholePath) {
+    define("DIRLIST", 200);
+    panel().field("LIST").with(field_def::item_len, 8);
+    EXPECT_EQ(choose(folder, "[old]"), folder + "old\\");
+    EXPECT_EQ(choose(folder + "old\\", "[..]"), folder);
+}
+
 TEST_F(FileLists, ADriveListStoresTheLetterAndItsColon) {
     define("DRVLIST", 200);
     EXPECT_EQ(choose("", "[-c-]"), "c:");
