@@ -222,6 +222,15 @@ TEST_F(ComboInput, KeepsOnlyAValidTextWhenLeftWithoutValidation) {
     EXPECT_EQ(value_of("SIZE"), "M");
 }
 
+TEST_F(ComboInput, TakesAnyTextWhereThePanelIgnoresEdits) {
+    panel().with(panel_def::ignore_edits);
+    panel().combo_box("SIZE", {"S", "M", "L"}).with(field_def::disc_vals, "SML");
+    set_value("SIZE", "S");
+    user().presses(home).presses(shift + end_key).types("X").presses(enter);
+    converse();
+    EXPECT_EQ(value_of("SIZE"), "X");
+}
+
 TEST_F(ComboInput, TakesAnEntryClickedInItsOpenList) {
     panel().entry("TEXT");
     FieldBuilder& combo =
