@@ -21,11 +21,11 @@
 namespace wyn {
 namespace {
 
-// The path that a file or folder list was filled from.
+// The path that a file or folder list was filled from. The item holds all of it, however short the entries are.
 std::string listed_path() {
     const FieldItem* item = find_field_item(ItemKind::value, any_list_entry);
     if (item == nullptr) return {};
-    return std::string{trimmed(slice(item->value, 0, as_size(current.field[field_def::item_len])))};
+    return std::string{trimmed(item->value)};
 }
 
 // Up to the last backslash, which stays.

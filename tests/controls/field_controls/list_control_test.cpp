@@ -27,6 +27,17 @@ protected:
         return request;
     }
 
+    // GET-PROPERTY of the items, with room for so many bytes.
+    std::string items_property(std::string_view field, int room) {
+        RecordBuffer request = value_property(field, "  ", "FVC0000000000");
+        request.set(property::var_len_l, room);
+        request.resize_tail(room);
+        const Guarded record{request.all_bytes()};
+        EXPECT_EQ(call(Function::get_property, record.address()), rc::ok);
+        const size_t filled = property::view(record.address())[property::var_len_l];
+        return std::string{record.text().substr(record.text().size() - room, filled)};
+    }
+
     // GET-FIELD-DATA with room for so many bytes.
     std::string selection_of(std::string_view field, size_t room) {
         const RecordBuffer request = request_for(field, std::string(room, '?'));
@@ -88,17 +99,35 @@ TEST_F(ListControl, SelectsTheProgramsValueAndGivesBackTabColumnsAsBlanks) {
 TEST_F(ListControl, TakesItemsOfAnyLength) {
     const std::string item(700, 'x');
     panel().list_box("LIST", {"short", item});
+    panel().combo_box("COMBO", {"short", item});
     display();
     SendMessageA(control("LIST"), LB_SETCURSEL, 1, 0);
     EXPECT_EQ(selection_of("LIST", 700), item);
+    EXPECT_EQ(items_property("COMBO", 3 * 700), std::string(700, ' ') + ("short" + std::string(695, ' ')) + item);
+}
+
+TEST_F(ListControl, ReadsADirectoryEntryIntoItsSlotAlone) {
+    write_file("a-long-folder\\x.txt", "x");
+    write_file("sub\\x.txt", "x");
+    panel().list_box("DIRLIST", {"DIRLIST"}).length(200).with(field_def::item_len, 6);
+    display();
+    const std::pair<const char*, const char*> cases[] = {
+        {"[sub]", "sub"}, {"[a-long-folder]", "a-long"}, {"[..]", ".."}, {"[-c-]", "c:"}};
+    for (const auto& [entry, slot] : cases) {
+        ASSERT_NE(SendMessageA(control("DIRLIST"), LB_SELECTSTRING, -1, reinterpret_cast<LPARAM>(entry)), LB_ERR);
+        EXPECT_EQ(selection_of("DIRLIST", 200), slot) << entry;
+    }
 }
 
 TEST_F(ListControl, SetsAndReadsAMultipleSelection) {
     using namespace std::string_view_literals;
     panel().list_box("LIST", {"aa", "bb", "cc"}).with(field_def::curs_skip, Usage::list_multi_unsorted);
     display();
-    const std::tuple<std::string_view, size_t, const char*> cases[] = {
-        {"ccaa  bb", 6, "aacc"}, {"\0 \xFF "sv, 6, "aabbcc"}, {"\0 \xFF "sv, 5, "aabb"}, {"\xFF \0 "sv, 6, ""}};
+    const std::tuple<std::string_view, size_t, const char*> cases[] = {{"ccaa  bb", 6, "aacc"},
+                                                                       {"BBAA", 6, "aabb"},
+                                                                       {"\0 \xFF "sv, 6, "aabbcc"},
+                                                                       {"\0 \xFF "sv, 5, "aabb"},
+                                                                       {"\xFF \0 "sv, 6, ""}};
     for (const auto& [value, room, selected] : cases) {
         EXPECT_EQ(call(Function::display_field, request_for("LIST", value)), rc::ok);
         EXPECT_EQ(selection_of("LIST", room), selected);
@@ -141,27 +170,21 @@ TEST_F(ListControl, GivesItsItemsBackAsFarAsThereIsRoom) {
     display();
     const std::tuple<const char*, int, std::string_view> cases[] = {
         {"LIST", 20, "AB  CDEF"}, {"COMBO", 12, "    AB  CDEF"}, {"COMBO", 11, "    AB  "}, {"COMBO", 3, ""}};
-    for (const auto& [name, room, items] : cases) {
-        RecordBuffer request = value_property(name, "  ", "FVC0000000000");
-        request.set(property::var_len_l, room);
-        request.resize_tail(room);
-        const Guarded record{request.all_bytes()};
-        ASSERT_EQ(call(Function::get_property, record.address()), rc::ok);
-        const size_t filled = property::view(record.address())[property::var_len_l];
-        EXPECT_EQ(record.text().substr(record.text().size() - room, filled), items) << name << room;
-    }
+    for (const auto& [name, room, items] : cases) EXPECT_EQ(items_property(name, room), items) << name << room;
 }
 
 TEST_F(ListControl, AComboWithoutEntryShowsItsValueBySelectingIt) {
-    for (const char* name : {"KNOWN", "UNKNOWN", "ON-DEMAND"})
+    for (const char* name : {"KNOWN", "UPPER", "UNKNOWN", "ON-DEMAND"})
         panel().combo_box(name, {"red", "blue"}).with(field_def::type, FieldType::drop_down_no_entry);
     panel().field("ON-DEMAND").with(field_def::return_on_drop_down);
     panel().combo_box("FREE", {"red", "blue"});
     set_value("KNOWN", "blue");
+    set_value("UPPER", "BLUE");
     for (const char* name : {"UNKNOWN", "ON-DEMAND", "FREE"}) set_value(name, "tan");
     display();
     const auto selected = [&](const char* name) { return SendMessageA(control(name), CB_GETCURSEL, 0, 0); };
     EXPECT_EQ(selected("KNOWN"), 1);
+    EXPECT_EQ(selected("UPPER"), 1);
     EXPECT_EQ(selected("UNKNOWN"), CB_ERR);
     EXPECT_EQ(selected("ON-DEMAND"), 0);
     EXPECT_EQ(items_of("ON-DEMAND"), Items{"tan "});

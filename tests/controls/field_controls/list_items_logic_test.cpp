@@ -17,6 +17,7 @@ TEST(ListItems, AnAppendAddsTheLastPieceAlone) {
     EXPECT_EQ(last_item_of("one two ", 4), Items{"two "});
     EXPECT_EQ(last_item_of("one two 3 ", 4), Items{"3"});
     EXPECT_EQ(last_item_of("", 4), Items{});
+    EXPECT_EQ(last_item_of("one two ", 0), Items{});
 }
 
 TEST(ListItems, PairsOfBlanksStandForTabs) {

@@ -189,6 +189,13 @@ TEST_F(FileLists, AFileListStoresAsMuchOfThePathAsFits) {
     EXPECT_EQ(choose(pattern, "a-long"), folder + "old\\a-lon");
 }
 
+TEST_F(FileLists, AListWithShortEntriesStillKnowsTheWholePath) {
+    define("DIRLIST", 200);
+    panel().field("LIST").with(field_def::item_len, 8);
+    EXPECT_EQ(choose(folder, "[old]"), folder + "old\\");
+    EXPECT_EQ(choose(folder + "old\\", "[..]"), folder);
+}
+
 TEST_F(FileLists, ADriveListStoresTheLetterAndItsColon) {
     define("DRVLIST", 200);
     EXPECT_EQ(choose("", "[-c-]"), "c:");
@@ -213,6 +220,15 @@ TEST_F(ComboInput, KeepsOnlyAValidTextWhenLeftWithoutValidation) {
     converse();
     converse();
     EXPECT_EQ(value_of("SIZE"), "M");
+}
+
+TEST_F(ComboInput, TakesAnyTextWhereThePanelIgnoresEdits) {
+    panel().with(panel_def::ignore_edits);
+    panel().combo_box("SIZE", {"S", "M", "L"}).with(field_def::disc_vals, "SML");
+    set_value("SIZE", "S");
+    user().presses(home).presses(shift + end_key).types("X").presses(enter);
+    converse();
+    EXPECT_EQ(value_of("SIZE"), "X");
 }
 
 TEST_F(ComboInput, TakesAnEntryClickedInItsOpenList) {
