@@ -30,12 +30,18 @@ void show_change(const Menu& menu, size_t position, MenuChange change, bool alon
     else fill_window_menu(menu);
 }
 
+// A command may become a line and back in its place; a change of owner, or to or from a submenu, moves items.
 void modify_option(const Menu& menu, size_t position, RecordView record) {
     const RecordView option = menu_def::option(menu, position);
     const auto place_and_kind = [&] { return std::pair{option[menu_option::ownr_id], option[menu_option::type]}; };
+    const auto is_submenu = [&] { return option[menu_option::type] == MenuOptionType::submenu; };
     const auto before = place_and_kind();
+    const bool was_submenu = is_submenu();
     write_option(menu, position, record);
-    show_change(menu, position, MenuChange::modified, place_and_kind() == before);
+    const auto after = place_and_kind();
+    const bool in_place =
+        after == before || (after.first == before.first && after.first != 0 && !was_submenu && !is_submenu());
+    show_change(menu, position, MenuChange::modified, in_place);
 }
 
 ReturnCode add_option(const Menu& menu, size_t position, RecordView record) {

@@ -30,8 +30,11 @@ FieldBuilder& flat_entry(PanelBuilder& screen, std::string_view name) {
     return screen.entry(name).with(field_def::bor_type, Border::flat);
 }
 
-FieldBuilder& column(PanelBuilder& screen, std::string_view heading, std::string_view name, int col, int width) {
-    screen.label(heading).at(14, col + 1);
+// A column's heading stands over its first character; with `Justify::right`, over its last, as figures do.
+FieldBuilder& column(PanelBuilder& screen, std::string_view heading, std::string_view name, int col, int width,
+                     Justify align = Justify::left) {
+    StaticBuilder& label = screen.label(heading).at(14, col + 1);
+    if (align == Justify::right) label.size(width - 3).with(static_def::justify, Justify::right);
     return flat_entry(screen, name)
         .at(19, col)
         .size(width, line_height)
@@ -63,11 +66,11 @@ void add_order_screen() {
 
     column(screen, "Item", "ITEM", 6, 40).length(6);
     column(screen, "Description", "TEXT", 46, 130).length(24);
-    column(screen, "Quantity", "QUANTITY", 176, 36)
+    column(screen, "Quantity", "QUANTITY", 176, 36, Justify::right)
         .picture("ZZ9")
         .with(field_def::justify, Justify::right)
         .with(field_def::blank_zero, YesNo::yes);
-    column(screen, "Price", "PRICE", 212, 52)
+    column(screen, "Price", "PRICE", 212, 52, Justify::right)
         .picture("Z,ZZ9.99")
         .with(field_def::justify, Justify::right)
         .with(field_def::blank_zero, YesNo::yes);

@@ -47,11 +47,15 @@ HMENU insert_item(ItemPlace place, RecordView option, UINT state) {
     return popup;
 }
 
+// A command may have become a line, or a line a command.
 void modify_item(ItemPlace place, RecordView option) {
     std::string text = text_of(option);
     MENUITEMINFOA item{};
     item.cbSize = sizeof item;
-    item.fMask = is_separator(option) ? MIIM_STATE : MIIM_STATE | MIIM_STRING;
+    item.fMask = MIIM_FTYPE;
+    if (!GetMenuItemInfoA(place.menu, place.position, TRUE, &item)) return;
+    item.fType = is_separator(option) ? item.fType | MFT_SEPARATOR : item.fType & ~MFT_SEPARATOR;
+    item.fMask = is_separator(option) ? MIIM_FTYPE | MIIM_STATE : MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
     item.fState = state_flags(option);
     item.dwTypeData = text.data();
     SetMenuItemInfoA(place.menu, place.position, TRUE, &item);

@@ -74,7 +74,10 @@ TEST_F(Menus, SingleChangesReachTheRightItemBehindALeftOutSeparator) {
         {Function::set_menu_option, option(20, 0, "Change", greyed, MenuOptionType::submenu),
          "File(Open New Exit) !Change(*Cut Copy)"},
         {Function::set_menu_option, option(15, 10, "", normal, MenuOptionType::separator),
-         "File(Open - Exit) Change(*Cut Copy)"},
+         "File(Open - Exit) !Change(*Cut Copy)"},
+        {Function::set_menu_option, option(15, 10, "Again"), "File(Open Again Exit) !Change(*Cut Copy)"},
+        {Function::set_menu_option, option(15, 10, "", normal, MenuOptionType::separator),
+         "File(Open - Exit) !Change(*Cut Copy)"},
         {Function::set_menu_option, option(30, 77, "Orphan"), "File(Open - Exit) Change(*Cut Copy) Orphan"},
         {Function::delete_menu_option, option(20, 0, ""), "File(Open - Exit) Orphan"},
     };

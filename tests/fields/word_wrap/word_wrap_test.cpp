@@ -6,8 +6,8 @@ namespace {
 // Each occurrence holds another field's bytes too, which no wrap may touch.
 class WordWrap : public LibraryTest {
 protected:
-    WordWrap() {
-        panel().custom("LINE").at(1, 1).length(10);
+    explicit WordWrap(int edit_width = 10) {
+        panel().custom("LINE").at(1, 1).length(10).with(field_def::max_len, edit_width);
         panel().custom("TAG").at(1, 20).length(2).display_only();
         panel().repeat({"LINE", "TAG"}, 4, 3).with(repeat_def::tab_sw, RepeatTabbing::word_wrap);
         panel().control_keys({key::f2});
@@ -23,6 +23,21 @@ TEST_F(WordWrap, TypingPastTheEndCarriesTheWordDown) {
     EXPECT_EQ(as_text(field_area()).substr(0, 12), "hello     #1");
     EXPECT_EQ(as_text(field_area()).substr(12, 5), "words");
     EXPECT_EQ(as_text(field_area()).substr(22), "#2bb cc     #3          #4");
+}
+
+// The line takes two characters more than the program keeps of it.
+class WideWordWrap : public WordWrap {
+protected:
+    WideWordWrap() : WordWrap{12} {}
+};
+
+TEST_F(WideWordWrap, ALineWiderThanTheProgramsBytesStopsAtThem) {
+    fill("          #1aaaa bb cc#2          #3          #4");
+    user().types("hello wordsxy").presses(function_key(2));
+    converse();
+    const std::string_view area = as_text(field_area());
+    for (const size_t tag : {10, 22, 34, 46})
+        EXPECT_EQ(area.substr(tag, 2), "#" + std::to_string(tag / 12 + 1)) << area;
 }
 
 TEST_F(WordWrap, EnterSplitsALineAndDeletingTheMarkJoinsItAgain) {
