@@ -46,6 +46,19 @@ TEST_F(Anchors, ControlsFollowAResize) {
     EXPECT_EQ(field_definition(id_of("TALL"))[field_def::height], 50);
 }
 
+TEST_F(Anchors, ControlsFollowTheFrameThatTheUserSizes) {
+    panel().entry("WIDE").at(1, 2).size(20).with(field_def::anchor, anchor_bit::right);
+    panel().button("OK", key::enter).at(20, 45).with(field_def::anchor, moves_right | moves_down);
+    // Where no window manager draws the frame, it has no edges for the mouse: the user sizes it from the system menu.
+    user().presses(alt + space).presses(Key{'S'}).presses(right_arrow, 11).presses(enter);
+    user().presses(alt + space).presses(Key{'S'}).presses(down_arrow, 5).presses(enter);
+    user().clicks(on("OK"));
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(field_definition(id_of("WIDE"))[field_def::width], 300);
+    EXPECT_EQ(field_definition(id_of("OK"))[field_def::col], 55);
+    EXPECT_EQ(field_definition(id_of("OK"))[field_def::row], 22);
+}
+
 TEST_F(Anchors, ADrawnFieldAndAGroupMoveWithoutLosingTheirPlacesInTheData) {
     panel().custom("TOTAL").at(5, 2).with(field_def::anchor, moves_down);
     panel().custom("FIXED").at(7, 2);

@@ -67,6 +67,15 @@ TEST_F(GridPanel, OptionsLeaveOutTheHeadersAndDividersAndAWideGridDoesNotWrap) {
     EXPECT_EQ(repeat_definition(1)[repeat_def::width], INT16_MAX);
 }
 
+TEST_F(GridPanel, EveryOneOfManyColumnsRepeats) {
+    add_columns(Pixels(60, 4));
+    lay_out("rc=2");
+    EXPECT_EQ(repeat_definition(1)[repeat_def::fld_cnt], 60);
+    std::vector<RecordBuffer> second_row = all_definitions(Function::get_next_field_def, field_def::layout);
+    std::erase_if(second_row, [](const RecordBuffer& field) { return field[field_def::occurrence] != 2; });
+    EXPECT_EQ(second_row.size(), 60u);
+}
+
 TEST_F(GridPanel, APanelOfLargerCellsIsNoGrid) {
     panel().cell(8, 16).size(40, 10);
     add_columns({8});

@@ -53,6 +53,22 @@ TEST_F(RepeatConverse, PagingStopsAtTheLastFullPageAndMovesTheBar) {
     EXPECT_EQ(GetScrollPos(control("BAR"), SB_CTL), 100);
 }
 
+TEST_F(RepeatConverse, TheWheelScrollsTheRowsOfTheGroupWithTheCursorAndNotTheWindow) {
+    add_scroll_bar(table(12, 3));
+    fill_rows(12);
+    panel().size(30, 30);
+    window_record().set(window_def::bor_type, WindowBorder::main);
+    window_record().set(window_def::height, 10);
+    window_record().set(window_def::tot_height, 30);
+    // Between the columns: a control under the pointer may keep the wheel to itself.
+    user().points_at(on_cell(4, 10)).turns_wheel(-2).does([&] { EXPECT_EQ(item_on_screen(1), item_name(3)); });
+    user().turns_wheel(1).presses(enter);
+    converse();
+    EXPECT_EQ(item_on_screen(1), item_name(2));
+    call(Function::get_window_def, window_record());
+    EXPECT_EQ(window_record()[window_def::vert_disp], 0);
+}
+
 TEST_F(RepeatConverse, TheScrollBarSavesTheEditToTheRowItWasTypedIn) {
     add_scroll_bar(table(12, 3));
     fill_rows(12);

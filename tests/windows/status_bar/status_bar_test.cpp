@@ -57,6 +57,16 @@ TEST_F(StatusBar, LaysOutPartsInThePanelsCells) {
     EXPECT_EQ(texts(), (Texts{"Plain/text", "Busy", "Last"}));
 }
 
+TEST_F(StatusBar, ABarOnAToolbarsParentStillCountsInThePanelsCells) {
+    window_record().set(window_def::toolbar_rows, 32);
+    show_with_bar();
+    set_status_text(false, "/30/n/Ready/-1/ /Rest/");
+    int edges[2] = {};
+    SendMessageA(bar(), SB_GETPARTS, 2, reinterpret_cast<LPARAM>(edges));
+    EXPECT_EQ(std::to_array(edges), (std::array{24, -1}));
+    EXPECT_EQ(texts(), (Texts{"Ready", "Rest"}));
+}
+
 TEST_F(StatusBar, IndicatorsFollowTheKeyboardUntilTheirLayoutIsReplaced) {
     panel().custom("NAME");
     panel().with(panel_def::msg_text, "/50/ /$INS/-1/ /$DAT/");
