@@ -215,6 +215,9 @@ TEST_F(ImageLibrary, LoadsAPictureOnceDrawsItInEachModeAndFreesIt) {
 
     ASSERT_EQ(calls[1].size(), 1U);
     EXPECT_TRUE(std::string_view{as_text(calls[1][0]).data()}.ends_with("photo.jpg"));
+    EXPECT_EQ(calls[1][0][255], 0);
+    EXPECT_NE(load<HDC>(calls[1][0], 264), nullptr);
+    EXPECT_EQ(load<HWND>(calls[1][0], 312), window_handle());
     const std::vector<uint8_t> fitted = calls[4].at(0);
     EXPECT_EQ(target_of(fitted), (std::array{8, 16, 88, 64}));
     EXPECT_EQ(load<uint64_t>(fitted, 256), 0x1111'0000'0001U);
