@@ -237,11 +237,15 @@ TEST_F(ImageLibrary, LoadsAPictureOnceDrawsItInEachModeAndFreesIt) {
 TEST_F(ImageLibrary, IsAskedOnlyForFilesThatExistAndForStreams) {
     image("MISSING", {"missing.jpg"});
     image("STREAM", {"STREAMING-1"});
-    image("LONG", {}).initial("        STREAMING" + std::string(246, 'x')).with(field_def::item_len, 255);
+    // The record has room for 254 characters and the end of the name.
+    const std::string longest = "STREAMING" + std::string(245, 'x');
+    image("LONGEST", {}).initial("        " + longest).with(field_def::item_len, 255);
+    image("LONG", {}).initial("        " + longest + "x").with(field_def::item_len, 255);
     display();
 
-    ASSERT_EQ(calls[1].size(), 1U);
+    ASSERT_EQ(calls[1].size(), 2U);
     EXPECT_STREQ(as_text(calls[1][0]).data(), "STREAMING-1");
+    EXPECT_EQ(as_text(calls[1][1]).data(), longest);
     EXPECT_TRUE(shows_hatch("MISSING"));
 }
 

@@ -172,6 +172,11 @@ TEST_F(FieldWindows, AReturnHintTellsTheProgramOfThePointerInstead) {
     EXPECT_EQ(converse(), key::mouse_move);
     EXPECT_EQ(data()[converse_data::last_fld_id], id_of("FIRST"));
     EXPECT_EQ(hint_window(), nullptr);
+
+    user().points_at(on_cell(15, 50)).presses(escape);
+    EXPECT_EQ(converse(), key::mouse_move) << "the pointer has left the field";
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("NAME")) << "no field is under the pointer";
+    EXPECT_EQ(converse(), key::escape);
 }
 
 TEST_F(FieldWindows, TheHintOfAControlGoesWithThePointerOrTheControl) {
