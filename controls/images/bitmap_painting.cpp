@@ -76,7 +76,8 @@ void draw_captioned_picture(const CachedImage& image, std::string_view caption, 
     const Box face = draw_picture_button_frame(box, false).box;
     const auto [width, height] = image.size;
     const int third = width / 3;
-    const int end_width = third * face.height / height;
+    // Without a height to keep proportions by, the ends stay as wide as they are.
+    const int end_width = height > 0 ? third * face.height / height : third;
     const std::array<Piece, 3> pieces{{
         {{third, 0, third, height}, face},
         {{0, 0, third, height}, {face.x, face.y, end_width, face.height}},

@@ -62,7 +62,7 @@ void on_captured_move_inside(HWND window) {
 void on_captured_move_outside(HWND window) {
     if (hint.state != HintState::idle) {
         forget_field_cursor();
-        cancel_hint(HintEnd::plain);
+        cancel_hint(HintEnd::pointer_left);
         press_custom_field(window, Press::cancel);
         return;
     }

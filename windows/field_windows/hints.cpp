@@ -115,11 +115,13 @@ void show_hint(HWND window, HintCapture capture) {
 void cancel_hint(HintEnd kind) {
     if (hint.state == HintState::idle) return;
     stop_timer();
+    const bool pointer_gone = kind == HintEnd::pointer_moved || kind == HintEnd::pointer_left;
     if (hint.popup != nullptr) {
-        if (kind == HintEnd::pointer_moved && !IsWindowVisible(hint.popup)) report_pointer(0);
+        if (pointer_gone && !IsWindowVisible(hint.popup)) report_pointer(0);
         DestroyWindow(std::exchange(hint.popup, nullptr));
     }
-    if (kind == HintEnd::plain && hint.field_window != nullptr && GetCapture() == hint.field_window) {
+    const bool releases = kind == HintEnd::plain || kind == HintEnd::pointer_left;
+    if (releases && hint.field_window != nullptr && GetCapture() == hint.field_window) {
         hint.state = HintState::releasing_capture;
         ReleaseCapture();
     }

@@ -35,7 +35,12 @@ void start_hint(HWND window, HintCapture capture);
 // The timer has run out.
 void show_hint(HWND window, HintCapture capture);
 
-enum class HintEnd { plain, pointer_moved, suppress };
+enum class HintEnd {
+    plain,
+    pointer_moved,
+    pointer_left, // the field that holds the capture; one whose hint reports the pointer tells the program
+    suppress,
+};
 // Nothing while the hint is idle.
 void cancel_hint(HintEnd kind);
 // Ends any hint and takes the hover look off its field, before a new window or a box appears.

@@ -32,6 +32,14 @@ TEST_F(Pictures, RunLengthBitmapsArePainted) {
     }
 }
 
+// Five bits of red, six of green and five of blue, as the masks after the header say.
+std::string with_colour_masks(const TestBitmap& form, uint32_t left, uint32_t right, uint32_t below) {
+    constexpr size_t compression_at = 30;
+    std::string file = quarters({form.width, form.height, form.bits, {0xF800, 0x07E0, 0x001F}}, left, right, below);
+    store<uint32_t>(as_writable_bytes(file), compression_at, BI_BITFIELDS);
+    return file;
+}
+
 TEST_F(Pictures, EveryDepthIsPaintedInEveryMode) {
     const std::vector<FileColour> table{file_red, file_green, file_blue};
     std::vector<FileColour> full_table = table;
@@ -42,6 +50,7 @@ TEST_F(Pictures, EveryDepthIsPaintedInEveryMode) {
         {"core.bmp", quarters({16, 16, 4, full_table, true}, 0, 1, 2)},
         {"8.bmp", quarters({16, 16, 8, table}, 0, 1, 2)},
         {"16.bmp", quarters({16, 16, 16}, 0x7C00, 0x03E0, 0x001F)},
+        {"565.bmp", with_colour_masks({16, 16, 16}, 0xF800, 0x07E0, 0x001F)},
         {"24.bmp", quarters({16, -16, 24}, file_red, file_green, file_blue)},
         {"32.bmp", quarters({16, 16, 32}, file_red, file_green, file_blue)},
         {"alpha.bmp", quarters({16, 16, 32}, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF)},
@@ -57,7 +66,7 @@ TEST_F(Pictures, EveryDepthIsPaintedInEveryMode) {
     const auto name_of = [](const std::string& file, const Mode& mode) {
         return file + std::to_string(static_cast<int>(mode.format));
     };
-    panel().size(60, 30);
+    panel().size(60, 34);
     for (const auto& [file, bytes] : files) {
         write_file(file, bytes);
         for (const Mode& mode : modes) image(name_of(file, mode), {file}).with(field_def::spec_fmt, mode.format);
@@ -125,10 +134,28 @@ TEST_F(Pictures, WhatCannotBeLoadedShowsTheHatch) {
     const char* const names[] = {"cut.bmp", "missing.bmp", "photo.jpg", "x", ""};
     for (const char* name : names) image(std::string{"F"} + name, {name});
     image("HOSTED", {"grid.ocx"}, FieldType::hosted_control);
+    image("FILE", {"red.bmp"});
     display();
 
     for (const char* name : names) EXPECT_TRUE(shows_hatch(std::string{"F"} + name)) << name;
     EXPECT_TRUE(shows_hatch("HOSTED"));
+    EXPECT_EQ(count_of(red, "FILE"), 256) << "without the image library, bitmap files still show";
+}
+
+// The first field to show a picture gives its background to the picture's background colour, for every field.
+TEST_F(Pictures, APictureRecolouredForOneFieldLooksTheSameInTheNext) {
+    const std::string picture = TestBitmap{16, 16, 8, {file_red, file_blue}}.file([](int x, int) { return x / 8; });
+    write_file("badge.bmp", picture);
+    write_file("other.bmp", picture);
+    image("FIRST", {"badge.bmp"}).with(field_def::dynamic_icon_mods).with(field_def::colr, colr::highlight);
+    image("SECOND", {"badge.bmp"}).with(field_def::dynamic_icon_mods).with(field_def::colr, colr::info);
+    image("OWN", {"other.bmp"}).with(field_def::dynamic_icon_mods).with(field_def::colr, colr::info);
+    display();
+
+    EXPECT_NE(pixel("FIRST", 0, 0), red);
+    EXPECT_NE(pixel("OWN", 0, 0), pixel("FIRST", 0, 0));
+    EXPECT_EQ(pixel("SECOND", 0, 0), pixel("FIRST", 0, 0));
+    EXPECT_EQ(pixel("SECOND", 15, 0), blue);
 }
 
 TEST_F(Pictures, AFileIsReadAgainOnlyWhenTheProgramAsks) {
@@ -188,6 +215,9 @@ TEST_F(ImageLibrary, LoadsAPictureOnceDrawsItInEachModeAndFreesIt) {
 
     ASSERT_EQ(calls[1].size(), 1U);
     EXPECT_TRUE(std::string_view{as_text(calls[1][0]).data()}.ends_with("photo.jpg"));
+    EXPECT_EQ(calls[1][0][255], 0);
+    EXPECT_NE(load<HDC>(calls[1][0], 264), nullptr);
+    EXPECT_EQ(load<HWND>(calls[1][0], 312), window_handle());
     const std::vector<uint8_t> fitted = calls[4].at(0);
     EXPECT_EQ(target_of(fitted), (std::array{8, 16, 88, 64}));
     EXPECT_EQ(load<uint64_t>(fitted, 256), 0x1111'0000'0001U);
@@ -207,11 +237,15 @@ TEST_F(ImageLibrary, LoadsAPictureOnceDrawsItInEachModeAndFreesIt) {
 TEST_F(ImageLibrary, IsAskedOnlyForFilesThatExistAndForStreams) {
     image("MISSING", {"missing.jpg"});
     image("STREAM", {"STREAMING-1"});
-    image("LONG", {}).initial("        STREAMING" + std::string(246, 'x')).with(field_def::item_len, 255);
+    // The record has room for 254 characters and the end of the name.
+    const std::string longest = "STREAMING" + std::string(245, 'x');
+    image("LONGEST", {}).initial("        " + longest).with(field_def::item_len, 255);
+    image("LONG", {}).initial("        " + longest + "x").with(field_def::item_len, 255);
     display();
 
-    ASSERT_EQ(calls[1].size(), 1U);
+    ASSERT_EQ(calls[1].size(), 2U);
     EXPECT_STREQ(as_text(calls[1][0]).data(), "STREAMING-1");
+    EXPECT_EQ(as_text(calls[1][1]).data(), longest);
     EXPECT_TRUE(shows_hatch("MISSING"));
 }
 

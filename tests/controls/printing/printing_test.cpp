@@ -280,6 +280,31 @@ TEST_F(Printing, ACaptureFieldPrintsAnotherWindowInsideItsRectangle) {
     EXPECT_EQ(sheet.at(100, 20), white);
 }
 
+TEST_F(Printing, APictureOfTheImageLibraryIsPrintedByTheLibraryOnTheSheet) {
+    write_file("photo.jpg", "");
+    std::vector<std::pair<int, std::vector<uint8_t>>> calls;
+    install_outside_library("WYNIMA64.DLL").image = [&](int operation, int, uint8_t* bytes) {
+        const Bytes record{bytes, 320};
+        calls.emplace_back(operation, std::vector<uint8_t>(record.begin(), record.end()));
+        if (operation == 1) {
+            store<uint64_t>(record, 256, 7);
+            store<SIZE>(record, 280, {40, 30});
+        }
+        return 0;
+    };
+    image("PHOTO", {"photo.jpg"});
+    print({sheet.dc()});
+
+    ASSERT_EQ(calls.size(), 2U);
+    EXPECT_EQ(calls[0].first, 1);
+    EXPECT_EQ(calls[1].first, 5);
+    const std::vector<uint8_t>& printed = calls[1].second;
+    EXPECT_EQ(load<uint64_t>(printed, 256), 7U);
+    EXPECT_EQ(load<HDC>(printed, 264), sheet.dc());
+    EXPECT_EQ((load<std::array<int32_t, 4>>(printed, 272)), (std::array{8, 16, 48, 46}));
+    EXPECT_EQ(load<HWND>(printed, 312), GetDesktopWindow());
+}
+
 using PrintScreen = LibraryTest;
 
 TEST_F(PrintScreen, PrintsTheNamedWindowAcrossThePageAndNothingForAnUnknownName) {

@@ -1,4 +1,5 @@
 #include "tests/controls/images/image_fixture.h"
+#include "windows/field_windows/hints.h"
 
 namespace wyn::test {
 namespace {
@@ -125,6 +126,44 @@ TEST_F(FieldWindows, AHintShowsBelowAFieldWhileThePointerRestsThere) {
     EXPECT_EQ(converse(), key::escape);
 }
 
+TEST_F(FieldWindows, AButtonsValueFromTheProgramMayBringItsHintAfterItsPictures) {
+    configure("HIN", "0");
+    std::string pictures;
+    for (const std::string_view name : {"red.bmp", "green.bmp", "blue.bmp"})
+        pictures.append(name).append(item_length - name.size(), ' ');
+    const auto hinted = [&](std::string_view name, int length) {
+        button(name)
+            .with(field_def::multiple_image_button)
+            .with(field_def::msg_text, "The panel's own hint, which the program's value replaces")
+            .length(length);
+    };
+    hinted("DATA", 80);
+    hinted("SHORT", 50);
+    set_value("DATA", pictures + "Data hint");
+    set_value("SHORT", pictures.substr(0, 50));
+
+    const auto width_of = [](const wchar_t* text) {
+        const HDC screen = GetDC(nullptr);
+        const HGDIOBJ old = SelectObject(screen, GetStockObject(ANSI_VAR_FONT));
+        RECT area{};
+        DrawTextW(screen, text, -1, &area, DT_CALCRECT | DT_NOPREFIX);
+        SelectObject(screen, old);
+        ReleaseDC(nullptr, screen);
+        return area.right;
+    };
+    user().points_at(on("DATA")).waits_until([&] { return hint_window() != nullptr; }).does([&] {
+        RECT popup{};
+        GetWindowRect(hint_window(), &popup);
+        EXPECT_EQ(popup.right - popup.left, width_of(L"Data hint") + 3);
+    });
+    // Its value ends before a hint could begin, and the panel's text does not stand in.
+    user().points_at(on("SHORT")).waits_until([] { return hint.state == HintState::no_text; }).does([&] {
+        EXPECT_EQ(hint_window(), nullptr);
+    });
+    user().presses(escape);
+    EXPECT_EQ(converse(), key::escape);
+}
+
 TEST_F(FieldWindows, AReturnHintTellsTheProgramOfThePointerInstead) {
     configure("HIN", "1");
     panel().entry("NAME").at(8, 1);
@@ -133,6 +172,11 @@ TEST_F(FieldWindows, AReturnHintTellsTheProgramOfThePointerInstead) {
     EXPECT_EQ(converse(), key::mouse_move);
     EXPECT_EQ(data()[converse_data::last_fld_id], id_of("FIRST"));
     EXPECT_EQ(hint_window(), nullptr);
+
+    user().points_at(on_cell(15, 50)).presses(escape);
+    EXPECT_EQ(converse(), key::mouse_move) << "the pointer has left the field";
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("NAME")) << "no field is under the pointer";
+    EXPECT_EQ(converse(), key::escape);
 }
 
 TEST_F(FieldWindows, TheHintOfAControlGoesWithThePointerOrTheControl) {
