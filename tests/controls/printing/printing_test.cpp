@@ -247,7 +247,6 @@ protected:
 
 TEST_F(FixedPitchPrinting, CanBeWidenedToTheCells) {
     configure("FON", "0011");
-    configure("FNT", " ");
     EXPECT_EQ(printed_width(), 80);
 }
 
