@@ -65,7 +65,7 @@ PrinterFonts printer_fonts;
 Sample read_configured_sample() {
     Sample sample;
     const auto value = config_value("?FNT");
-    if (!value) return sample;
+    if (!value || value->empty()) return sample;
     sample.text = value->front() == '?' ? "Your Print" : std::string(sample.text.size(), value->front());
     if (slice(*value, 1).starts_with('-')) sample.reduction_percent = parse_digits(slice(*value, 2, 1));
     return sample;

@@ -38,17 +38,18 @@ std::optional<std::string> find_with_extension(const std::string& base, const ch
     return found ? found : find_file_searched(name);
 }
 
-// The first file that is found decides which viewer this program's help is for.
+// The first search decides which viewer this program's help is for: HTML Help when it finds an HTML Help file,
+// else WinHelp, whatever it finds then.
 std::optional<std::string> find_help_file(const std::string& base) {
-    for (const auto& [viewer, extension] : {std::pair{Viewer::html_help, "chm"}, {Viewer::win_help, "hlp"}}) {
-        if (help.viewer != Viewer::undecided && help.viewer != viewer) continue;
-        if (std::optional<std::string> file = find_with_extension(base, extension)) {
-            help.viewer = viewer;
-            help.last_file = *file;
-            return file;
-        }
+    std::optional<std::string> file;
+    if (help.viewer != Viewer::win_help) {
+        file = find_with_extension(base, "chm");
+        if (file) help.viewer = Viewer::html_help;
+        else if (help.viewer == Viewer::undecided) help.viewer = Viewer::win_help;
     }
-    return std::nullopt;
+    if (help.viewer == Viewer::win_help) file = find_with_extension(base, "hlp");
+    if (file) help.last_file = *file;
+    return file;
 }
 
 std::optional<std::string> default_help_file() {

@@ -5,6 +5,7 @@
 #include "core/text/text.h"
 #include "fields/records/field_selection.h"
 #include "tests/controls/images/image_fixture.h"
+#include "tests/support/definitions.h"
 #include "tests/support/outside_library.h"
 #include "windows/context/handles.h"
 #include "windows/panel_window/panel_window.h"
@@ -331,6 +332,17 @@ TEST_F(HostedControls, SnapshotsTurnThemIntoPicturesAndAreCleanedUp) {
     EXPECT_EQ(snapshot(3), 1);
     EXPECT_FALSE(file_exists("DB000001.bmp") || file_exists("DB000000.bmp"));
     EXPECT_TRUE(file_exists("DA000000.bmp"));
+}
+
+TEST_F(HostedControls, SnapshotsAreNotTakenWhenEverySeriesIsInUse) {
+    const auto snapshot = [](int16_t step) { return call(Function::snapshot_fields, &step); };
+    for (char letter = 'A'; letter <= 'Z'; ++letter) write_file(std::string{'D', letter} + "000000.bmp", "");
+    hosted("GRID", "a.ocx").initial("        a.ocx").with(field_def::item_len, 5);
+    display();
+    select_field(id_of("GRID"));
+    for (const int16_t step : {0, 1, 2}) EXPECT_EQ(snapshot(step), 0);
+    EXPECT_FALSE(file_exists("D[000000.bmp") || file_exists("D[000001.bmp"));
+    EXPECT_EQ(field_definition(id_of("GRID"))[field_def::type], FieldType::hosted_control);
 }
 
 TEST(OcxList, NamesTheRegisteredControlsWithTheirServers) {

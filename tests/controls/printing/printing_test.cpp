@@ -57,10 +57,16 @@ protected:
 TEST_F(Printing, PutsFieldsAtTheirPixelsAndMakesNoControls) {
     panel().with(panel_def::row, 5);
     panel().custom("NAME").at(2, 3).size(10, 1).with(field_def::colr, on(red)).with(field_def::bor_type, Border::none);
+    // Windows controls do not print.
     panel().entry("ENTRY").at(6, 3).with(field_def::colr, on(blue));
+    panel().button("Save", key::f2).at(6, 20).with(field_def::colr, on(blue));
+    panel().list_box("LIST", {"one", "two"}).at(11, 3).size(10, 3).with(field_def::colr, on(blue));
+    panel().combo_box("COMBO", {"one", "two"}).at(11, 20).with(field_def::colr, on(blue));
+    panel().scroll_bar("BAR").at(15, 3).size(10, 1).with(field_def::colr, on(blue));
     panel().label("Total").at(9, 3);
     set_value("NAME", "Smith");
     print({sheet.dc()});
+    EXPECT_EQ(sheet.extent_of(blue), (std::array{300, 300, 0, 0}));
 
     EXPECT_EQ(sheet.extent_of(red), (std::array{24, 32, 104, 48}));
     EXPECT_EQ(sheet.at(40, 104), white);

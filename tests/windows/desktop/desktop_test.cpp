@@ -13,8 +13,8 @@ namespace {
 
 class Desktop : public LibraryTest {
 protected:
-    static std::string recorder_as(const std::string& name) {
-        write_file(name, read_file(build_folder() + "\\desktop_recorder.dll"));
+    static std::string recorder_as(const std::string& name, const std::string& library = "desktop_recorder.dll") {
+        write_file(name, read_file(build_folder() + '\\' + library));
         return test_folder() + '\\' + name;
     }
     static std::string take_calls() {
@@ -56,6 +56,10 @@ TEST_F(Desktop, ProgramsAreStartedAndWaitedForOnRequest) {
     write_file("job.bat", "echo x> finished\r\n");
     EXPECT_EQ(call(Function::execute_file, buffer_record(" -x -w " + test_folder() + "\\job.bat  ")), rc::ok);
     EXPECT_TRUE(file_exists("finished"));
+
+    // The shell tells the user itself, and there is nothing to wait for.
+    user().answers_box("not found");
+    EXPECT_EQ(call(Function::execute_file, buffer_record("-w " + test_folder() + "\\missing.txt")), rc::ok);
 }
 
 TEST_F(Desktop, HelpComesFromTheFileBesideThePanelFile) {
@@ -95,6 +99,20 @@ TEST_F(Desktop, HelpComesFromTheFileBesideThePanelFile) {
     EXPECT_TRUE(show_help(HelpType::contents));
 }
 
+TEST_F(Desktop, AViewerWithoutItsEntryShowsNoHelp) {
+    if (process_role().empty()) {
+        const char* overrides = "Software\\Wine\\AppDefaults\\test_windows_desktop.exe\\DllOverrides";
+        RegSetKeyValueA(HKEY_CURRENT_USER, overrides, "hhctrl.ocx", REG_SZ, "native", sizeof "native");
+        ASSERT_TRUE(OtherProcess{"program"}.passes());
+        return;
+    }
+    const Library viewer{recorder_as("hhctrl.ocx", "forwarding_library.dll")};
+    create_file("orders.pan");
+    write_file("orders.chm", "x");
+    open();
+    EXPECT_FALSE(show_help(HelpType::contents));
+}
+
 // What Wine's WinHelp sends to the viewer's window.
 struct ViewerRequest {
     WORD size, command;
@@ -120,6 +138,9 @@ TEST_F(Desktop, AnOlderHelpFileGoesToWinHelp) {
     viewer.lpszClassName = "MS_WINHELP";
     RegisterClassA(&viewer);
     ASSERT_TRUE(CreateWindowA(viewer.lpszClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+    write_file("other.chm", "x");
+    EXPECT_FALSE(show_help(HelpType::topic, "/nothing/x"));
+    EXPECT_FALSE(show_help(HelpType::topic, "/other/x")) << "a program whose first help was not HTML Help uses WinHelp";
     create_file("orders.pan");
     write_file("orders.hlp", "x");
     open();

@@ -12,6 +12,10 @@
 #include <commdlg.h>
 #include <dlgs.h>
 
+#include <array>
+#include <functional>
+#include <vector>
+
 namespace wyn::test {
 namespace {
 
@@ -106,11 +110,13 @@ protected:
         return record;
     }
     // Runs the dialog, in which the user types the name, and answers FI-NAME.
-    static std::string choose(const RecordBuffer& query, std::string typed, std::string title = {}) {
+    static std::string choose(const RecordBuffer& query, std::string typed, std::string title = {},
+                              std::function<void(HWND)> inspect = {}) {
         user().does([=] {
             if (!title.empty()) {
                 EXPECT_EQ(text_of(open_dialog()), title);
             }
+            if (inspect) inspect(open_dialog());
             for (const int name_box : {edt1, cmb13}) SetDlgItemTextA(open_dialog(), name_box, typed.c_str());
             press(typed.empty() ? IDCANCEL : IDOK);
         });
@@ -127,28 +133,37 @@ TEST_F(CommonDialogs, CdbSwitchesThemOff) {
     EXPECT_EQ(call(Function::query_file, RecordBuffer{file_def::layout}), rc::not_found);
 }
 
-TEST_F(CommonDialogs, TheChosenFontFillsAsMuchAsTheRecordHas) {
-    RecordBuffer font{font_def::layout};
-    font.resize(Part::variable, 6);
-    const Guarded record{font.all_bytes()};
-    user().does([] {
-        const auto select = [](int list, const char* text) {
-            SendDlgItemMessageA(open_dialog(), list, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(text));
-            SendMessageA(open_dialog(), WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), 0);
-        };
-        select(cmb1, "Liberation Mono");
-        select(cmb2, "Bold");
-        select(cmb3, "14");
-        press(IDOK);
-    });
-    EXPECT_EQ(call(Function::query_font, record.address()), rc::ok);
+TEST_F(CommonDialogs, TheChosenFontFillsAsMuchAsTheRecordHasAndLeavesTheRest) {
+    const struct {
+        size_t name_length;
+        std::string_view name;
+    } cases[] = {{6, "Libera"}, {20, "Liberation Mono#####"}};
+    for (const auto& c : cases) {
+        RecordBuffer font{font_def::layout};
+        font.resize(Part::variable, c.name_length);
+        fill_bytes(font.bytes(font_def::name), '#');
+        font.set(font_def::italic, YesNo{'x'});
+        const Guarded record{font.all_bytes()};
+        user().does([] {
+            const auto select = [](int list, const char* text) {
+                SendDlgItemMessageA(open_dialog(), list, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(text));
+                SendMessageA(open_dialog(), WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), 0);
+            };
+            select(cmb1, "Liberation Mono");
+            select(cmb2, "Bold");
+            select(cmb3, "14");
+            press(IDOK);
+        });
+        EXPECT_EQ(call(Function::query_font, record.address()), rc::ok);
 
-    const RecordView chosen = RecordView::of(record.address());
-    EXPECT_EQ(chosen[font_def::name], "Libera");
-    EXPECT_EQ(chosen[font_def::decipoints], 140);
-    EXPECT_EQ(chosen[font_def::pitch], FontPitch::fixed);
-    EXPECT_EQ(chosen[font_def::weight], FontWeight::bold);
-    EXPECT_GT(chosen[font_def::height], 14);
+        const RecordView chosen = RecordView::of(record.address());
+        EXPECT_EQ(chosen[font_def::name], c.name);
+        EXPECT_EQ(chosen[font_def::decipoints], 140);
+        EXPECT_EQ(chosen[font_def::pitch], FontPitch::fixed);
+        EXPECT_EQ(chosen[font_def::weight], FontWeight::bold);
+        EXPECT_EQ(chosen[font_def::italic], YesNo{'x'}) << "what was not chosen stays";
+        EXPECT_GT(chosen[font_def::height], 14);
+    }
 }
 
 TEST_F(CommonDialogs, TheChosenColourGoesToTheGroupThatAsks) {
@@ -166,10 +181,26 @@ TEST_F(CommonDialogs, TheChosenColourGoesToTheGroupThatAsks) {
 
 TEST_F(CommonDialogs, AFileNameComesBackWholeOrNotAtAll) {
     const std::string path = test_folder() + "\\a.pan";
-    EXPECT_EQ(choose(file_query('s', 2, padded("*.pan", 150) + padded("Keep as", 150)), path, "Keep as"),
+    // The filters, and the verb on the button that tells a save dialog from an open one.
+    const auto offers = [](std::vector<std::string> filters, std::string verb) {
+        return [=](HWND dialog) {
+            std::vector<std::string> shown;
+            const auto count = SendDlgItemMessageA(dialog, cmb1, CB_GETCOUNT, 0, 0);
+            for (int item = 0; item < count; ++item) {
+                std::array<char, 100> text{};
+                SendDlgItemMessageA(dialog, cmb1, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text.data()));
+                shown.emplace_back(text.data());
+            }
+            EXPECT_EQ(shown, filters);
+            EXPECT_EQ(text_of(GetDlgItem(dialog, IDOK)), verb);
+        };
+    };
+    EXPECT_EQ(choose(file_query('s', 2, padded("*.pan", 150) + padded("Keep as", 150)), path, "Keep as",
+                     offers({"Select files (*.pan)", "All files (*.*)"}, "&Save")),
               padded(path, 300));
     EXPECT_EQ(choose(file_query('n', 2 + 16, "*.pan   "), path, "New"), std::string(8, '\0'));
-    EXPECT_EQ(choose(file_query('a', 2 + 4, "full.pan"), "", "Save As"), std::string(8, '\0'));
+    EXPECT_EQ(choose(file_query('a', 2 + 4, "full.pan"), "", "Save As", offers({"All files (*.*)"}, "&Open")),
+              std::string(8, '\0'));
 }
 
 TEST_F(CommonDialogs, SeveralFilesComeBackAsAList) {
