@@ -151,8 +151,7 @@ ReturnCode input_loop(RecordView record) {
 
 void reactivate_panel_after_switch() {
     sync_toolbar_parent_window();
-    // A subpanel's window is brought forward also when the program keeps the user in the window it converses.
-    if (program_allows_switches() || is_subpanel_window(current.window) || window_in_active_container())
+    if (is_subpanel_window(current.window) || window_in_active_container())
         activate_named_window(current.window[window_def::name]);
     else activate_panel(current.window[window_def::panel_name]);
 

@@ -32,6 +32,16 @@ private:
     decltype(session.converse[std::declval<Item>()]) value_;
 };
 
+// GET-INPUT. A window that the user switched to becomes the active one, as the editor reads and restores the
+// active window around its work on the panes. (Without input KEY keeps what it was, so the window tells.)
+ReturnCode take_input(const RecordBuffer& input) {
+    const Window before = current.window;
+    const ReturnCode result = call_api_function(Function::get_input, input);
+    if (result == rc::ok && input[converse_data::key] == key::switch_window && current.window != before)
+        call_api_function(Function::activate_window, current.window[window_def::name]);
+    return result;
+}
+
 void poll_input(CaptureMode capture) {
     {
         const KeptInput placing{converse_data::row_col_sw}, row{converse_data::cursor_row},
@@ -46,7 +56,7 @@ void poll_input(CaptureMode capture) {
         input.set(converse_data::capture_sw, capture);
         input.set(converse_data::wait_sw, WaitMode::no_input);
         adjust_capture_switch();
-        call_api_function(Function::get_input, input);
+        take_input(input);
     }
     adjust_capture_switch();
 }
@@ -131,7 +141,7 @@ void close_named_window(Name window) {
 KeyCode get_editor_input() {
     const RecordBuffer& input = session.converse;
     // NEXT-PANEL is not in the current window. As a switch to where we are, this ends the loop that asked.
-    if (call_api_function(Function::get_input, input) != rc::ok) {
+    if (take_input(input) != rc::ok) {
         input.set(converse_data::key, key::switch_window);
         input.set(converse_data::next_panel, current.window[window_def::panel_name]);
     }

@@ -241,19 +241,28 @@ TEST_F(Container, AClickOutsideEndsIt) {
     EXPECT_EQ(all_windows().size(), 2u);
 }
 
+// A record whose character part ends before LAST-SUBPANEL has no subpanel names: bytes where NEXT-SUBPANEL would
+// lie are neither read nor written.
 TEST_F(Container, ARecordWithoutSubpanelNamesKeepsWhatLiesBehindIt) {
     store_panels();
     open();
-    RecordBuffer record{converse_data::layout};
-    record.set(converse_data::next_panel, "MAIN");
-    record.set(converse_data::field_len, 20);
-    record.resize(Part::character, 106);
-    record.resize_tail(20);
-    fill_bytes(record.tail(), ' ');
-    user().presses(tab).types("b").presses(enter);
-    EXPECT_EQ(call(Function::converse_panel, record), rc::ok);
-    EXPECT_EQ(as_text(record.tail()), "    b               ");
-    EXPECT_EQ(record[converse_data::pan_pos_sw], PanelPosition::unchanged);
+    for (const size_t length : {104u, 106u, 114u}) {
+        SCOPED_TRACE(length);
+        RecordBuffer record{converse_data::layout};
+        record.set(converse_data::next_panel, "MAIN");
+        record.set(converse_data::field_len, 20);
+        record.resize(Part::character, length);
+        const Bytes named = slice(record.part(Part::character), converse_data::next_subpanel.offset, 8);
+        copy_padded(named, "RIGHT");
+        record.resize_tail(20);
+        fill_bytes(record.tail(), ' ');
+        user().presses(tab).types("b").presses(enter);
+        EXPECT_EQ(call(Function::converse_panel, record), rc::ok);
+        EXPECT_EQ(as_text(record.tail()), "    b               ");
+        EXPECT_EQ(record[converse_data::pan_pos_sw], PanelPosition::unchanged);
+        EXPECT_EQ(as_text(slice(record.part(Part::character), converse_data::next_subpanel.offset, 8)),
+                  length == 114 ? "RIGHT   " : "");
+    }
 }
 
 TEST_F(Container, ItsToolbarReturnsToTheSubpanel) {

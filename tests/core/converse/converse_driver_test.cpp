@@ -119,7 +119,8 @@ TEST_F(ConverseDriver, AClickOnAnotherWindowReturnsOnlyWhenTheProgramAllowsIt) {
     user().clicks(other.on("CODE"));
     EXPECT_EQ(converse(), key::switch_window);
     EXPECT_EQ(data()[converse_data::next_panel], Name{"OTHER"});
-    EXPECT_EQ(first_window(), find_window("OTHER"));
+    EXPECT_EQ(current.window, find_window("OTHER"));
+    EXPECT_EQ(first_window(), find_window("MAIN")) << "the program brings the window forward if it wants";
 }
 
 TEST_F(ConverseDriver, HelpKeysShowTheHelpPanelAndInputGoesOn) {

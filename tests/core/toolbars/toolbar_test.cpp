@@ -75,6 +75,12 @@ TEST_F(Toolbar, AWindowPlacedInPixelsStillLiesBelowIt) {
     window_record().set(window_def::row, 50);
     open();
     EXPECT_EQ(top_and_bottom().first, toolbar_height);
+
+    ASSERT_EQ(call(Function::close_toolbar), rc::ok);
+    const RecordBuffer record{window_def::layout};
+    record.set(window_def::height, toolbar_height);
+    ASSERT_EQ(call(Function::open_toolbar, record), rc::ok);
+    EXPECT_EQ(top_and_bottom().first, toolbar_height);
 }
 
 TEST_F(Toolbar, ClosingAndOpeningItGivesTheSameLayoutAgain) {
