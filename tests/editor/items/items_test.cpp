@@ -126,6 +126,24 @@ TEST_F(Items, TheKeysMoveAndSizeAndAClickElsewhereAbandons) {
     EXPECT_EQ(session.current_item, editor::item::panel);
 }
 
+TEST_F(Items, AGridLaysItsColumnsOutAgainWhenAHeaderIsSized) {
+    panel().cell(1, 1).size(400, 200).with(panel_def::grid, true);
+    for (const int column : {1, 2}) {
+        const std::string number = std::to_string(column);
+        panel().button("Head" + number, 1000 + column).at(0, column).size(80);
+        panel().entry("CELL" + number).at(50, column).size(5).with(field_def::bor_type, Border::none);
+    }
+    user()
+        .does([this] { EXPECT_EQ(field("CELL2")[field_def::col], 82); })
+        .clicks(in_editor(10, 40))
+        .presses(enter)
+        .presses(ctrl + right_arrow, 10)
+        .presses(enter);
+    edit();
+    EXPECT_EQ(field("Head1")[field_def::width], 900);
+    EXPECT_EQ(field("CELL2")[field_def::col], 92);
+}
+
 TEST_F(Items, AStaticDroppedOnAnotherDoesNotReplaceIt) {
     panel().label("One").at(2, 2).size(4, 1);
     panel().label("Two").at(4, 2).size(4, 1);
