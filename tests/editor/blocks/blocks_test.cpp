@@ -101,6 +101,14 @@ TEST_F(Blocks, ABlockFollowsTheMouseAndTheKeysAndUndoTakesOneMoveBack) {
     EXPECT_EQ(static_cells(), (Cells{{5, 4}}));
 }
 
+TEST_F(Blocks, AMovedBlockLeavesNothingToPaste) {
+    for (int row = 1; row <= 3; ++row) panel().label("Line").at(row, 2).size(4, 1);
+    selects_to(4, 8).drags(in_editor(2, 3), in_editor(7, 3));
+    user().clicks(in_editor(12, 20)).presses(ctrl + 'V');
+    edit();
+    EXPECT_EQ(static_cells(), (Cells{{6, 2}, {7, 2}, {8, 2}}));
+}
+
 TEST_F(Blocks, FieldsKeepTheirIdsWhenSeveralRepeatGroupsAreMoved) {
     panel().custom("LEFT").at(2, 2).size(3).length(2);
     panel().custom("RIGHT").at(2, 8).size(3).length(2);

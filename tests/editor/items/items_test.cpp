@@ -102,6 +102,14 @@ TEST_F(Items, TheMouseMovesAFieldAndSizesAStatic) {
     EXPECT_EQ(Cell(text[static_def::width], text[static_def::height]), Cell(100, 20));
 }
 
+TEST_F(Items, TheMouseSizesAFieldByItsRightEdge) {
+    panel().custom("CODE").at(2, 4).size(6);
+    user().clicks(in_editor(2, 5)).presses(enter).drags(at(80, 40), at(120, 40));
+    edit();
+    EXPECT_EQ(cell_of("CODE"), Cell(2, 4));
+    EXPECT_EQ(field("CODE")[field_def::width], 110);
+}
+
 TEST_F(Items, TheKeysMoveAndSizeAndAClickElsewhereAbandons) {
     panel().entry("QTY").at(2, 4).size(6);
     user()
@@ -116,6 +124,24 @@ TEST_F(Items, TheKeysMoveAndSizeAndAClickElsewhereAbandons) {
     EXPECT_EQ(cell_of("QTY"), Cell(3, 7));
     EXPECT_EQ(field("QTY")[field_def::width], 62);
     EXPECT_EQ(session.current_item, editor::item::panel);
+}
+
+TEST_F(Items, AGridLaysItsColumnsOutAgainWhenAHeaderIsSized) {
+    panel().cell(1, 1).size(400, 200).with(panel_def::grid, true);
+    for (const int column : {1, 2}) {
+        const std::string number = std::to_string(column);
+        panel().button("Head" + number, 1000 + column).at(0, column).size(80);
+        panel().entry("CELL" + number).at(50, column).size(5).with(field_def::bor_type, Border::none);
+    }
+    user()
+        .does([this] { EXPECT_EQ(field("CELL2")[field_def::col], 82); })
+        .clicks(in_editor(10, 40))
+        .presses(enter)
+        .presses(ctrl + right_arrow, 10)
+        .presses(enter);
+    edit();
+    EXPECT_EQ(field("Head1")[field_def::width], 900);
+    EXPECT_EQ(field("CELL2")[field_def::col], 92);
 }
 
 TEST_F(Items, AStaticDroppedOnAnotherDoesNotReplaceIt) {
@@ -211,6 +237,24 @@ TEST_F(Items, ARepeatGroupKeepsItsValuesWhenItIsMovedAndLosesAMember) {
     EXPECT_EQ(repeat_base_ids(moved), std::vector{id_of("CODE")});
     EXPECT_EQ(edited_panel().fields().size(), 3u);
     EXPECT_EQ(StoredValues{moved}.value(0, 1), "B2");
+}
+
+TEST_F(Items, AFieldOfARepeatGroupMovedByTheKeysTakesItsRowsAlong) {
+    three_rows();
+    user().clicks(in_editor(2, 4)).presses(enter).presses(right_arrow).presses(enter);
+    edit();
+    const Repeat repeat = edited_panel().repeats().at(0);
+    std::vector<int> members = repeat_base_ids(repeat);
+    std::ranges::sort(members);
+    EXPECT_EQ(members, (std::vector{id_of("CODE"), id_of("TEXT")}));
+    EXPECT_EQ(field("CODE")[field_def::repeat_id], repeat[repeat_def::id]);
+    ASSERT_EQ(edited_panel().fields().size(), 6u);
+    const auto in_column = [](int col) {
+        return std::ranges::count_if(edited_panel().fields(),
+                                     [col](const Field& one) { return one[field_def::col] == col; });
+    };
+    EXPECT_EQ(in_column(4), 3);
+    EXPECT_EQ(in_column(3), 0);
 }
 
 TEST_F(Items, AMovedRepeatGroupStillNamesItsFile) {

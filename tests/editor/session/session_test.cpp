@@ -91,6 +91,16 @@ TEST_F(Session, TheCallerTakesOverMenuChoicesAndKeys) {
     EXPECT_EQ(call_block()[editor_call::static_col], 2);
 }
 
+TEST_F(Session, F1InTheEditedPanelIsHandedBackWhetherOrNotItRunsFirst) {
+    panel().entry("QTY").at(2, 4);
+    edit();
+    for (const int entry : {int{key::f1}, 1000 + key::f1}) {
+        take_over({entry}, {});
+        user().clicks(in_editor(2, 6)).presses(function_key(1));
+        EXPECT_EQ(handed_back(), (std::vector<int>{key::f1, 0, 2, 6, id_of("QTY")})) << entry;
+    }
+}
+
 TEST_F(Session, TheCallerIsToldOfEachNewItemWhenItAsks) {
     panel().entry("QTY").at(2, 4);
     edit();
