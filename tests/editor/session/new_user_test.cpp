@@ -34,6 +34,7 @@ protected:
         paints(tool_key::add_entry, 1, 12);
         types_into_box("Name", "CUSTOMER").presses(enter);
         paints(tool_key::add_custom, 3, 15);
+        types_into_box("Name", "NOTE").presses(enter);
         paints(tool_key::add_check_box, 5, 14);
         paints(tool_key::add_radio_button, 8, 3);
         paints(tool_key::add_combo_box, 1, 30);
@@ -81,7 +82,9 @@ void NewUser::converse_as_a_program() {
     fill_bytes(data.tail(), ' ');
     data.set(converse_data::next_panel, "ORDER");
     data.set(converse_data::new_window, YesNo::yes);
-    user().types("Ada").does([] { EXPECT_TRUE(window_titled("Find", GetActiveWindow())); });
+    user().types("Ada").clicks(on_field("ORDER", "NOTE")).types("Paid").does([] {
+        EXPECT_TRUE(window_titled("Find", GetActiveWindow()));
+    });
     picks('F', 'Q');
     ASSERT_EQ(call(Function::converse_panel, data), rc::ok);
     EXPECT_EQ(data[converse_data::key], key::menu);
@@ -90,6 +93,9 @@ void NewUser::converse_as_a_program() {
     const Field customer = field_named(order, "CUSTOMER");
     EXPECT_EQ(as_text(slice(data.tail(), customer[field_def::prog_off], 4)), "Ada ");
     EXPECT_GT(customer[field_def::width], 50);
+    const Field note = field_named(order, "NOTE");
+    EXPECT_EQ(as_text(slice(data.tail(), note[field_def::prog_off], 6)), "Paid  ");
+    EXPECT_EQ(note[field_def::col], customer[field_def::col]);
 
     std::set<ControlKind> kinds;
     for (const Field& field : order.fields()) {
