@@ -187,15 +187,21 @@ TEST_F(EditingTools, TheLargestMenuIsSavedReadAndChanged) {
     EXPECT_EQ(options.back()[menu_option::text], std::string(39, 'T'));
 }
 
-TEST_F(EditingTools, AMenuThatIsOnlyLookedAtKeepsWhatTheLinesCannotShow) {
+TEST_F(EditingTools, AMenuKeepsWhatItsLinesShowAndNoMore) {
     MenuBuilder menu{"ITSMENU"};
     menu.option(1500, "Far").last_option().set(menu_option::state, MenuOptionState::greyed);
+    menu.option(2, "Near").last_option().set(menu_option::state, MenuOptionState::no_validation);
     store(menu);
     panel().menu("ITSMENU");
     chooses(menu_id::edit_menu).clicks(on_field(editor::menu_dialog, "OK"));
     edit();
-    EXPECT_EQ(menu_def::option(session.menu, 0)[menu_option::id], 1500);
-    EXPECT_EQ(menu_def::option(session.menu, 0)[menu_option::state], MenuOptionState::greyed);
+    const RecordView greyed = menu_def::option(session.menu, 0);
+    EXPECT_EQ(greyed[menu_option::id], 500) << "three digits";
+    EXPECT_EQ(greyed[menu_option::state], MenuOptionState::normal);
+    const RecordView marked = menu_def::option(session.menu, 1);
+    EXPECT_EQ(marked[menu_option::state], MenuOptionState::no_validation) << "shown by the mark";
+    EXPECT_EQ(marked[menu_option::type], MenuOptionType{'o'});
+    EXPECT_EQ(marked[menu_option::ownr_id], 0);
 }
 
 TEST_F(EditingTools, ANewToolbarIsSavedWithItsLineAndCanBeTakenOff) {
