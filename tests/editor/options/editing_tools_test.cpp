@@ -118,6 +118,12 @@ TEST_F(QuickEdit, ARepeatGroupTakesValuesOrAFile) {
     const RecordView source = repeat_def::source(edited_panel().repeat(1));
     EXPECT_EQ(source[repeat_def::file_ind], repeat_def::from_file);
     EXPECT_EQ(slice(source[repeat_def::file_name], 0, source[repeat_def::file_len]), "rows.txt");
+
+    applies(3, 20, {.value = "4"});
+    edit();
+    EXPECT_EQ(edited_panel().repeat(1)[repeat_def::vert_occ], 4);
+    EXPECT_TRUE(repeat_def::source(edited_panel().repeat(1)).part(Part::fixed).empty())
+        << "the data file gives way to the rows";
 }
 
 TEST_F(EditingTools, ClicksGiveTheTabOrderAndGroupsStayTogether) {
@@ -241,6 +247,10 @@ TEST_F(EditingTools, AStoredToolbarGrowsFromItsOwnHeight) {
     ASSERT_EQ(toolbar.statics().size(), 1u);
     EXPECT_EQ(toolbar.statics()[0][static_def::row], 51);
     EXPECT_TRUE(toolbar.statics()[0][static_def::line_3d]);
+
+    user().does([] { editor::resize_toolbar_height(-100); });
+    edit();
+    EXPECT_EQ(editor::read_window_def(editor::toolbar_edit_window)[window_def::height], 1) << "never less";
 }
 
 } // namespace
