@@ -16,7 +16,7 @@ class MenuDialog {
 public:
     explicit MenuDialog(const RecordBuffer& menu) { load_menu_lines(lines(), menu); }
 
-    Bytes lines() const { return dialog_.data().part(Part::fixed); }
+    Bytes lines() const { return slice(dialog_.data().part(Part::fixed), 0, menu_data_length); }
 
     void suggest_first_lines() const {
         const auto suggest = [&](size_t number, std::string_view text, std::string_view id) {
@@ -73,18 +73,16 @@ private:
         if (parse_digits(line()[menu_line::accelerator]) == key::none) line().set(menu_line::accelerator, "");
     }
 
-    Dialog dialog_{menu_dialog, menu_data_length};
+    Dialog dialog_{menu_dialog, menu_field_length};
 };
 
 KeyCode edit_menu_lines() {
     poll_input_release();
     MenuDialog dialog{session.menu};
-    const std::string loaded{as_text(dialog.lines())};
     if (session.menu[menu_def::option_cnt] == 0) dialog.suggest_first_lines();
 
     const KeyCode ending = dialog.run();
-    // The lines cannot hold all that a menu may have, so a menu that was only looked at is left as it is.
-    if (ending == key::enter && as_text(dialog.lines()) != loaded) save_menu_lines(dialog.lines(), session.menu);
+    if (ending == key::enter) save_menu_lines(dialog.lines(), session.menu);
     activate_edit_window();
     poll_input_capture();
     return ending;

@@ -98,6 +98,7 @@ void make_room_for_options(RecordBuffer& menu, const std::vector<RecordView>& li
 void load_menu_lines(Bytes lines, const RecordBuffer& menu) {
     MenuLevels levels;
     for (size_t number = 0; const RecordView& option : menu_options(menu_def_view(menu.address()))) {
+        if (number == menu_line::count) break;
         const size_t level = levels.level_under(option[menu_option::ownr_id]);
         levels.record(level, option[menu_option::id]);
         show_menu_option(menu_line_at(lines, number++), option, level);

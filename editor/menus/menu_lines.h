@@ -21,6 +21,8 @@ inline constexpr int accelerator_field_id = 4;
 
 inline constexpr Name menu_dialog{"$menupan"};
 inline constexpr size_t menu_data_length = menu_line::length * menu_line::count;
+// The dialog's field data has room to spare behind the lines.
+inline constexpr size_t menu_field_length = 50'000;
 
 // From 0.
 inline RecordView menu_line_at(Bytes lines, size_t number) {

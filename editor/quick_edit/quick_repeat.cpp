@@ -77,6 +77,8 @@ void apply_repeat_boxes(std::string_view text, std::string_view rows) {
     if (!rows.empty()) repeat.set(repeat_def::vert_occ, parse_digits(slice(rows, 0, row_digits)));
     if (text == no_text) set_repeat_source(repeat, {});
     else if (!text.empty()) set_repeat_values(repeat, text);
+    // Rows of its own replace those of the data file.
+    if (repeat[repeat_def::vert_occ] != former_rows && names_a_file(repeat)) set_repeat_source(repeat, {});
     if (repeat[repeat_def::vert_occ] != former_rows || repeat_source_text(repeat) != former_source) set_repeat_anew();
 }
 

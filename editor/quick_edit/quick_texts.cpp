@@ -56,8 +56,8 @@ std::string list_of_entries(std::string_view text, size_t entry_length) {
 }
 
 void set_list_values(RecordBuffer& field, std::string_view text) {
-    if (text == "FILELIST" || text == "FONTLIST") resize_field_var_item(field, field_def::initial_val, text);
-    else if (text.starts_with("DIRLIST")) resize_field_var_item(field, field_def::initial_val, "DIRLIST");
+    if (text == "FILELIST" || text == "FONTLIST") store_list_entries(field, text);
+    else if (text.starts_with("DIRLIST")) store_list_entries(field, "DIRLIST");
     else store_list_entries(field, list_of_entries(text, as_size(field[field_def::item_len])));
 }
 

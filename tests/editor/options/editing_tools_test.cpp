@@ -118,6 +118,12 @@ TEST_F(QuickEdit, ARepeatGroupTakesValuesOrAFile) {
     const RecordView source = repeat_def::source(edited_panel().repeat(1));
     EXPECT_EQ(source[repeat_def::file_ind], repeat_def::from_file);
     EXPECT_EQ(slice(source[repeat_def::file_name], 0, source[repeat_def::file_len]), "rows.txt");
+
+    applies(3, 20, {.value = "4"});
+    edit();
+    EXPECT_EQ(edited_panel().repeat(1)[repeat_def::vert_occ], 4);
+    EXPECT_TRUE(repeat_def::source(edited_panel().repeat(1)).part(Part::fixed).empty())
+        << "the data file gives way to the rows";
 }
 
 TEST_F(EditingTools, ClicksGiveTheTabOrderAndGroupsStayTogether) {
@@ -187,15 +193,21 @@ TEST_F(EditingTools, TheLargestMenuIsSavedReadAndChanged) {
     EXPECT_EQ(options.back()[menu_option::text], std::string(39, 'T'));
 }
 
-TEST_F(EditingTools, AMenuThatIsOnlyLookedAtKeepsWhatTheLinesCannotShow) {
+TEST_F(EditingTools, AMenuKeepsWhatItsLinesShowAndNoMore) {
     MenuBuilder menu{"ITSMENU"};
     menu.option(1500, "Far").last_option().set(menu_option::state, MenuOptionState::greyed);
+    menu.option(2, "Near").last_option().set(menu_option::state, MenuOptionState::no_validation);
     store(menu);
     panel().menu("ITSMENU");
     chooses(menu_id::edit_menu).clicks(on_field(editor::menu_dialog, "OK"));
     edit();
-    EXPECT_EQ(menu_def::option(session.menu, 0)[menu_option::id], 1500);
-    EXPECT_EQ(menu_def::option(session.menu, 0)[menu_option::state], MenuOptionState::greyed);
+    const RecordView greyed = menu_def::option(session.menu, 0);
+    EXPECT_EQ(greyed[menu_option::id], 500) << "three digits";
+    EXPECT_EQ(greyed[menu_option::state], MenuOptionState::normal);
+    const RecordView marked = menu_def::option(session.menu, 1);
+    EXPECT_EQ(marked[menu_option::state], MenuOptionState::no_validation) << "shown by the mark";
+    EXPECT_EQ(marked[menu_option::type], MenuOptionType{'o'});
+    EXPECT_EQ(marked[menu_option::ownr_id], 0);
 }
 
 TEST_F(EditingTools, ANewToolbarIsSavedWithItsLineAndCanBeTakenOff) {
@@ -235,6 +247,10 @@ TEST_F(EditingTools, AStoredToolbarGrowsFromItsOwnHeight) {
     ASSERT_EQ(toolbar.statics().size(), 1u);
     EXPECT_EQ(toolbar.statics()[0][static_def::row], 51);
     EXPECT_TRUE(toolbar.statics()[0][static_def::line_3d]);
+
+    user().does([] { editor::resize_toolbar_height(-100); });
+    edit();
+    EXPECT_EQ(editor::read_window_def(editor::toolbar_edit_window)[window_def::height], 1) << "never less";
 }
 
 } // namespace

@@ -62,8 +62,12 @@ protected:
     static void adds_menu_and_toolbar() {
         clicks_tool(tool_key::edit_menu)
             .types("~File")
-            .presses(down_arrow)
+            .presses(tab)
+            .types("001")
+            .presses(enter)
             .types("=~Quit")
+            .presses(tab)
+            .types("099")
             .clicks(on_field("$menupan", "OK"));
         clicks_tool(tool_key::edit_toolbar);
         paints(tool_key::add_push_button, 4, 8);
@@ -82,12 +86,17 @@ void NewUser::converse_as_a_program() {
     fill_bytes(data.tail(), ' ');
     data.set(converse_data::next_panel, "ORDER");
     data.set(converse_data::new_window, YesNo::yes);
-    user().types("Ada").clicks(on_field("ORDER", "NOTE")).types("Paid").does([] {
-        EXPECT_TRUE(window_titled("Find", GetActiveWindow()));
+    user().types("Ada").clicks(on_field("ORDER", "NOTE")).types("Paid").clicks([] {
+        return centre_of(window_titled("Find", GetActiveWindow()));
     });
+    ASSERT_EQ(call(Function::converse_panel, data), rc::ok);
+    EXPECT_EQ(data[converse_data::key], key::toolbar);
+    EXPECT_EQ(data[converse_data::button_id], key::enter);
+    data.set(converse_data::new_window, YesNo::unset);
     picks('F', 'Q');
     ASSERT_EQ(call(Function::converse_panel, data), rc::ok);
     EXPECT_EQ(data[converse_data::key], key::menu);
+    EXPECT_EQ(data[converse_data::menu_id], 99);
 
     const Panel order{find_loaded_object("ORDER", any_window)};
     const Field customer = field_named(order, "CUSTOMER");
