@@ -23,6 +23,8 @@ struct PaneLayout {
     int property_pane_height = 0;
     int tool_rows = 11;     // the main window's own panel, above the panes
     int toolbar_height = 0; // of the toolbar design area, in pixels
+    // Of the screen window's height, in pixels, that the edit window leaves at first.
+    int edit_window_margin = 60;
 
     int screen_height() const { return height - tool_rows; }
 };
