@@ -167,11 +167,19 @@ TEST_F(Session, ASecondSessionStartsClean) {
     EXPECT_FALSE(find_open_file(user_file));
 
     call_block().set(editor_call::end_session, YesNo::unset);
-    user().waits_until([] { return session.edit_session_open; }).presses(ctrl + 'Z').presses(ctrl + 'V').does([] {
-        EXPECT_EQ(title(), "WYN - no file");
-        EXPECT_TRUE(edited_panel().fields().empty());
-        EXPECT_FALSE(find_window(editor::toolbar_edit_window));
-    });
+    user()
+        .waits_until([] { return session.edit_session_open; })
+        .does([] {
+            EXPECT_FALSE(session.modified);
+            EXPECT_EQ(session.edit_target_name, editor::unnamed_panel);
+        })
+        .presses(ctrl + 'Z')
+        .presses(ctrl + 'V')
+        .does([] {
+            EXPECT_EQ(title(), "WYN - no file");
+            EXPECT_TRUE(edited_panel().fields().empty());
+            EXPECT_FALSE(find_window(editor::toolbar_edit_window));
+        });
     chooses(menu_id::add_entry).does([] { EXPECT_EQ(edited_panel().fields().size(), 1u); });
     chooses(menu_id::exit).answers_box("Do you wish to save your work?", IDNO);
     EXPECT_EQ(call_editor(), rc::ok);
@@ -207,6 +215,23 @@ TEST_F(Session, ThePanesFollowTheWindowAndTheSplittersAndAreRemembered) {
     call_editor();
     EXPECT_EQ(editor::panes.property_column_width, 0);
     EXPECT_EQ(setting("PropWidth"), "00050");
+}
+
+TEST_F(Session, ASplitterDraggedToItsEndHidesThePaneBehindIt) {
+    // Of the main window, 316 by 79 cells: the column splitter is at column 172, the pane splitter at row 38.
+    user().drags(in_screen_window(20, 172), in_screen_window(20, 10));
+    user().drags(in_screen_window(38, 100), in_screen_window(2, 100));
+    edit();
+    const auto place_of = [](Name window) {
+        const Window found = find_window(window);
+        return std::vector<int>{found[window_def::row], found[window_def::col], found[window_def::width],
+                                found[window_def::height]};
+    };
+    EXPECT_EQ(place_of(window_name::edit_frame), (std::vector<int>{5, -50, 50, 73}));
+    EXPECT_EQ(place_of(window_name::tree_frame), (std::vector<int>{-50, 0, 314, 50}));
+    EXPECT_EQ(place_of(window_name::property_frame), (std::vector<int>{4, 0, 314, 74}));
+    // Its rows are two of its cells high.
+    EXPECT_EQ(find_window(window_name::properties)[window_def::cell_height], 8);
 }
 
 TEST_F(Session, AMaximisedWindowComesBackMaximisedAndKeepsItsNormalSize) {
