@@ -159,11 +159,18 @@ TEST_F(Session, ASecondSessionStartsClean) {
     chooses(menu_id::add_push_button);
     edit();
     ASSERT_TRUE(session.modified);
+    Conversation own{"CALLERS"};
+    own.window_record().set(window_def::col, 340);
+    own.window_record().set(window_def::bor_type, WindowBorder::main);
+    own.panel().size(20, 10).entry("NOTE");
+    own.display();
     call_block().set(editor_call::end_session, YesNo::yes);
     call_editor();
     EXPECT_EQ(call_block()[editor_call::key], key::menu);
     EXPECT_EQ(call_block()[editor_call::menu_id], menu_id::exit);
-    EXPECT_TRUE(all_windows().empty());
+    // The caller's own session goes on.
+    EXPECT_EQ(all_windows().size(), 1u);
+    EXPECT_TRUE(find_window("CALLERS"));
     EXPECT_FALSE(find_open_file(user_file));
 
     call_block().set(editor_call::end_session, YesNo::unset);
