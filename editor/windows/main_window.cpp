@@ -173,7 +173,8 @@ void open_editor_windows() {
     resize_frame_by(window_name::edit_frame, -1);
     load_edit_panel();
     display_editor_window();
-    open_side_panes();
+    open_splitter_windows();
+    open_property_panes();
 
     activate_edit_window();
     update_panel_list_entry(session.edited_panel_name, PanelEntry::opened);
