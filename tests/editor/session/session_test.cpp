@@ -41,12 +41,20 @@ protected:
 };
 
 TEST_F(Session, WithoutACallBlockItRunsUntilItsWindowIsClosed) {
-    user().does([] {
+    Conversation own{"CALLERS"};
+    own.window_record().set(window_def::col, 340);
+    own.window_record().set(window_def::bor_type, WindowBorder::main);
+    own.panel().size(20, 10).entry("NOTE");
+    own.display();
+    // Input in a window of the caller's own only brings the editor back.
+    user().clicks(own.on("NOTE")).does([] {
         EXPECT_EQ(title(), "WYN - no file");
         PostMessageA(editor_window(window_name::main), WM_CLOSE, 0, 0);
     });
     const Guarded record{words({-1, 0})};
     EXPECT_EQ(call(Function::edit_panels, record.address()), rc::ok);
+    EXPECT_TRUE(user().finished());
+    // The library's session has ended with the editor's.
     EXPECT_TRUE(all_windows().empty());
     EXPECT_FALSE(window_titled("WYN - no file"));
     EXPECT_FALSE(file_exists("WYN.000"));
