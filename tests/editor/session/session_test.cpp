@@ -233,7 +233,7 @@ TEST_F(Session, ThePanesFollowTheWindowAndTheSplittersAndAreRemembered) {
 }
 
 TEST_F(Session, ASplitterDraggedToItsEndHidesThePaneBehindIt) {
-    // Of the main window, 316 by 79 cells: the column splitter is at column 172, the pane splitter at row 38.
+    // In the screen window, 316 by 79 cells, the column splitter is at column 172 and the pane splitter at row 38.
     user().drags(in_screen_window(20, 172), in_screen_window(20, 10));
     user().drags(in_screen_window(38, 100), in_screen_window(2, 100));
     edit();
