@@ -84,8 +84,8 @@ CurrentWindowScope::~CurrentWindowScope() {
 
 WorkWindow::WorkWindow() {
     const RecordBuffer window = new_window_def(window_name::work);
-    window.set(window_def::width, 80);
-    window.set(window_def::height, 25);
+    for (const Word across : {window_def::width, window_def::tot_width}) window.set(across, 80);
+    for (const Word down : {window_def::height, window_def::tot_height}) window.set(down, 25);
     window.set(window_def::hide_sw, ShowState::no_window);
     call_api_function(Function::open_window, window);
 }

@@ -8,6 +8,7 @@
 #include "editor/edited_panel/container_display.h"
 #include "editor/edited_panel/design_settings.h"
 #include "editor/edited_panel/edit_target.h"
+#include "editor/items/definitions.h"
 #include "editor/quick_edit/quick_edit.h"
 #include "editor/session/editor_state.h"
 #include "editor/session/settings.h"
@@ -28,7 +29,8 @@ constexpr int logo_field_id = 1;
 constexpr size_t logo_name_offset = 8;
 constexpr size_t logo_name_length = 12;
 constexpr size_t banner_length = 50;
-constexpr PaneLayout text_logo_layout{.width = 312, .height = 84, .row = 12, .col = 4, .tool_rows = 16};
+constexpr PaneLayout text_logo_layout{
+    .width = 312, .height = 84, .row = 12, .col = 4, .tool_rows = 16, .edit_window_margin = 48};
 
 constexpr int edit_header_id = 1;
 constexpr int property_header_id = 2;
@@ -36,7 +38,7 @@ constexpr uint8_t header_colour = 253;
 constexpr int header_height = 38; // tenths
 
 void prepare_logo_and_layout() {
-    const Field logo = current.panel.field(logo_field_id);
+    const RecordBuffer logo = read_field_def(logo_field_id);
     const Bytes value = logo.bytes(field_def::initial_val);
     if (logo[field_def::ctrl_type] == ControlKind::image) {
         copy_padded(slice(value, logo_name_offset, logo_name_length), "wyn.bmp");
@@ -46,6 +48,7 @@ void prepare_logo_and_layout() {
         copy_padded(slice(value, 0, banner_length), config_prefix() + " panel editor " + std::string{version_text});
         panes = text_logo_layout;
     }
+    if (logo[record_head::ret_code] == rc::ok) call_api_function(Function::set_field_def, logo);
 }
 
 std::string title_for(std::string_view former) {
@@ -108,7 +111,7 @@ void open_edit_frames() {
 
 void open_edit_window() {
     const int width = panes.width * pane_cell_width - 16;
-    const int height = panes.screen_height() * pane_cell_height - 60;
+    const int height = panes.screen_height() * pane_cell_height - panes.edit_window_margin;
     RecordBuffer window =
         pane_window_def(panel_edit_window, window_name::edit_owner, forms_mode() ? 3 : 0, forms_mode() ? 6 : 0,
                         std::max(width / standard_cell_width, 1), std::max(height / standard_cell_height, 1));
@@ -170,7 +173,8 @@ void open_editor_windows() {
     resize_frame_by(window_name::edit_frame, -1);
     load_edit_panel();
     display_editor_window();
-    open_side_panes();
+    open_splitter_windows();
+    open_property_panes();
 
     activate_edit_window();
     update_panel_list_entry(session.edited_panel_name, PanelEntry::opened);
@@ -191,7 +195,7 @@ void set_main_window_title() {
 
 void place_pane_headers() {
     const CurrentWindowScope scope{window_name::screen};
-    const Name shown = session.edited_panel_name == unnamed_panel ? Name{"No name"} : session.edited_panel_name;
+    const Name shown = session.edit_target_name == unnamed_panel ? Name{"No name"} : session.edit_target_name;
     const int column_width = panes.property_column_width;
     set_header(edit_header_id, 2, panes.width - column_width - 6, shown.text());
     set_header(property_header_id, panes.width - column_width - 2, column_width, "Properties");

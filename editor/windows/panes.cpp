@@ -28,6 +28,8 @@ int tree_height() { return property_row() - header_rows - 1; }
 void open_splitter(const RecordBuffer& window, WindowBorder kind) {
     window.set(window_def::bor_type, kind);
     window.set(window_def::colr, pane_colour);
+    window.set(window_def::tot_width, window[window_def::width]);
+    window.set(window_def::tot_height, window[window_def::height]);
     call_api_function(Function::open_window, window);
     set_empty_panel(window[window_def::name]);
     display_editor_window();
@@ -53,6 +55,17 @@ void open_side_pane(Name frame, Name content, int row, int height) {
     opened.set(window_def::cell_height, current.panel[panel_def::cell_height]);
     set_window_def(opened);
     resize_frame_by(frame, -1);
+}
+
+void open_tree_pane() {
+    open_side_pane(window_name::tree_frame, window_name::tree, header_rows, tree_height());
+    fit_tree_to_window(window_name::tree);
+}
+
+void open_pane_splitter() {
+    open_splitter(pane_window_def(window_name::pane_splitter, window_name::screen, property_row() - 1, column_start(),
+                                  size_or_collapsed(panes.property_column_width), 1),
+                  WindowBorder::horizontal_splitter);
 }
 
 struct Place {
@@ -130,19 +143,16 @@ void resize_frame_by(Name frame, int columns) {
     set_window_def(window);
 }
 
-void open_side_panes() {
-    if (panes.property_pane_height == 0) panes.property_pane_height = panes.screen_height() / 2;
+void open_splitter_windows() {
     open_splitter(pane_window_def(window_name::column_splitter, window_name::screen, 0, column_start() - 2, 2,
                                   panes.screen_height()),
                   WindowBorder::vertical_splitter);
+}
 
-    open_side_pane(window_name::tree_frame, window_name::tree, header_rows, tree_height());
-    fit_tree_to_window(window_name::tree);
-
-    open_splitter(pane_window_def(window_name::pane_splitter, window_name::screen, property_row() - 1, column_start(),
-                                  size_or_collapsed(panes.property_column_width), 1),
-                  WindowBorder::horizontal_splitter);
-
+void open_property_panes() {
+    if (panes.property_pane_height == 0) panes.property_pane_height = panes.screen_height() / 2;
+    open_tree_pane();
+    open_pane_splitter();
     open_side_pane(window_name::property_frame, window_name::properties, property_row(), panes.property_pane_height);
     fit_dialog_to_window(window_name::properties);
     display_editor_window();

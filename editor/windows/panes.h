@@ -23,6 +23,8 @@ struct PaneLayout {
     int property_pane_height = 0;
     int tool_rows = 11;     // the main window's own panel, above the panes
     int toolbar_height = 0; // of the toolbar design area, in pixels
+    // Of the screen window's height, in pixels, that the edit window leaves at first.
+    int edit_window_margin = 60;
 
     int screen_height() const { return height - tool_rows; }
 };
@@ -34,7 +36,10 @@ RecordBuffer pane_window_def(Name window, Name owner, int row, int col, int widt
 // A change of its size is what makes a frame fit the windows inside it, and repaint them.
 void resize_frame_by(Name frame, int columns);
 
-void open_side_panes();
+// The splitter between the edit area and the column.
+void open_splitter_windows();
+// The tree, the splitter below it and the properties; a pane height of 0 becomes half the column.
+void open_property_panes();
 void layout_editor_panes();
 
 // Takes one input in the current splitter's window; false when it was not the splitter's.

@@ -41,12 +41,20 @@ protected:
 };
 
 TEST_F(Session, WithoutACallBlockItRunsUntilItsWindowIsClosed) {
-    user().does([] {
+    Conversation own{"CALLERS"};
+    own.window_record().set(window_def::col, 340);
+    own.window_record().set(window_def::bor_type, WindowBorder::main);
+    own.panel().size(20, 10).entry("NOTE");
+    own.display();
+    // Input in a window of the caller's own only brings the editor back.
+    user().clicks(own.on("NOTE")).does([] {
         EXPECT_EQ(title(), "WYN - no file");
         PostMessageA(editor_window(window_name::main), WM_CLOSE, 0, 0);
     });
     const Guarded record{words({-1, 0})};
     EXPECT_EQ(call(Function::edit_panels, record.address()), rc::ok);
+    EXPECT_TRUE(user().finished());
+    // The library's session has ended with the editor's.
     EXPECT_TRUE(all_windows().empty());
     EXPECT_FALSE(window_titled("WYN - no file"));
     EXPECT_FALSE(file_exists("WYN.000"));
@@ -169,19 +177,34 @@ TEST_F(Session, ASecondSessionStartsClean) {
     chooses(menu_id::add_push_button);
     edit();
     ASSERT_TRUE(session.modified);
+    Conversation own{"CALLERS"};
+    own.window_record().set(window_def::col, 340);
+    own.window_record().set(window_def::bor_type, WindowBorder::main);
+    own.panel().size(20, 10).entry("NOTE");
+    own.display();
     call_block().set(editor_call::end_session, YesNo::yes);
     call_editor();
     EXPECT_EQ(call_block()[editor_call::key], key::menu);
     EXPECT_EQ(call_block()[editor_call::menu_id], menu_id::exit);
-    EXPECT_TRUE(all_windows().empty());
+    // The caller's own session goes on.
+    EXPECT_EQ(all_windows().size(), 1u);
+    EXPECT_TRUE(find_window("CALLERS"));
     EXPECT_FALSE(find_open_file(user_file));
 
     call_block().set(editor_call::end_session, YesNo::unset);
-    user().waits_until([] { return session.edit_session_open; }).presses(ctrl + 'Z').presses(ctrl + 'V').does([] {
-        EXPECT_EQ(title(), "WYN - no file");
-        EXPECT_TRUE(edited_panel().fields().empty());
-        EXPECT_FALSE(find_window(editor::toolbar_edit_window));
-    });
+    user()
+        .waits_until([] { return session.edit_session_open; })
+        .does([] {
+            EXPECT_FALSE(session.modified);
+            EXPECT_EQ(session.edit_target_name, editor::unnamed_panel);
+        })
+        .presses(ctrl + 'Z')
+        .presses(ctrl + 'V')
+        .does([] {
+            EXPECT_EQ(title(), "WYN - no file");
+            EXPECT_TRUE(edited_panel().fields().empty());
+            EXPECT_FALSE(find_window(editor::toolbar_edit_window));
+        });
     chooses(menu_id::add_entry).does([] { EXPECT_EQ(edited_panel().fields().size(), 1u); });
     chooses(menu_id::exit).answers_box("Do you wish to save your work?", IDNO);
     EXPECT_EQ(call_editor(), rc::ok);
@@ -217,6 +240,23 @@ TEST_F(Session, ThePanesFollowTheWindowAndTheSplittersAndAreRemembered) {
     call_editor();
     EXPECT_EQ(editor::panes.property_column_width, 0);
     EXPECT_EQ(setting("PropWidth"), "00050");
+}
+
+TEST_F(Session, ASplitterDraggedToItsEndHidesThePaneBehindIt) {
+    // In the screen window, 316 by 79 cells, the column splitter is at column 172 and the pane splitter at row 38.
+    user().drags(in_screen_window(20, 172), in_screen_window(20, 10));
+    user().drags(in_screen_window(38, 100), in_screen_window(2, 100));
+    edit();
+    const auto place_of = [](Name window) {
+        const Window found = find_window(window);
+        return std::vector<int>{found[window_def::row], found[window_def::col], found[window_def::width],
+                                found[window_def::height]};
+    };
+    EXPECT_EQ(place_of(window_name::edit_frame), (std::vector<int>{5, -50, 50, 73}));
+    EXPECT_EQ(place_of(window_name::tree_frame), (std::vector<int>{-50, 0, 314, 50}));
+    EXPECT_EQ(place_of(window_name::property_frame), (std::vector<int>{4, 0, 314, 74}));
+    // Its rows are two of its cells high.
+    EXPECT_EQ(find_window(window_name::properties)[window_def::cell_height], 8);
 }
 
 TEST_F(Session, AMaximisedWindowComesBackMaximisedAndKeepsItsNormalSize) {
