@@ -148,6 +148,36 @@ TEST_F(Saving, ASaveThatFailsSaysSoAndKeepsTheWork) {
     EXPECT_EQ(stored_panel()[panel_def::width], 60);
 }
 
+TEST_F(Saving, AFileThatAnotherProgramHoldsIsNotSavedIntoAndTheWorkStays) {
+    panel().entry("QTY").at(2, 4);
+    user().clicks(in_editor(5, 5));
+    chooses(menu_id::add_push_button);
+    edit();
+    const std::string file = read_file(user_file);
+    write_file("held.pan", file);
+    // It may be read, but not written.
+    const HANDLE held = CreateFileA("held.pan", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    call_block().assign(editor_call::file_name, "held.pan");
+    user().answers_box("File cannot be opened");
+    user().presses(ctrl + 'S').types(test_folder() + "\\held.pan").presses(enter).answers_box("File cannot be opened");
+    user().presses(escape);
+    edit();
+    CloseHandle(held);
+    EXPECT_EQ(read_file("held.pan"), file);
+    EXPECT_TRUE(session.user_file_name.empty());
+    EXPECT_TRUE(session.modified);
+    EXPECT_EQ(edited_panel().fields().size(), 2u);
+
+    user().presses(ctrl + 'S').types(test_folder() + "\\user.pan").presses(enter).answers_box("Panel already exists");
+    edit();
+    EXPECT_FALSE(session.modified);
+    // The editor has the file open under the whole path that it was given.
+    const auto saved = find_open_file(session.user_file_name);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Panel::create(998, "$saved", saved->read("MAIN")).fields().size(), 2u);
+}
+
 TEST_F(Saving, ThereIsNoSaveWhenTheMenuNumbersHaveRunOut) {
     store(MenuBuilder{"$menu999"}.option(1, "Quit"));
     panel().menu("$menu999");
