@@ -310,5 +310,29 @@ TEST_F(Saving, AChosenPictureReplacesOnlyTheNameInTheFieldsValue) {
     EXPECT_EQ(field_named(edited_panel(), "ART")[field_def::initial_val], "PREFIX  new.bmp     " + rest);
 }
 
+TEST_F(Saving, AChosenControlGivesItsFileAndNameToTheField) {
+    panel()
+        .add_field(ControlKind::image, "CHART")
+        .at(2, 2)
+        .size(6, 3)
+        .with(field_def::type, FieldType::hosted_control)
+        .initial("PREFIX  old.ocx     Old/Click/");
+    std::string entry;
+    user().clicks(in_editor(3, 4));
+    chooses(menu_id::choose_image).presses(home).does([&] {
+        const HWND list = FindWindowExA(editor_window("$ocxlist"), nullptr, "ListBox", nullptr);
+        ASSERT_GT(SendMessageA(list, LB_GETCOUNT, 0, 0), 0);
+        entry.resize(SendMessageA(list, LB_GETTEXTLEN, 0, 0));
+        SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(entry.data()));
+    });
+    user().presses(enter);
+    edit();
+    // Such as "Some.Control.1 - C:\windows\system32\some.ocx".
+    const std::string file = entry.substr(entry.find_last_of("\\:") + 1);
+    const std::string control = entry.substr(0, entry.find(" -"));
+    ASSERT_LE(file.size(), 12u);
+    EXPECT_EQ(field_named(edited_panel(), "CHART")[field_def::initial_val], "PREFIX  " + padded(file, 12) + control);
+}
+
 } // namespace
 } // namespace wyn::test
