@@ -299,6 +299,30 @@ TEST_F(Saving, WithoutCommonDialogsFilesAreChosenInTheEditorsOwn) {
     EXPECT_EQ(session.user_file_name, test_folder() + "\\user.pan");
 }
 
+TEST_F(Saving, ANameTypedInTheOwnChooserIsTakenInTheFolderPickedFromTheList) {
+    configure("CDB", "1");
+    const Place work_folder = [] {
+        for (HWND list = nullptr; (list = FindWindowExA(editor_window("$filelis"), list, "ListBox", nullptr));) {
+            const LRESULT index = SendMessageA(list, LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("[work]"));
+            if (index < 0) continue;
+            RECT entry{};
+            SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&entry));
+            POINT middle{(entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2};
+            ClientToScreen(list, &middle);
+            return middle;
+        }
+        ADD_FAILURE() << "no folder list shows the folder";
+        return POINT{};
+    };
+    user().does([] {
+        CreateDirectoryA("work", nullptr);
+        write_file("work\\shop.pan", read_file(user_file));
+    });
+    chooses(menu_id::open_file).types("shop.pan").clicks(work_folder).presses(enter);
+    edit();
+    EXPECT_EQ(session.user_file_name, test_folder() + "\\work\\shop.pan");
+}
+
 TEST_F(Saving, AChosenPictureReplacesOnlyTheNameInTheFieldsValue) {
     write_file("art\\new.bmp", "");
     const std::string rest = "2/16" + std::string(600, 'x'); // more than the text box holds
