@@ -106,15 +106,16 @@ RepeatBuilder& DialogPanel::list_rows(const std::vector<ListColumn>& columns, in
     const int row = skip(height + 3);
 
     std::vector<std::string> members;
-    // The texts keep off the frame.
+    // The texts keep off the frame, which lies where the columns would.
     constexpr int inset = 1;
     int col = left_ + inset;
     for (const ListColumn& each : columns) {
+        const int width = each.width - (&each == &columns.back() ? inset : 0);
         if (!each.heading.empty()) label(each.heading).at(heading_row, col);
         FieldBuilder& cell = bind(custom(each.name).length(each.item.length), each.item);
-        cell.at(row, col).size(each.width, look::list_row_height).with(field_def::bor_type, Border::none);
+        cell.at(row, col).size(width, look::list_row_height).with(field_def::bor_type, Border::none);
         members.emplace_back(each.name);
-        col += each.width;
+        col += width;
     }
     const std::string bar = unused_name();
     scroll_bar(bar).at(row, col).size(look::scroll_bar_width, height).display_only();
