@@ -58,11 +58,10 @@ bool choose_from_file_list(std::string_view pattern, const PathTaker& take) {
         case items::name_tab: name = dialog.text(items::name); break;
         case items::directory_tab: moved = dialog.show_directory(dialog.text(items::directory)); break;
         case items::first_list_tab: dialog.set(items::name, name = file_part(dialog.text(items::path))); break;
-        case items::second_list_tab: moved = dialog.show_directory(dialog.text(items::listed_directory)); break;
+        // A name typed before is looked for in the folder picked there.
+        case items::second_list_tab: dialog.show_directory(dialog.text(items::listed_directory)); break;
         default: break;
         }
-        if (moved && is_plain_name(name) && dialog.tab_left() == items::second_list_tab)
-            dialog.set(items::name, name = pattern);
         dialog.set(items::path, remembered_directory + name);
         if (key == key::enter && !moved && is_plain_name(name) && take(remembered_directory + name)) return true;
     }
@@ -73,8 +72,9 @@ bool name_file_in_directory_list(const PathTaker& take) {
     namespace items = file_list_dialog;
     FileListDialog dialog{items::new_panel};
     for (KeyCode key = dialog.converse(); key != key::escape; key = dialog.converse()) {
+        // A folder picked in the list takes the name at once; one typed is shown first.
         const bool moved = dialog.tab_left() == items::first_list_tab
-                               ? dialog.show_directory(dialog.text(items::path))
+                               ? (dialog.show_directory(dialog.text(items::path)), false)
                                : dialog.show_directory(dialog.text(items::directory));
         const std::string name = dialog.text(items::name);
         if (key == key::enter && !moved && !name.empty() && take(remembered_directory + name)) return true;

@@ -149,7 +149,7 @@ bool write_records(const RecordNames& names) {
 }
 
 std::optional<Name> name_to_save_under(SaveKind kind) {
-    if (!UserFileScope{FilePurpose::save_as}) return std::nullopt;
+    if (!UserFileScope{kind == SaveKind::save_as ? FilePurpose::save_as : FilePurpose::open}) return std::nullopt;
     const Name name = session.edited_panel_name;
     if (kind == SaveKind::save_as || name == unnamed_panel) return ask_new_panel_name();
     // The user has changed files, or the record could not be read: it is not what is on the screen.

@@ -106,17 +106,21 @@ RepeatBuilder& DialogPanel::list_rows(const std::vector<ListColumn>& columns, in
     const int row = skip(height + 3);
 
     std::vector<std::string> members;
-    int col = left_;
+    // The texts keep off the frame, which lies where the columns would.
+    constexpr int inset = 1;
+    int col = left_ + inset;
     for (const ListColumn& each : columns) {
+        const int width = each.width - (&each == &columns.back() ? inset : 0);
         if (!each.heading.empty()) label(each.heading).at(heading_row, col);
         FieldBuilder& cell = bind(custom(each.name).length(each.item.length), each.item);
-        cell.at(row, col).size(each.width, look::list_row_height).with(field_def::bor_type, Border::none);
+        cell.at(row, col).size(width, look::list_row_height).with(field_def::bor_type, Border::none);
         members.emplace_back(each.name);
-        col += each.width;
+        col += width;
     }
     const std::string bar = unused_name();
     scroll_bar(bar).at(row, col).size(look::scroll_bar_width, height).display_only();
-    return repeat(members, rows, visible_rows).scroll_bar(bar).with(repeat_def::bor_type, Border::standard);
+    RepeatBuilder& list = repeat(members, rows, visible_rows).scroll_bar(bar);
+    return list.at(row, left_).size(col - left_, height).with(repeat_def::bor_type, Border::standard);
 }
 
 void DialogPanel::button_row(const std::vector<Button>& buttons) {

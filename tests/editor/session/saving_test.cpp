@@ -148,6 +148,36 @@ TEST_F(Saving, ASaveThatFailsSaysSoAndKeepsTheWork) {
     EXPECT_EQ(stored_panel()[panel_def::width], 60);
 }
 
+TEST_F(Saving, AFileThatAnotherProgramHoldsIsNotSavedIntoAndTheWorkStays) {
+    panel().entry("QTY").at(2, 4);
+    user().clicks(in_editor(5, 5));
+    chooses(menu_id::add_push_button);
+    edit();
+    const std::string file = read_file(user_file);
+    write_file("held.pan", file);
+    // It may be read, but not written.
+    const HANDLE held = CreateFileA("held.pan", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    call_block().assign(editor_call::file_name, "held.pan");
+    user().answers_box("File cannot be opened");
+    user().presses(ctrl + 'S').types(test_folder() + "\\held.pan").presses(enter).answers_box("File cannot be opened");
+    user().presses(escape);
+    edit();
+    CloseHandle(held);
+    EXPECT_EQ(read_file("held.pan"), file);
+    EXPECT_TRUE(session.user_file_name.empty());
+    EXPECT_TRUE(session.modified);
+    EXPECT_EQ(edited_panel().fields().size(), 2u);
+
+    user().presses(ctrl + 'S').types(test_folder() + "\\user.pan").presses(enter).answers_box("Panel already exists");
+    edit();
+    EXPECT_FALSE(session.modified);
+    // The editor has the file open under the whole path that it was given.
+    const auto saved = find_open_file(session.user_file_name);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Panel::create(998, "$saved", saved->read("MAIN")).fields().size(), 2u);
+}
+
 TEST_F(Saving, ThereIsNoSaveWhenTheMenuNumbersHaveRunOut) {
     store(MenuBuilder{"$menu999"}.option(1, "Quit"));
     panel().menu("$menu999");
@@ -269,6 +299,30 @@ TEST_F(Saving, WithoutCommonDialogsFilesAreChosenInTheEditorsOwn) {
     EXPECT_EQ(session.user_file_name, test_folder() + "\\user.pan");
 }
 
+TEST_F(Saving, ANameTypedInTheOwnChooserIsTakenInTheFolderPickedFromTheList) {
+    configure("CDB", "1");
+    const Place work_folder = [] {
+        for (HWND list = nullptr; (list = FindWindowExA(editor_window("$filelis"), list, "ListBox", nullptr));) {
+            const LRESULT index = SendMessageA(list, LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("[work]"));
+            if (index < 0) continue;
+            RECT entry{};
+            SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&entry));
+            POINT middle{(entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2};
+            ClientToScreen(list, &middle);
+            return middle;
+        }
+        ADD_FAILURE() << "no folder list shows the folder";
+        return POINT{};
+    };
+    user().does([] {
+        CreateDirectoryA("work", nullptr);
+        write_file("work\\shop.pan", read_file(user_file));
+    });
+    chooses(menu_id::open_file).types("shop.pan").clicks(work_folder).presses(enter);
+    edit();
+    EXPECT_EQ(session.user_file_name, test_folder() + "\\work\\shop.pan");
+}
+
 TEST_F(Saving, AChosenPictureReplacesOnlyTheNameInTheFieldsValue) {
     write_file("art\\new.bmp", "");
     const std::string rest = "2/16" + std::string(600, 'x'); // more than the text box holds
@@ -278,6 +332,30 @@ TEST_F(Saving, AChosenPictureReplacesOnlyTheNameInTheFieldsValue) {
     user().answers_box("Directory not found in search path");
     edit();
     EXPECT_EQ(field_named(edited_panel(), "ART")[field_def::initial_val], "PREFIX  new.bmp     " + rest);
+}
+
+TEST_F(Saving, AChosenControlGivesItsFileAndNameToTheField) {
+    panel()
+        .add_field(ControlKind::image, "CHART")
+        .at(2, 2)
+        .size(6, 3)
+        .with(field_def::type, FieldType::hosted_control)
+        .initial("PREFIX  old.ocx     Old/Click/");
+    std::string entry;
+    user().clicks(in_editor(3, 4));
+    chooses(menu_id::choose_image).presses(home).does([&] {
+        const HWND list = FindWindowExA(editor_window("$ocxlist"), nullptr, "ListBox", nullptr);
+        ASSERT_GT(SendMessageA(list, LB_GETCOUNT, 0, 0), 0);
+        entry.resize(SendMessageA(list, LB_GETTEXTLEN, 0, 0));
+        SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(entry.data()));
+    });
+    user().presses(enter);
+    edit();
+    // Such as "Some.Control.1 - C:\windows\system32\some.ocx".
+    const std::string file = entry.substr(entry.find_last_of("\\:") + 1);
+    const std::string control = entry.substr(0, entry.find(" -"));
+    ASSERT_LE(file.size(), 12u);
+    EXPECT_EQ(field_named(edited_panel(), "CHART")[field_def::initial_val], "PREFIX  " + padded(file, 12) + control);
 }
 
 } // namespace
