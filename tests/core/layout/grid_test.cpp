@@ -1,3 +1,4 @@
+#include "core/panels/edited_panel.h"
 #include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
 
@@ -65,6 +66,22 @@ TEST_F(GridPanel, OptionsLeaveOutTheHeadersAndDividersAndAWideGridDoesNotWrap) {
     EXPECT_EQ(words_of(cells(), field_def::row), (Pixels{0, 0}));
     EXPECT_TRUE(dividers().empty());
     EXPECT_EQ(repeat_definition(1)[repeat_def::width], INT16_MAX);
+}
+
+// The colour that marks a panel in the editor: with no editor open, the panel's own size holds.
+TEST_F(GridPanel, APanelInTheWindowsColourTakesItsOwnHeightWithoutTheEditor) {
+    add_columns({80, 120});
+    open();
+    Pixels heights;
+    for (const uint8_t colour : {uint8_t{0}, edit_time_colour}) {
+        RecordBuffer definition = panel_definition("MAIN");
+        definition.set(panel_def::colr, colour);
+        definition.set(panel_def::grid, true);
+        ASSERT_EQ(call(Function::set_panel_def, definition), rc::ok);
+        heights.push_back(repeat_definition(1)[repeat_def::height]);
+    }
+    EXPECT_GT(heights[0], 0);
+    EXPECT_EQ(heights[1], heights[0]);
 }
 
 TEST_F(GridPanel, APanelOfLargerCellsIsNoGrid) {
