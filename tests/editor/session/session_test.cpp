@@ -91,6 +91,23 @@ TEST_F(Session, TheCallerTakesOverMenuChoicesAndKeys) {
     EXPECT_EQ(call_block()[editor_call::static_col], 2);
 }
 
+TEST_F(Session, AMenuChoiceTakenOverLeavesTheToolbarBeingEditedButAToolButtonDoesNot) {
+    PanelBuilder toolbar{"$tbar001"};
+    toolbar.cell(1, 1).size(400, 40).entry("FIND").at(8, 8).size(80);
+    store(toolbar);
+    panel().with(panel_def::toolbar_name, "$tbar001");
+    edit();
+    take_over({600}, {menu_id::save});
+
+    user().presses(function_key(3));
+    chooses(menu_id::save);
+    EXPECT_EQ(handed_back().front(), key::menu);
+    EXPECT_EQ(session.edit_target_name, Name{"$tbar001"});
+    clicks_tool(600);
+    EXPECT_EQ(handed_back().front(), 600);
+    EXPECT_EQ(session.edit_target_name, Name{"MAIN"});
+}
+
 TEST_F(Session, TheCallerIsToldOfEachNewItemWhenItAsks) {
     panel().entry("QTY").at(2, 4);
     edit();
