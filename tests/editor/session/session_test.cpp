@@ -91,7 +91,7 @@ TEST_F(Session, TheCallerTakesOverMenuChoicesAndKeys) {
     EXPECT_EQ(call_block()[editor_call::static_col], 2);
 }
 
-TEST_F(Session, AMenuChoiceTakenOverLeavesTheToolbarBeingEditedButAToolButtonDoesNot) {
+TEST_F(Session, AMenuChoiceTakenOverLeavesTheToolbarBeingEditedButAToolButtonDoesNotAndMarksAChange) {
     PanelBuilder toolbar{"$tbar001"};
     toolbar.cell(1, 1).size(400, 40).entry("FIND").at(8, 8).size(80);
     store(toolbar);
@@ -103,9 +103,12 @@ TEST_F(Session, AMenuChoiceTakenOverLeavesTheToolbarBeingEditedButAToolButtonDoe
     chooses(menu_id::save);
     EXPECT_EQ(handed_back().front(), key::menu);
     EXPECT_EQ(session.edit_target_name, Name{"$tbar001"});
+    EXPECT_FALSE(session.modified);
+    // Whatever the caller will do with it, the panel may be undone to what it was.
     clicks_tool(600);
     EXPECT_EQ(handed_back().front(), 600);
     EXPECT_EQ(session.edit_target_name, Name{"MAIN"});
+    EXPECT_TRUE(session.modified);
 }
 
 TEST_F(Session, TheCallerIsToldOfEachNewItemWhenItAsks) {
