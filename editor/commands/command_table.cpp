@@ -6,6 +6,7 @@
 #include "editor/edited_panel/undo.h"
 #include "editor/files/file_choosers.h"
 #include "editor/files/image_choice.h"
+#include "editor/files/panel_names.h"
 #include "editor/files/saving.h"
 #include "editor/help/context_help.h"
 #include "editor/input/moving.h"
@@ -38,6 +39,7 @@ void leave_panel_for(OpenKind kind) {
 }
 
 void open_file(int) {
+    forget_chosen_panel_row();
     if (container_exit_check()) choose_panel_file();
 }
 

@@ -154,9 +154,12 @@ void prepare_for(const Choice& choice) {
     activate_edit_window();
     if (choice.boxes_changed) apply_quick_edit();
 
-    const bool tool_for_caller = choice.key != key::menu && choice.takeover == Takeover::instead_of_running;
-    if (tool_for_caller || (choice.command != nullptr && choice.command->target == EditorCommand::panel))
-        if (switch_edit_target(EditTarget::panel, true) == TargetSwitch::switched) session.current_item = item::none;
+    // A menu choice that the caller takes over unrun leaves the toolbar being edited; a tool button does not.
+    const bool for_caller = choice.takeover == Takeover::instead_of_running;
+    const bool for_panel = for_caller ? choice.key != key::menu
+                                      : choice.command != nullptr && choice.command->target == EditorCommand::panel;
+    if (for_panel && switch_edit_target(EditTarget::panel, true) == TargetSwitch::switched)
+        session.current_item = item::none;
     if (choice.command != nullptr ? choice.command->effect == EditorCommand::changes : choice.key != key::enter)
         take_undo_snapshot();
     put_into_converse_record(choice);

@@ -9,8 +9,7 @@
 namespace wyn::test {
 namespace {
 
-// The fixture takes this choice over to get the editor to return. It changes nothing, but ends a block selection
-// and goes back from the toolbar to the panel.
+// The fixture takes this choice over to get the editor to return. It changes nothing, but ends a block selection.
 constexpr int pause_command = editor::menu_id::introduction;
 constexpr int owner_of_stored_panels = 998;
 

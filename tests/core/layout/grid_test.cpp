@@ -1,3 +1,4 @@
+#include "core/panels/edited_panel.h"
 #include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
 
@@ -74,6 +75,22 @@ TEST_F(GridPanel, EveryOneOfManyColumnsRepeats) {
     std::vector<RecordBuffer> second_row = all_definitions(Function::get_next_field_def, field_def::layout);
     std::erase_if(second_row, [](const RecordBuffer& field) { return field[field_def::occurrence] != 2; });
     EXPECT_EQ(second_row.size(), 60u);
+}
+
+// The colour that marks a panel in the editor: with no editor open, the panel's own size holds.
+TEST_F(GridPanel, APanelInTheWindowsColourTakesItsOwnHeightWithoutTheEditor) {
+    add_columns({80, 120});
+    open();
+    Pixels heights;
+    for (const uint8_t colour : {uint8_t{0}, edit_time_colour}) {
+        RecordBuffer definition = panel_definition("MAIN");
+        definition.set(panel_def::colr, colour);
+        definition.set(panel_def::grid, true);
+        ASSERT_EQ(call(Function::set_panel_def, definition), rc::ok);
+        heights.push_back(repeat_definition(1)[repeat_def::height]);
+    }
+    EXPECT_GT(heights[0], 0);
+    EXPECT_EQ(heights[1], heights[0]);
 }
 
 TEST_F(GridPanel, APanelOfLargerCellsIsNoGrid) {

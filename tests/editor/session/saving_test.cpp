@@ -217,6 +217,17 @@ TEST_F(Saving, UndoIsItsOwnRedoOnAPanelThatWasNeverSaved) {
     EXPECT_TRUE(session.modified);
 }
 
+TEST_F(Saving, UndoGoesBackPastATestButNotPastAPreview) {
+    const auto has_fields = [](size_t count) { return [count] { EXPECT_EQ(edited_panel().fields().size(), count); }; };
+    chooses(menu_id::add_entry);
+    chooses(menu_id::test).presses(escape).answers_box("Continue testing?", IDNO);
+    user().presses(ctrl + 'Z').does(has_fields(0));
+    chooses(menu_id::add_entry);
+    chooses(menu_id::preview).presses(enter);
+    user().presses(ctrl + 'Z').does(has_fields(1));
+    edit();
+}
+
 TEST_F(Saving, ThePreviewSetsTheSizeAndLeavesACentredPanelCentred) {
     panel()
         .size(40, 10)

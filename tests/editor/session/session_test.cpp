@@ -109,6 +109,26 @@ TEST_F(Session, F1InTheEditedPanelIsHandedBackWhetherOrNotItRunsFirst) {
     }
 }
 
+TEST_F(Session, AMenuChoiceTakenOverLeavesTheToolbarBeingEditedButAToolButtonDoesNotAndMarksAChange) {
+    PanelBuilder toolbar{"$tbar001"};
+    toolbar.cell(1, 1).size(400, 40).entry("FIND").at(8, 8).size(80);
+    store(toolbar);
+    panel().with(panel_def::toolbar_name, "$tbar001");
+    edit();
+    take_over({600}, {menu_id::save});
+
+    user().presses(function_key(3));
+    chooses(menu_id::save);
+    EXPECT_EQ(handed_back().front(), key::menu);
+    EXPECT_EQ(session.edit_target_name, Name{"$tbar001"});
+    EXPECT_FALSE(session.modified);
+    // Whatever the caller will do with it, the panel may be undone to what it was.
+    clicks_tool(600);
+    EXPECT_EQ(handed_back().front(), 600);
+    EXPECT_EQ(session.edit_target_name, Name{"MAIN"});
+    EXPECT_TRUE(session.modified);
+}
+
 TEST_F(Session, TheCallerIsToldOfEachNewItemWhenItAsks) {
     panel().entry("QTY").at(2, 4);
     edit();
