@@ -10,6 +10,7 @@ namespace wyn::editor {
 namespace {
 
 constexpr size_t most_members = 500;
+constexpr size_t longest_repeat_part = 11'000;
 
 std::vector<int> listed_ids(const RecordBuffer& owner, VarItem list, Word count) {
     std::vector<int> ids(std::min(as_size(owner[count]), owner[list].size() / sizeof(int16_t)));
@@ -47,6 +48,15 @@ std::string values_for_members(std::string_view source, size_t old_list_size, si
         values += words;
     }
     return values.append(slice(source, 2 * old_list_size));
+}
+
+// Those that are members already stay.
+std::vector<int> keeping_members_first(std::vector<int> ids, size_t count) {
+    const std::vector<int> members = repeat_member_ids();
+    for (auto newcomer = ids.end(); ids.size() > count && newcomer != ids.begin();)
+        if (--newcomer; std::ranges::count(members, *newcomer) == 0) newcomer = ids.erase(newcomer);
+    ids.resize(std::min(ids.size(), count));
+    return ids;
 }
 
 void stretch_scroll_bar(int id, Word start, int to_start, Word extent, int to_extent) {
@@ -96,9 +106,17 @@ void set_group_members(const std::vector<int>& ids) {
 void set_repeat_members(const std::vector<int>& ids) {
     RecordBuffer& repeat = session.repeat;
     std::string source{as_text(repeat_def::source(repeat).part(Part::fixed))};
-    if (!names_a_file(repeat))
-        source = values_for_members(source, repeat[repeat_def::base_ids].size(), ids.size() * sizeof(int16_t));
-    list_ids(repeat, repeat_def::base_ids, repeat_def::fld_cnt, ids);
+    const size_t old_list_size = repeat[repeat_def::base_ids].size();
+    size_t count = ids.size();
+    if (!names_a_file(repeat) && !source.empty()) {
+        // Each member brings a count and a length along. Programs read a repeat group's definition into room of
+        // a fixed size, so a part that would grow past it takes in no further members.
+        const size_t room = std::max(longest_repeat_part, repeat.part(Part::variable).size());
+        const size_t text = source.size() - std::min(source.size(), 2 * old_list_size);
+        count = std::min(count, room > text ? (room - text) / (3 * sizeof(int16_t)) : 0);
+        source = values_for_members(source, old_list_size, count * sizeof(int16_t));
+    }
+    list_ids(repeat, repeat_def::base_ids, repeat_def::fld_cnt, keeping_members_first(ids, count));
     repeat.resize(Part::variable, std::min<size_t>(repeat[repeat_def::base_ids].size() + source.size(), INT16_MAX));
     copy_bytes(repeat_def::source(repeat).part(Part::fixed), as_bytes(source));
 }

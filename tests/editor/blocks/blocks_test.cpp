@@ -1,6 +1,7 @@
 #include "core/groups/groups.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/text/numbers.h"
+#include "editor/windows/editor_windows.h"
 #include "tests/support/editor_test.h"
 
 namespace wyn::test {
@@ -37,6 +38,87 @@ protected:
     }
 };
 
+// What the user has made of each item, with the fields that go with a group or repeat group, in no particular
+// order. Without its place, the copy of an item has the design of the item itself.
+class Designs {
+public:
+    enum Places { with_places, without_places };
+
+    Designs(const Panel& panel, Places places) : places_{places} {
+        for (const Static& text : panel.statics())
+            add(text.place(), {static_def::id, static_def::row, static_def::col}, {});
+        for (const Field& field : panel.fields())
+            if (!field.is_occurrence() && !field[field_def::group_id] && !field[field_def::repeat_id])
+                designs_.push_back(of_field(field));
+        for (const Group& group : panel.groups()) {
+            std::string design =
+                of_frame(group.place(), {group_def::id, group_def::row, group_def::col}, {group_def::fld_ids});
+            for (const int id : group_member_ids(group)) design += of_field(panel.field(id));
+            designs_.push_back(design);
+        }
+        for (const Repeat& repeat : panel.repeats()) {
+            std::string design = of_frame(
+                repeat.place(),
+                {repeat_def::id, repeat_def::row, repeat_def::col, repeat_def::vert_bar_id, repeat_def::hor_bar_id},
+                {repeat_def::base_ids});
+            for (const int id : repeat_base_ids(repeat)) design += of_field(panel.field(id));
+            for (const Word bar : {repeat_def::vert_bar_id, repeat_def::hor_bar_id})
+                if (repeat[bar] != 0) design += of_field(panel.field(repeat[bar]));
+            designs_.push_back(design);
+        }
+        std::ranges::sort(designs_);
+    }
+
+    size_t size() const { return designs_.size(); }
+    const std::vector<std::string>& list() const { return designs_; }
+    // Each design twice.
+    Designs twice() const {
+        Designs both = *this;
+        both.designs_.insert(both.designs_.end(), designs_.begin(), designs_.end());
+        std::ranges::sort(both.designs_);
+        return both;
+    }
+
+private:
+    static std::string parts_of(RecordView record) {
+        std::string bytes;
+        for (const Part part : {Part::lens, Part::numeric, Part::character, Part::variable})
+            bytes += as_text(record.part(part));
+        return bytes;
+    }
+
+    // Ids and places are the runtime's or the block's; the words of `lists` are ids.
+    std::string of_frame(const EntryPlace& entry, std::vector<Word> placing, std::vector<VarItem> lists) const {
+        DefinitionCopy copy{entry};
+        const RecordView record = copy.view();
+        if (places_ == without_places)
+            for (const Word word : placing) record.set(word, 0);
+        for (const VarItem list : lists) fill_bytes(record.bytes(list), 0);
+        return parts_of(record);
+    }
+
+    void add(const EntryPlace& entry, std::vector<Word> placing, std::vector<VarItem> lists) {
+        designs_.push_back(of_frame(entry, std::move(placing), std::move(lists)));
+    }
+
+    std::string of_field(const Field& field) const {
+        DefinitionCopy copy{field.place()};
+        const RecordView record = copy.view();
+        record.set(field_def::handle, 0);
+        record.set(field_def::off_screen, false);
+        // The runtime numbers the fields in their order. A pasted field is put last in the tab order, and a member
+        // into its group and repeat group anew.
+        for (const Word word : {field_def::fld_num, field_def::tab_num, field_def::group_id, field_def::repeat_id})
+            record.set(word, 0);
+        if (places_ == without_places)
+            for (const Word word : {field_def::id, field_def::row, field_def::col}) record.set(word, 0);
+        return parts_of(record);
+    }
+
+    Places places_;
+    std::vector<std::string> designs_;
+};
+
 TEST_F(Blocks, APastedCopyHasIdsOfItsOwn) {
     label_and_group();
     panel().repeat({"YES", "NO"}, 1, 1).at(3, 1).size(14, 2);
@@ -48,6 +130,40 @@ TEST_F(Blocks, APastedCopyHasIdsOfItsOwn) {
     EXPECT_EQ(group_member_ids(edited_panel().group(2)), (std::vector{3, 4}));
     EXPECT_EQ(repeat_base_ids(edited_panel().repeat(2)), (std::vector{3, 4}));
     EXPECT_EQ(edited_panel().field(1)[field_def::repeat_id], 1);
+}
+
+TEST_F(Blocks, EveryKindOfItemKeepsItsDefinitionWhenItIsCopiedPastedAndTakenBack) {
+    panel().label("Total").at(6, 34).size(5, 1);
+    panel().entry("NAME").at(1, 10).size(10).picture("X(12)").initial("Ada").required();
+    panel().custom("PRICE").at(2, 10).size(8).picture("ZZ9.99").range("1", "500");
+    panel().combo_box("TOWN", {"Rome", "Oslo"}).at(1, 22).size(10, 4);
+    panel().button("~Go", key::f7).at(3, 22);
+    label_and_group();
+    panel().check_box("MORE", "~More").at(5, 14).values("y", "n");
+    panel().list_box("SIZES", {"S", "M", "L"}).at(5, 22).size(8, 3);
+    panel().add_field(ControlKind::image, "PICTURE").at(1, 34).size(3, 2);
+    panel().add_field(ControlKind::subpanel, "PART").at(4, 34).size(8);
+    panel().add_field(ControlKind::horizontal_scroll_bar, "ZOOM").at(9, 22).size(10, 1);
+    panel().custom("CODE").at(7, 3).size(4).length(2);
+    panel().entry("TEXT").at(7, 9).size(6).length(3);
+    panel().scroll_bar("ROWS").at(7, 16).size(2, 3);
+    panel().repeat({"CODE", "TEXT"}, 6, 3).at(7, 3).size(15, 3).scroll_bar("ROWS");
+
+    std::optional<Designs> before;
+    std::optional<Designs> shapes;
+    user().does([&] {
+        SetWindowPos(editor_window(editor::window_name::main), nullptr, 0, 0, 900, 600, SWP_NOZORDER);
+        before.emplace(edited_panel(), Designs::with_places);
+        shapes.emplace(edited_panel(), Designs::without_places);
+    });
+    chooses(editor::menu_id::select_all);
+    chooses(editor::menu_id::copy).clicks(in_editor(12, 0)).presses(ctrl + 'V').does([&] {
+        EXPECT_EQ(Designs(edited_panel(), Designs::without_places).list(), shapes->twice().list());
+    });
+    user().presses(ctrl + 'Z');
+    edit();
+    ASSERT_EQ(before->size(), 13u);
+    EXPECT_EQ(Designs(edited_panel(), Designs::with_places).list(), before->list());
 }
 
 TEST_F(Blocks, ARepeatGroupCopiedWithoutAMembersGroupDoesNotTakeTheOriginal) {
@@ -189,6 +305,22 @@ TEST_F(Blocks, NothingIsLostWhenTheScratchFileCannotBeWritten) {
     selects_to(6, 16).drags(in_editor(2, 8), in_editor(6, 10)).answers_box("scratch file");
     selects_to(6, 16);
     chooses(menu_id::align).presses(alt + 'T').presses(enter).answers_box("scratch file").presses(ctrl + 'V');
+    edit();
+    EXPECT_EQ(field_cells(), (Cells{{3, 3}, {4, 3}}));
+    EXPECT_EQ(static_cells(), (Cells{{1, 2}}));
+    EXPECT_EQ(edited_panel().groups().size(), 1u);
+}
+
+TEST_F(Blocks, AScratchFileThatAnotherProgramHoldsIsReportedAndNothingIsCut) {
+    label_and_group();
+    HANDLE other = INVALID_HANDLE_VALUE;
+    user().does([&] {
+        other = CreateFileA("WYN.000", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    });
+    selects_to(6, 16).presses(ctrl + 'X').answers_box("scratch file");
+    selects_to(6, 16).presses(ctrl + 'C').answers_box("scratch file");
+    user().does([&] { CloseHandle(other); }).clicks(in_editor(8, 20)).presses(ctrl + 'V');
     edit();
     EXPECT_EQ(field_cells(), (Cells{{3, 3}, {4, 3}}));
     EXPECT_EQ(static_cells(), (Cells{{1, 2}}));

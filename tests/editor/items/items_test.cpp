@@ -257,6 +257,22 @@ TEST_F(Items, AFieldOfARepeatGroupMovedByTheKeysTakesItsRowsAlong) {
     EXPECT_EQ(in_column(3), 0);
 }
 
+TEST_F(Items, ARepeatGroupWhoseValuesFillTheirRoomTakesInNoFurtherField) {
+    RecordBuffer& repeat = three_rows().record();
+    repeat.assign(repeat_def::base_ids, words({1, 2}));
+    const std::string values = words({2, 2, 2, 3}) + "A1B2one2  " + std::string(10'978, 'x');
+    repeat.resize(Part::variable, 4 + values.size());
+    copy_bytes(repeat_def::source(repeat).part(Part::fixed), as_bytes(values));
+    panel().custom("MORE").at(2, 24).size(2).length(1);
+
+    user().clicks(in_editor(3, 19)).presses(enter).drags(at(185, 81), at(209, 81));
+    edit();
+    const Repeat sized = edited_panel().repeats().at(0);
+    EXPECT_EQ(sized[repeat_def::width], 230);
+    EXPECT_EQ(repeat_base_ids(sized), (std::vector{id_of("CODE"), id_of("TEXT")}));
+    EXPECT_TRUE(as_text(repeat_def::source(sized).part(Part::fixed)) == values);
+}
+
 TEST_F(Items, AMovedRepeatGroupStillNamesItsFile) {
     write_file("rows.dat", "A1one\r\nB2two\r\n");
     RecordBuffer& repeat = three_rows().record();
