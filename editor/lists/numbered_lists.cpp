@@ -47,6 +47,8 @@ public:
             const bool is_own = id > resource_.last_built_in;
             const auto option = window_.show_list_popup_menu({.change = is_own, .remove = is_own, .preview = true});
             if (!option) return std::nullopt;
+            // The stock ones are not the user's to change, however the choice was made.
+            if ((option == PopupOption::change || option == PopupOption::remove) && !is_own) continue;
             if (option == PopupOption::remove) remove(id);
             else if (option != PopupOption::none) open_dialog(*option, id);
         }

@@ -191,6 +191,7 @@ void add_font_dialog() {
     dialog.check_row("~Italic", data::italic);
     dialog.check_row("~Strikeout", data::strike_out);
     dialog.check_row("~Underline", data::underline);
+    dialog.skip(6); // down to the bottom of the frames beside it
     dialog.end_frame();
 
     dialog.button_row({{"~Preview", key::f2}, {"OK", key::enter}, {"Cancel", key::escape}});

@@ -1,4 +1,5 @@
 #include "core/fonts/definition_table.h"
+#include "core/panels/editor_hooks.h"
 #include "core/text/text.h"
 #include "editor/windows/panes.h"
 #include "tests/editor/value_editors/row_editor_test.h"
@@ -106,6 +107,7 @@ TEST_F(ResourceLists, DefineANewFont) {
         .types("30")
         .presses(alt + 'I')
         .presses(function_key(2))
+        .does([] { EXPECT_EQ(get_preview_font_def()[font_def::height], 30) << "the preview before Enter"; })
         .presses(enter)
         .presses(enter)
         .presses(enter);
@@ -140,6 +142,16 @@ TEST_F(ResourceLists, ChangeAndDeleteFonts) {
     EXPECT_FALSE(stored(DefinitionTable::fonts, 1));
     EXPECT_EQ(stored(DefinitionTable::fonts, 2)[font_def::underline], YesNo::yes);
     EXPECT_EQ(stored(DefinitionTable::fonts, 2)[font_def::height], 120) << "more than the dialog can show";
+}
+
+TEST_F(ResourceLists, DeletingTheLastFontLeavesTheDefaultChosen) {
+    define_font(10);
+    panel().field("ITEM").with(field_def::font_id, 1);
+    opens_field_property("Font id");
+    from_popup('d').answers_box("Are you sure?", IDYES, "Delete").presses(enter);
+    edit();
+    EXPECT_FALSE(stored(DefinitionTable::fonts, 1));
+    EXPECT_EQ(item()[field_def::font_id], 0);
 }
 
 TEST_F(ResourceLists, ChooseAMenuUnlessItsEditorIsCancelled) {
