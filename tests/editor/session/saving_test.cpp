@@ -32,6 +32,15 @@ protected:
         panel().menu(menu_name).with(panel_def::toolbar_name, toolbar_name);
     }
 
+    // A stored panel with one item painted since: what the file held before is returned.
+    std::string paint_unsaved_work() {
+        panel().entry("QTY").at(2, 4);
+        user().clicks(in_editor(5, 5));
+        chooses(menu_id::add_push_button);
+        edit();
+        return read_file(user_file);
+    }
+
     // All that the designer has defined: not the handles, nor where the save lays the data out.
     static std::vector<std::string> definitions_of(const Panel& panel) {
         std::vector<std::string> parts;
@@ -119,11 +128,7 @@ TEST_F(Saving, ASaveIntoAnotherFileAsksBeforeReplacingAndSparesItsMenus) {
 }
 
 TEST_F(Saving, ASaveThatFailsSaysSoAndKeepsTheWork) {
-    panel().entry("QTY").at(2, 4);
-    user().clicks(in_editor(5, 5));
-    chooses(menu_id::add_push_button);
-    edit();
-    const std::string file = read_file(user_file);
+    const std::string file = paint_unsaved_work();
     // As when the disk refuses: the editor finds its file open, but not for writing.
     open_file(user_file);
     call(Function::close_file);
@@ -149,11 +154,7 @@ TEST_F(Saving, ASaveThatFailsSaysSoAndKeepsTheWork) {
 }
 
 TEST_F(Saving, AFileThatAnotherProgramHoldsIsNotSavedIntoAndTheWorkStays) {
-    panel().entry("QTY").at(2, 4);
-    user().clicks(in_editor(5, 5));
-    chooses(menu_id::add_push_button);
-    edit();
-    const std::string file = read_file(user_file);
+    const std::string file = paint_unsaved_work();
     write_file("held.pan", file);
     // It may be read, but not written.
     const HANDLE held = CreateFileA("held.pan", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);

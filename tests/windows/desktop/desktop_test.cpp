@@ -17,6 +17,13 @@ protected:
         write_file(name, read_file(build_folder() + '\\' + library));
         return test_folder() + '\\' + name;
     }
+    // Wine has a help viewer of its own and reads which to prefer when a process starts, so a test of our
+    // stand-in runs again in a process told to take it.
+    static bool passes_with_our_viewer() {
+        const char* overrides = "Software\\Wine\\AppDefaults\\test_windows_desktop.exe\\DllOverrides";
+        RegSetKeyValueA(HKEY_CURRENT_USER, overrides, "hhctrl.ocx", REG_SZ, "native", sizeof "native");
+        return OtherProcess{"program"}.passes();
+    }
     static std::string take_calls() {
         const std::string calls = read_file("calls.log");
         DeleteFileA("calls.log");
@@ -64,10 +71,7 @@ TEST_F(Desktop, ProgramsAreStartedAndWaitedForOnRequest) {
 
 TEST_F(Desktop, HelpComesFromTheFileBesideThePanelFile) {
     if (process_role().empty()) {
-        // Wine has a viewer of its own, and reads which to prefer when a process starts.
-        const char* overrides = "Software\\Wine\\AppDefaults\\test_windows_desktop.exe\\DllOverrides";
-        RegSetKeyValueA(HKEY_CURRENT_USER, overrides, "hhctrl.ocx", REG_SZ, "native", sizeof "native");
-        ASSERT_TRUE(OtherProcess{"program"}.passes());
+        ASSERT_TRUE(passes_with_our_viewer());
         return;
     }
     const Library viewer{recorder_as("hhctrl.ocx")};
@@ -101,9 +105,7 @@ TEST_F(Desktop, HelpComesFromTheFileBesideThePanelFile) {
 
 TEST_F(Desktop, AViewerWithoutItsEntryShowsNoHelp) {
     if (process_role().empty()) {
-        const char* overrides = "Software\\Wine\\AppDefaults\\test_windows_desktop.exe\\DllOverrides";
-        RegSetKeyValueA(HKEY_CURRENT_USER, overrides, "hhctrl.ocx", REG_SZ, "native", sizeof "native");
-        ASSERT_TRUE(OtherProcess{"program"}.passes());
+        ASSERT_TRUE(passes_with_our_viewer());
         return;
     }
     const Library viewer{recorder_as("hhctrl.ocx", "forwarding_library.dll")};
