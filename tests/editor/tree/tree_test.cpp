@@ -115,6 +115,10 @@ TEST_F(Tree, FollowsTheItemsOfTheEditedPanel) {
             call(Function::set_field_def, FieldBuilder{ControlKind::entry, name}.at(row, 2).size(5).record());
             EXPECT_EQ(current.field[field_def::row], row) << "the new field is still the current one";
         }
+        // A field that is replaced keeps its node as it was.
+        const FieldBuilder renamed =
+            FieldBuilder{ControlKind::entry, "RENAMED"}.at(5, 2).size(5).with(field_def::id, current.field.id());
+        call(Function::set_field_def, renamed.record());
     });
     sees("MAIN(No description, Static text, Fields(TOP, SECOND, MIDDLE, LAST), Groups, Repeat groups)");
     edit();
