@@ -26,7 +26,10 @@ RecordSummary summary_of(IndexedRecord& record) {
     const int words = header_words(record);
     if (words < 0) return {record.key, {}};
     const RecordView definition = RecordView::within(slice(Bytes{record.beginning}, image_header::size(words)));
-    const std::string_view description = slice(definition[panel_def::description], 0, longest_description);
+    std::string_view description = slice(definition[panel_def::description], 0, longest_description);
+    // A description that runs past what was read belongs to a damaged record, and is none.
+    const size_t claimed = std::min(as_size(definition[panel_def::description.length()]), longest_description);
+    if (description.size() < claimed) description = {};
     return {record.key, std::string{trimmed(description)}, definition[panel_def::container]};
 }
 

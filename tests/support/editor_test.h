@@ -31,6 +31,8 @@ protected:
     // Puts a further panel or a menu into the user's file, before the editor starts.
     void store(PanelBuilder& other);
     void store(const MenuBuilder& menu);
+    // Or whatever `write` puts there, while the user's file is open for writing.
+    void store_in_user_file(const std::function<ReturnCode()>& write);
 
     // Steps of the user's.
     static User& chooses(int menu_id);
@@ -52,8 +54,6 @@ protected:
     static Panel stored_panel(Name name = "MAIN");
 
 private:
-    void store_in_user_file(const std::function<ReturnCode()>& write);
-
     RecordBuffer call_block_{editor_call::layout};
 };
 

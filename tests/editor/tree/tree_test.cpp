@@ -1,3 +1,4 @@
+#include "core/panel_file/open_files.h"
 #include "core/panels/current.h"
 #include "editor/tree/container_search.h"
 #include "editor/windows/editor_windows.h"
@@ -114,6 +115,10 @@ TEST_F(Tree, FollowsTheItemsOfTheEditedPanel) {
             call(Function::set_field_def, FieldBuilder{ControlKind::entry, name}.at(row, 2).size(5).record());
             EXPECT_EQ(current.field[field_def::row], row) << "the new field is still the current one";
         }
+        // A field that is replaced keeps its node as it was.
+        const FieldBuilder renamed =
+            FieldBuilder{ControlKind::entry, "RENAMED"}.at(5, 2).size(5).with(field_def::id, current.field.id());
+        call(Function::set_field_def, renamed.record());
     });
     sees("MAIN(No description, Static text, Fields(TOP, SECOND, MIDDLE, LAST), Groups, Repeat groups)");
     edit();
@@ -210,6 +215,27 @@ TEST_F(Tree, IsFoundUnderTheFormsPrefix) {
     call(Function::set_prefix, prefix);
     edit();
     EXPECT_EQ(outline(), "MAIN(No description)");
+}
+
+// The tree reads only the head of each record, and must not take what lies beyond it from a damaged one.
+TEST_F(Tree, ShowsNothingOfADamagedRecordThatLiesBeyondItsHead) {
+    for (const auto& [name, header_words] : {std::pair{"CROSSING", 60}, {"OUTSIDE", 100}, {"HUGE", 30000}}) {
+        RecordBuffer definition{panel_def::layout};
+        definition.set(panel_def::description, std::string(40, 'X'));
+        // Only the first one's option lies inside what was read.
+        definition.set(panel_def::container, header_words != 60);
+        std::vector<uint8_t> record(4 + 2 * 60);
+        wyn::store<int16_t>(Bytes{record}, 2, static_cast<int16_t>(header_words));
+        record.resize(4 + 2 * std::min(header_words, 100));
+        const Bytes entry = definition.all_bytes();
+        record.insert(record.end(), entry.begin(), entry.end());
+        record.resize(600);
+        store_in_user_file([&] { return write_record(Name{name}, record); });
+    }
+    edit();
+    EXPECT_EQ(outline(), "CROSSING(No description), HUGE(No description), MAIN(No description), "
+                         "OUTSIDE(No description)");
+    EXPECT_FALSE(editor::container_panels_present);
 }
 
 TEST_F(Tree, FindsTheOutermostContainerEvenInARing) {
