@@ -273,6 +273,15 @@ TEST_F(Blocks, SelectAllWorksWithTheMenuToo) {
     EXPECT_EQ(static_cells(), (Cells{{1, 2}, {5, 22}}));
 }
 
+TEST_F(Blocks, SelectAllThenCopyWithTheKeysPastesEveryItem) {
+    label_and_group();
+    user().presses(ctrl + 'A').presses(ctrl + 'C').clicks(in_editor(4, 20)).presses(ctrl + 'V');
+    edit();
+    EXPECT_EQ(static_cells(), (Cells{{1, 2}, {5, 22}}));
+    EXPECT_EQ(field_cells(), (Cells{{3, 3}, {4, 3}, {7, 23}, {8, 23}}));
+    EXPECT_EQ(edited_panel().groups().size(), 2u);
+}
+
 TEST_F(Blocks, AlignMovesAGroupOnceWithItsMembers) {
     label_and_group();
     panel().label("First").at(1, 1).size(1, 1);
