@@ -94,6 +94,12 @@ void apply_multi_selection_change(int selected_item) {
     change_listed_item(*row, entered_text(property_grid.last_row));
 }
 
+// The cell shows no more than a summary of such a value: only its editor or SET-PROPERTY stores it.
+bool is_stored_by_editor_only(const PropertyRow& row) {
+    return row.item.is_variable() && (row.form == PropertyForm::number_list ||
+                                      row.form == PropertyForm::discrete_values || row.form == PropertyForm::range);
+}
+
 void begin_change() {
     focus_edit_window();
     take_undo_snapshot();
@@ -103,6 +109,9 @@ void begin_change() {
 
 void apply_grid_change(int row) {
     if (row < 0 || row >= property_grid.row_count || property_grid.is_protected(row)) return;
+    if (property_grid.is_table_row(row) && is_stored_by_editor_only(property_row(row)) &&
+        !property_grid.value_is_stored)
+        return;
     const Name next_panel = session.converse[converse_data::next_panel];
     const CurrentWindowScope input_window;
     if (property_grid.item_kind == several_items) {

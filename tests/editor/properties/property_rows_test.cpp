@@ -59,7 +59,9 @@ Sample sample_for(const PropertyRow& row, const RecordBuffer& now) {
         const int number = row.label == "Tab number" ? 2 : options.empty() ? now[row.item.word()] + 8 : -2;
         return {std::to_string(number), bytes_of<int16_t>(number)};
     }
-    case PropertyForm::number_list: return {bytes_of<int16_t>(319), bytes_of<int16_t>(319)};
+    case PropertyForm::number_list:
+    case PropertyForm::discrete_values:
+    case PropertyForm::range: return {"13 27", stored_bytes(row, now)}; // only the row's editor stores these
     case PropertyForm::file_name: return {"rows.dat", bytes_of<int16_t>(-1) + bytes_of<int16_t>(8) + "rows.dat"};
     case PropertyForm::repeat_values: {
         const std::string values = bytes_of<int16_t>(1) + bytes_of<int16_t>(3) + "abc~";
