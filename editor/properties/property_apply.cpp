@@ -136,6 +136,7 @@ void apply_property_change(const PropertyRow& row, std::string_view text) {
     else fetch_current_item();
     // A caller that keeps the list itself knows of the value it has just set.
     if (others_changed || !call_block.notify_item_changes) refresh_property_rows();
+    property_grid.value_is_stored = false;
 }
 
 } // namespace wyn::editor

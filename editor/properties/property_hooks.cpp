@@ -100,6 +100,8 @@ EditorProperty set_property_of_shown_item(RecordView request) {
     const PropertyTable table = property_grid.table;
     const auto row = std::ranges::find_if(table, [&](const PropertyRow& each) { return addresses_row(request, each); });
     const std::optional<std::string_view> text = row != table.end() ? as_grid_text(request, *row) : std::nullopt;
+    // A program's value is its own, whatever a row's editor left behind.
+    property_grid.value_is_stored = false;
     if (text) apply_property_change(*row, *text);
     else leave_to_runtime(row != table.end() ? *row : separator_row);
     return text ? EditorProperty::applied : EditorProperty::refresh_after;

@@ -41,10 +41,13 @@ void add_nodes_of_file() {
     }
 }
 
+// A panel that was never named goes by what the edit window's header calls it.
+constexpr Name unnamed_node{"No name"};
+
 std::optional<tree::Node> go_to_panel_node(Name panel) {
     tree::set_level(tree::Level::panels);
     for (int number = 1; std::optional<tree::Node> node = tree::go_to(number); ++number)
-        if (Name{node->text} == panel) return node;
+        if (panel_of_node(node->text) == panel) return node;
     return std::nullopt;
 }
 
@@ -53,7 +56,7 @@ int add_panel_node(std::string_view text) {
     tree::insert(text, tree::Place::sorted);
     const int position = tree::current_at(tree::Level::panels).value_or(tree::Node{}).number;
     // A new panel gets its node while the buffer still holds the panel before it.
-    const bool is_in_buffer = session.panel[panel_def::name] == Name{text};
+    const bool is_in_buffer = session.panel[panel_def::name] == panel_of_node(text);
     add_description_node(is_in_buffer ? session.panel[panel_def::description] : "");
     return position;
 }
@@ -61,7 +64,8 @@ int add_panel_node(std::string_view text) {
 // Answers the node's position; 0 when the panel has none afterwards.
 int change_panel_node(Name panel, PanelEntry change) {
     const std::optional<tree::Node> node = go_to_panel_node(panel);
-    if (change == PanelEntry::opened) return node ? node->number : add_panel_node(panel.text());
+    if (change == PanelEntry::opened)
+        return node ? node->number : add_panel_node((panel == unnamed_panel ? unnamed_node : panel).text());
     if (!node) return 0;
     tree::remove_current();
     if (change == PanelEntry::deleted || !InspectedPanel{panel}.panel()) return 0;
@@ -94,6 +98,11 @@ void update_item_node(TreeChange change, Category category, const Item& changed)
 
 } // namespace
 
+Name panel_of_node(std::string_view text) {
+    const Name shown{text};
+    return shown == unnamed_node ? unnamed_panel : shown;
+}
+
 void fill_file_tree() {
     const CurrentWindowScope in_tree{window_name::tree};
     const Name next_panel = session.converse[converse_data::next_panel];
@@ -123,7 +132,7 @@ void expand_panel_node() {
     tree::set_level(tree::Level::categories);
     while (tree::go_to(static_cast<int>(Category::statics))) tree::remove_current();
 
-    const InspectedPanel inspected{Name{node->text}};
+    const InspectedPanel inspected{panel_of_node(node->text)};
     for (const CategoryTitle& title : item_categories) {
         tree::set_level(tree::Level::categories);
         tree::insert(title.text);

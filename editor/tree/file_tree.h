@@ -4,6 +4,8 @@
 
 #include "wyn/name.h"
 
+#include <string_view>
+
 namespace wyn::editor {
 
 // Builds the tree anew from the user's file. The current window stays current; the editor's own file becomes so.
@@ -14,6 +16,9 @@ enum class PanelEntry { opened, changed, deleted };
 void update_panel_list_entry(Name panel, PanelEntry change);
 // Of the edited panel.
 void update_description_node(std::string_view description);
+
+// The panel of a panel's node, from the node's text.
+Name panel_of_node(std::string_view text);
 
 // Gives the selected node, if it is that of a panel, the items that the panel has now.
 void expand_panel_node();

@@ -40,7 +40,7 @@ std::optional<NodePath> selected_node() {
     NodePath path{tree::level(), {}};
     if (path.level == tree::Level::items) path.item_number = node->number;
     if (const auto category = tree::current_at(tree::Level::categories)) path.category = Category{category->number};
-    if (const auto panel = tree::current_at(tree::Level::panels)) path.panel = Name{panel->text};
+    if (const auto panel = tree::current_at(tree::Level::panels)) path.panel = panel_of_node(panel->text);
     return path;
 }
 

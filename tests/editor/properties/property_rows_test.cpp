@@ -264,6 +264,14 @@ TEST_F(PropertyCalls, ReachTheEditorsItemWhicheverWindowIsCurrent) {
     }
 }
 
+TEST_F(PropertyCalls, StoreTheProgramsValueWhereARowsEditorHadStoredItsOwn) {
+    edit();
+    list(the_field);
+    editor::store_property_item(row_of("Caption"), "Old");
+    set("FVB0000000005", "Hello");
+    EXPECT_EQ(shown("Caption"), "Hello");
+}
+
 TEST_F(PropertyCalls, SeeAndChangeThePanelsDesignValues) {
     edit();
     list(the_panel);

@@ -194,6 +194,16 @@ TEST_F(Tree, ShowsANewDescription) {
     edit();
 }
 
+TEST_F(Tree, CallsANewPanelAsItsHeaderDoesUntilItIsSaved) {
+    store_other_panel();
+    sees("No name(No description), OTHER    - Another one(Another one)").clicks(node("No name")).presses(right_arrow);
+    sees("No name(No description, Static text, Fields, Groups, Repeat groups), OTHER    - Another one(Another one)");
+    chooses(editor::menu_id::save).types("FRESH").presses(enter);
+    sees("FRESH(No description), OTHER    - Another one(Another one)");
+    edit_new_panel();
+    EXPECT_EQ(session.edited_panel_name, Name{"FRESH"});
+}
+
 TEST_F(Tree, LetsTheEditorWorkWithoutItsLibrary) {
     char prefix[] = "..ABC";
     call(Function::set_prefix, prefix);
