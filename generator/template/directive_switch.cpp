@@ -149,7 +149,7 @@ Expansion expand_directive(Run& run, const Directive& directive, Cursor& cursor,
     using enum Code;
     const Code code = directive.code;
     if (perform_statement(run, directive, cursor, emit)) return drop_line;
-    if (const std::optional<size_t> slot = variable_slot(code)) return unless_empty(run.user_variables[*slot]);
+    if (const std::optional<size_t> slot = variable_slot(code)) return user_variable_text(run, *slot);
     if (is_format(code)) return format_dimension(run, code, cursor);
 
     const Definition& panel = run.panel().definition;

@@ -26,19 +26,24 @@ struct ItemForm {
     NumberKind number = NumberKind::none;
 };
 
+enum class OtherDollar { is_zero, has_digits };
+
 // Decimal digits or a value directive; the cursor moves on to the first of the stops.
-int64_t take_number(Run& run, Cursor& cursor, std::string_view stops) {
+int64_t take_number(Run& run, Cursor& cursor, std::string_view stops, OtherDollar other = OtherDollar::is_zero) {
     cursor.skip_spacing();
-    if (cursor.peek() != '$') return parse_long(cursor.take_until(stops));
-    const Expansion value = at_value_directive(cursor) ? take_operand_piece(run, cursor) : drop_line;
-    cursor.take_until(stops);
-    return parse_long(value.value_or(""));
+    if (at_value_directive(cursor)) {
+        const Expansion value = take_operand_piece(run, cursor);
+        cursor.take_until(stops);
+        return parse_long(value.value_or(""));
+    }
+    const std::string_view text = cursor.take_until(stops);
+    return text.starts_with('$') && other == OtherDollar::is_zero ? 0 : parse_long(text);
 }
 
 void take_length(Run& run, Cursor& cursor, ItemForm& form) {
     cursor.skip_spacing();
     if (cursor.at_one_of("NUL")) form.number = NumberKind{cursor.take()};
-    form.length = take_number(run, cursor, ")");
+    form.length = take_number(run, cursor, ")", OtherDollar::has_digits);
     cursor.take_if(')');
 }
 
@@ -63,9 +68,12 @@ ItemForm parse_item_form_named(Run& run, Cursor& cursor) {
     return form;
 }
 
+std::string byte_to_hex(uint8_t byte) { return {upper_hex_digits[byte / 16], upper_hex_digits[byte % 16]}; }
+std::string byte_to_hex_literal(uint8_t byte) { return "X'" + byte_to_hex(byte) + "'"; }
+
 std::string hex_text(ConstBytes bytes) {
     std::string text;
-    for (const uint8_t byte : bytes) text += {upper_hex_digits[byte / 16], upper_hex_digits[byte % 16]};
+    for (const uint8_t byte : bytes) text += byte_to_hex(byte);
     return text;
 }
 
@@ -97,7 +105,7 @@ std::string character_item_text(const Run& run, ConstBytes bytes) {
     if (!run.splv_off && all_same_char(text, ' ')) return "SP";
     if (trimmed(text).empty()) return " ";
     if (text.size() == 1 && (is_control(text.front()) || bytes.front() >= first_unprintable))
-        return "X'" + hex_text(bytes) + "'";
+        return byte_to_hex_literal(bytes.front());
     return std::string{trimmed(text)};
 }
 

@@ -79,6 +79,8 @@ std::string_view take_literal(Cursor& cursor, std::string_view keyword) {
 
 } // namespace
 
+Expansion user_variable_text(const Run& run, size_t slot) { return unless_empty(run.user_variables[slot]); }
+
 void set_user_variable(Run& run, Cursor& cursor) {
     const auto [variable, named_form] = take_variable(run, cursor);
     cursor.take_until("=+-*/%#&@");

@@ -5,6 +5,9 @@
 
 namespace wyn::generator {
 
+// Nothing when it is empty.
+Expansion user_variable_text(const Run& run, size_t slot);
+
 // $050$041+(5), or $set $var-1 + 5
 void set_user_variable(Run& run, Cursor& cursor);
 

@@ -1,7 +1,10 @@
 // Lines, values, formats, variables and conditions.
 #include "tests/generator/template/template_test.h"
 #include "wyn/records/color_def.h"
+#include "wyn/records/converse_data.h"
 #include "wyn/records/font_def.h"
+#include "wyn/records/menu_def.h"
+#include "wyn/records/window_def.h"
 
 #include <random>
 
@@ -18,6 +21,8 @@ TEST(Keywords, AreMatchedByPrefixInTableOrderWithoutNoiseWords) {
     } cases[] = {
         {"$perform for  fields with tab!", 56, "$perform for  fields with tab"},
         {"$perform fields tab panel and subpanels", 145, "$perform fields tab panel and subpanels"},
+        {"$perform fields twith ab\r\n", 56, "$perform fields twith ab"},
+        {"$perform\tfields", 117, "$perform\tfields"},
         {"$new-file-ask x", 29, "$new-file-ask"},
         {"$new-file x", 0, "$new-file"},
         {"$var-7.", 47, "$var-7"},
@@ -38,9 +43,11 @@ TEST(Keywords, AreMatchedByPrefixInTableOrderWithoutNoiseWords) {
 TEST_F(Directives, ReplaceThemselvesOrDropTheirLine) {
     panel.definition.set(panel_def::prog_len, -1);
     panel.definition.set(panel_def::prog_len_l, 40000);
+    panel.definition.set(panel_def::prog_cnt, -1);
+    panel.definition.set(panel_def::prog_cnt_l, 70000);
     expect_all({
         {"   MOVE $001 TO X\r\n", "   MOVE MAIN TO X\r\n"},
-        {"$002 $003 $013 $022 $087\n", "40000 0 1 user.pan ,\n"},
+        {"$002 $003 $013 $022 $087\n", "40000 70000 1 user.pan ,\n"},
         {"$036$143$102 $xyz $004 $011\n", "$\") $xyz $004 $011\n"},
         {"a$104\r\nb\r\n", "ab\r\n"},
         {"[$119DIR]\n[$119NON]\n", "[panels]\n"},
@@ -54,6 +61,15 @@ TEST_F(Directives, ReplaceThemselvesOrDropTheirLine) {
     });
     const std::string long_line = std::string(198, '-') + "$001\n"; // read in two pieces, which part the directive
     EXPECT_EQ(expand(long_line), long_line);
+}
+
+TEST_F(Directives, EndTheirConstructOrSetSwitchesAlsoInSkippedLines) {
+    expect_all({
+        {"a\nb$028\nc\n", "a\n"},
+        {"a\n$053\nc\n", "a\n"},
+        {"a\n$061\nc\n", "a\n"},
+        {"$if 1 = 2\n$100\n$104\n$052\n$end-if\n[$032C8(1)]\nb\n", "[ ]b\n"},
+    });
 }
 
 TEST_F(Directives, WriteIntoTheFileThatWasNamedLast) {
@@ -80,7 +96,41 @@ TEST_F(Directives, ReadItemsByAreaOffsetAndLength) {
         {"$032C8(1) $032C57(8) $032C38(1)", "LV SP X'07'"},
         {"$100\n[$032C8(1)][$032C57(8)]", "[ ][ ]"},
         {"$032R69998(20000) $032R0(N) $101R0(N) $112R0(2)", "AB0C -21589 10 0200"},
+        {"$032C0($0014)|$032C$001(4)|$032R0(L)", "MAIN|MAIN|-1414812757"},
         {"$032N47(N)\n$032C76(1)\n$032R70000(1)\n$panel-num (0:2)\n$032N0(0)\n$032N0\n$112N0(2)\n$116R0(2)\n", ""},
+    });
+}
+
+TEST_F(Directives, ReadTheItemsOfTheCurrentFieldOrStaticOnly) {
+    add_field(panel, "CUSTOMER-NO", 12).definition.set(field_def::item_len, 1);
+    add_static(panel, "one");
+    expect_all({
+        {"$117\n$026N28(2) $026N28(4) $026N28(3) $field-num (29:2) $field-char (1:8) $field-len (1:N)\n$008\n",
+         "12 65548 0 12 CUSTOMER 30\n"},
+        {"$033\n[$009] $034VA0(9)\n$010\n$013\n$017\n$026N0(N)\n$030N0(N)\n$090\n$098\n$107N0(N)\n$110\n$008\n",
+         "[ ] one\n"},
+        {"$034VA0(9)\n$030N0(N)\n$107N0(N)\n$026N0(N)\nend", "end"},
+    });
+}
+
+TEST_F(Directives, ReadTheWindowTheMenuAndTheConverseRecord) {
+    const RecordBuffer window{window_def::layout};
+    window.set(window_def::name, Name{"EDITWIN"});
+    window.set(window_def::width, 80);
+    window.set(window_def::title, "Orders");
+    panel.window = Definition{window};
+    const RecordBuffer menu{menu_def::layout};
+    menu.set(menu_def::name, Name{"MAINMENU"});
+    menu.set(menu_def::option_cnt, 2);
+    panel.menu = Definition{menu};
+    panel.menu_record = {0x12, 0x00, 0x34};
+    const RecordBuffer record{converse_data::layout};
+    record.set(converse_data::key, 13);
+    converse = Definition{record};
+    expect_all({
+        {"$116C0(8) $116N8(N) [$116VA0(80)] [$116VB0(1)]", "EDITWIN 80 [Orders] [ ]"},
+        {"$054C0(8) $054N0(N) $054L0(N) $054R0(N) $054R1(2) $menu-char (1:4)", "MAINMENU 2 18 18 0034 MAIN"},
+        {"$118N0(N) $118L2(N)", "13 40"},
     });
 }
 
@@ -151,6 +201,10 @@ TEST_F(Directives, ComputeWithVariablesThatOutliveTheRun) {
         {"$set $var-1 = \"a $panel-name\"", "a MAIN"},
         {"$027a=(b)\n$050$041=(no)\n$028", "a MAIN"},
         {"$050$041=(-2147483648)\n$050$041/(-1)", "-2147483648"},
+        {"$050$001=(no)", "-2147483648"},
+        {"$050 $var-1 = (x)", "(x)"},
+        {"$set $var-1", "(x)"},
+        {"$inspect $var-1 replacing \"\" by y", "(x)"},
     };
     for (const Case& step : steps) {
         EXPECT_EQ(expand(step.lines), "");

@@ -46,6 +46,7 @@ public:
     std::optional<PanelSnapshot> toolbar;
     std::map<int, Definition> fonts;
     std::map<int, Definition> colours;
+    Definition converse{};
     bool separate_signs = false;
     std::map<std::string, std::string> files;
     std::vector<int> shown_counts;
@@ -72,7 +73,7 @@ private:
 
     Definition font(int id) override { return fonts[id]; }
     Definition colour(int number) override { return colours[number]; }
-    Definition converse_record() override { return {}; }
+    Definition converse_record() override { return converse; }
     std::vector<uint8_t> fonts_record() override { return {10, 0}; }
     std::vector<uint8_t> colours_record() override { return {2, 0}; }
 
