@@ -1,5 +1,6 @@
 // The editor's generate command.
 #include "core/panel_file/open_files.h"
+#include "core/text/text.h"
 #include "core/window_table/window_table.h"
 #include "editor/session/settings.h"
 #include "editor/windows/editor_windows.h"
@@ -141,6 +142,30 @@ TEST_F(Generation, WarnsOfOffsetsOutOfRangeAndOfATargetThatTakesNoMore) {
     edit();
     EXPECT_EQ(read_file("out"), "kept\n");
     expect_the_editor_back();
+}
+
+TEST_F(Generation, ShowsTheEndOfTheFileNameAndTheLinesWritten) {
+    // What the progress window shows while the question about a further file is up.
+    using Texts = std::vector<std::string>;
+    const auto look_into = [](Texts& shown) {
+        return [&shown](HWND) {
+            for (HWND control : windows_in(editor_window(generator::progress_panel::panel)))
+                shown.emplace_back(trimmed(text_of(control)));
+        };
+    };
+    Texts long_name;
+    Texts short_name;
+    write_file("exists.txt", "mine");
+    generates_from("$000 .\\generatedprog.cbl\none\ntwo\n$020\n$029 exists.txt\n$000 short.cbl\n$029 exists.txt\n")
+        .inspects_box(look_into(long_name), IDNO)
+        .inspects_box(look_into(short_name), IDNO);
+    edit();
+
+    for (const std::string_view text : {"atedprog.cbl", "2"})
+        EXPECT_EQ(std::ranges::count(long_name, text), 1) << text << " in " << testing::PrintToString(long_name);
+    for (const std::string_view text : {"short.cbl", "0"})
+        EXPECT_EQ(std::ranges::count(short_name, text), 1) << text << " in " << testing::PrintToString(short_name);
+    EXPECT_EQ(read_file("generatedprog.cbl"), "one\ntwo\n");
 }
 
 TEST_F(Generation, ReadsTheEditorsWindowRecordFontsAndColours) {
