@@ -87,7 +87,7 @@ void read_font_dialog(RecordView data, RecordBuffer& font) {
     fill_font_dialog(RecordView::plain(shown), font);
     const auto changed = [&](Text item) { return data[item] != RecordView::plain(shown)[item]; };
 
-    set_definition_name(font, data[font_panel::face]);
+    if (changed(font_panel::face)) set_definition_name(font, data[font_panel::face]);
     if (changed(font_panel::weight))
         font.set(font_def::weight, data[font_panel::weight] == "b" ? FontWeight::bold : FontWeight::normal);
     for (const auto& [digits, item] : font_numbers)
@@ -121,7 +121,10 @@ bool choose_new_font(RecordBuffer& font) {
 
 std::optional<int> edit_font(int id) {
     RecordBuffer font = read_font(id);
+    const RecordBuffer former = font;
     if (!(id == 0 ? choose_new_font(font) : converse_font_dialog(font))) return std::nullopt;
+    // A font left as it was is not made and stored again.
+    if (id != 0 && std::ranges::equal(font.all_bytes(), former.all_bytes())) return id;
     set_definition_name(font, font[font_def::name]);
     fit_font(font);
     font.set(font_def::id, id);

@@ -15,7 +15,8 @@ namespace {
 class ControlKeyDialog {
 public:
     explicit ControlKeyDialog(std::vector<KeyCode> keys) : keys_{std::move(keys)} {
-        for (size_t at = 0; at < keys_.size(); ++at) show_key(entry(at), keys_[at]);
+        // The list shows the first keys; the others are kept as they are.
+        for (size_t at = 0; at < std::min(keys_.size(), entry_count); ++at) show_key(entry(at), keys_[at]);
     }
 
     // The keys after Enter.

@@ -177,7 +177,7 @@ void add_field_display() {
 }
 
 void add_field_input() {
-    OptionPanel dialog{layouts::field_input, "Input options", 250};
+    OptionPanel dialog{layouts::field_input, "Input options", 270};
     dialog.add_rows(3, 3);
     dialog.add_two_columns(6, 46);
     dialog.finish();

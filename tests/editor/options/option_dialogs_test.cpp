@@ -1,9 +1,13 @@
+#include "core/fonts/definition_table.h"
 #include "core/text/text.h"
 #include "editor/keys/key_lists.h"
 #include "editor/options/item_layouts.h"
 #include "editor/options/panel_layouts.h"
 #include "editor/options/real_definition.h"
+#include "editor/properties/property_tables.h"
 #include "tests/support/editor_test.h"
+#include "wyn/records/color_def.h"
+#include "wyn/records/font_def.h"
 
 namespace wyn::test {
 namespace {
@@ -73,17 +77,34 @@ protected:
             for (const Part part : {Part::numeric, Part::character, Part::variable})
                 state += as_text(copy.view().part(part));
         }
+        for (const DefinitionTable table : {DefinitionTable::fonts, DefinitionTable::colours})
+            state += as_text(load_font_table(table));
         return state;
     }
 
     void opens_unchanged(int command, Name dialog) {
+        opens_unchanged(dialog, [=] { chooses(command); });
+    }
+    // Of a dialog whose Enter is a key of its own, Escape alone.
+    void opens_unchanged(Name dialog, const std::function<void()>& opens, bool enter_closes = true) {
+        const Key closing{enter_closes ? GetParam() : VK_ESCAPE};
         user().does([this] { before_ = everything(); });
-        chooses(command).does([=] { EXPECT_TRUE(IsWindowVisible(editor_window(dialog))) << dialog.text(); });
-        user().presses(Key{GetParam()}).does([=, this] {
+        opens();
+        user().does([=] { EXPECT_TRUE(IsWindowVisible(editor_window(dialog))) << dialog.text(); });
+        user().presses(closing).does([=, this] {
             EXPECT_EQ(editor_window(dialog), nullptr) << dialog.text();
             EXPECT_TRUE(everything() == before_) << dialog.text();
         });
     }
+
+    // Makes the item current and then drops down the editor of a row of the property grid, counted from its top.
+    static User& selects(const Place& item, const Place& other) { return user().clicks(other).clicks(item); }
+    static User& opens_property(editor::PropertyTable table, std::string_view label) {
+        const auto row = std::ranges::find(table, label, &editor::PropertyRow::label) - table.begin();
+        user().presses(escape).presses(page_up, 20);
+        return user().presses(down_arrow, static_cast<int>(row)).presses(enter);
+    }
+    static User& from_popup(char option) { return user().presses(function_key(2)).presses(key_for(option)); }
 
 private:
     std::string before_;
@@ -117,6 +138,55 @@ TEST_P(UntouchedDialogs, LeaveTheItemsAsTheyAre) {
     opens_unchanged(menu_id::new_repeat, "$repgrps");
     chooses(menu_id::edit_toolbar);
     opens_unchanged(menu_id::toolbar_options, "$tbaropt");
+    edit();
+}
+
+TEST_P(UntouchedDialogs, LeaveColoursFontsAndValuesAsTheyAre) {
+    configure("CDB", "1"); // for our own dialog of red, green and blue
+    const RecordBuffer colour{color_def::layout};
+    colour.set(color_def::name, "Mine");
+    for (const Text part : {color_def::foreground, color_def::background}) {
+        color_def::fg_bg(colour, part).set(color_def::type, ColourType::rgb);
+        color_def::fg_bg(colour, part).set(color_def::red, part.offset == 0 ? 10 : 200);
+    }
+    call(Function::set_color_def, colour);
+    const RecordBuffer font{font_def::layout};
+    font.set(font_def::name, "Arial");
+    font.set(font_def::height, 10);
+    call(Function::set_font_def, font);
+    panel().field("TEXT").with(field_def::colr, 11).with(field_def::font_id, 1);
+    panel().list_box("LIST", {"one", "two", "three"}).at(14, 2).size(10, 4);
+    panel().entry("LINES").at(14, 16).size(20, 3).length(100).with(field_def::curs_skip, Usage::multi_line);
+    panel().field("LINES").with(field_def::initial_val, "first\r\nsecond");
+
+    const Place text = in_editor(1, 3), list = in_editor(15, 3), lines = in_editor(14, 17), blank = in_editor(12, 30);
+    const editor::PropertyTable fields = editor::field_properties(false), panels = editor::panel_properties(false);
+    selects(text, blank);
+    opens_property(fields, "Color");
+    opens_unchanged("$colrpan", [] { from_popup('c'); });
+    opens_unchanged("$rgbcolr", [] { from_popup('c').presses(alt + 'B').presses(function_key(2)); });
+    user().presses(escape);
+    opens_unchanged("$preview", [] { from_popup('p'); });
+    user().presses(escape);
+    selects(text, blank);
+    opens_property(fields, "Font id");
+    opens_unchanged("$fontpan", [] { from_popup('c'); });
+    user().presses(escape);
+
+    selects(text, blank);
+    opens_unchanged("$proprng", [&] { opens_property(fields, "Range"); });
+    selects(text, blank);
+    opens_unchanged("$propctr", [&] { opens_property(fields, "Discrete values"); });
+    selects(list, blank);
+    opens_unchanged(
+        "$prophor", [&] { opens_property(fields, "Value"); }, false);
+    selects(lines, blank);
+    opens_unchanged(
+        "$propmul", [&] { opens_property(fields, "Value"); }, false);
+    selects(blank, text);
+    opens_unchanged("$propcur", [&] { opens_property(panels, "Cursor keys"); });
+    selects(blank, text);
+    opens_unchanged("$propctr", [&] { opens_property(panels, "Control keys"); });
     edit();
 }
 
