@@ -544,5 +544,15 @@ TEST_F(ItemRows, OfSeveralItemsChangeAStaticOnlyWhereItsRowMeansTheSame) {
     EXPECT_EQ(label[static_def::width], 11);
 }
 
+// Choosing the line of a bit that is set clears it, and leaves the others.
+TEST_F(ItemRows, OfBitsClearABitThatIsChosenAgain) {
+    panel().with(panel_def::tabs_take_focus).with(panel_def::tabs_old_style);
+    user().clicks(in_editor(14, 40)).presses(escape);
+    walks_to("Tabs options").presses(enter).clicks(on_choice(0));
+    user().does([] { EXPECT_EQ(shown("Tabs options"), R"(x"10")"); }).presses(escape);
+    edit();
+    EXPECT_EQ(edited_panel()[panel_def::tab_options], 0x10);
+}
+
 } // namespace
 } // namespace wyn::test
