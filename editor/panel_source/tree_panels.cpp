@@ -83,7 +83,8 @@ void add_range_editor() {
     PanelBuilder panel = drop_down_panel(value_panel::range, 4);
     panel.cell(2, 4).size(drop_down_width, 2 * look::row_step + 2);
     for (int row = 2; const std::string_view label : {"Low value:", "High value:"}) {
-        panel.label(label).at(row + 1, 3);
+        // As wide as the room before the value: measured, the text came out too narrow for its last letter.
+        panel.label(label).at(row + 1, 3).size(value_panel::range_label_width - 7);
         FieldBuilder& value = panel.entry(label).length(value_panel::cell_length);
         value.at(row, value_panel::range_label_width - 3).with(field_def::bor_type, Border::flat);
         row += look::row_step;

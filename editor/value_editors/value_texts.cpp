@@ -68,9 +68,11 @@ std::string repeat_values_to_text(std::string_view stored, size_t fields, int oc
         size_t start = 2 * sizeof(int16_t) * fields;
         for (size_t field = 0; field < fields; ++field) {
             const Column column{names_a_file ? 0 : as_size(word(field)), as_size(word(fields + field))};
-            const size_t length = occurrence < column.count ? column.width : 0;
-            if (!append_line(text, trimmed(slice(stored, start + occurrence * column.width, length)), room))
-                return text;
+            const size_t at = start + occurrence * column.width;
+            const bool has_value = occurrence < column.count;
+            // A value that the item is too short for ends the values.
+            if (has_value && at + column.width > stored.size()) return text;
+            if (!append_line(text, trimmed(slice(stored, at, has_value ? column.width : 0)), room)) return text;
             start += column.count * column.width;
         }
     }

@@ -81,6 +81,11 @@ std::string file_pattern(const std::string& path) {
     return path[last] == '\\' ? path.substr(0, last + 1) : std::string{trimmed(path)};
 }
 
+std::string listed_path() {
+    const FieldItem* listed = find_field_item(ItemKind::value, any_list_entry);
+    return listed != nullptr ? std::string{trimmed(listed->value)} : std::string{};
+}
+
 std::string path_to_list(ListKind kind) {
     const Bytes value = field_data_address();
     if (!is_given(value)) {
@@ -90,14 +95,15 @@ std::string path_to_list(ListKind kind) {
     }
     std::string path{as_text(value)};
     std::ranges::replace(path, '/', '\\');
+    // A value too short for the path listed holds only its beginning, which names another folder or none.
+    if (std::string listed = listed_path(); listed.size() > path.size() && listed.starts_with(path)) return listed;
     return kind == ListKind::folders ? folder_path(std::move(path), value) : file_pattern(path);
 }
 
 // The item keeps the whole path, even one that is longer than the list's entries.
 void show_directory(ListKind kind) {
     const std::string path = path_to_list(kind);
-    const FieldItem* listed = find_field_item(ItemKind::value, any_list_entry);
-    if (is_field_shown() && listed != nullptr && trimmed(listed->value) == path) return;
+    if (is_field_shown() && listed_path() == path) return;
     fill_file_list(path, kind);
     add_field_item(ItemKind::value, any_list_entry).value =
         padded(path, std::max(path.size(), as_size(field_item_size())));

@@ -33,7 +33,8 @@ TEST(ValueTexts, RepeatValuesGoThereAndBack) {
 }
 
 TEST(ValueTexts, RepeatValuesStayInsideTheirRoom) {
-    EXPECT_EQ(repeat_values_to_text(words({100, 100}) + "short", 1, 30'000, 12), "short\r\n\r\n\r\n");
+    EXPECT_EQ(repeat_values_to_text(words({100, 1}) + std::string(100, 'v'), 1, 30'000, 12), "v\r\nv\r\nv\r\nv\r\n");
+    EXPECT_EQ(repeat_values_to_text(words({2, 1, 3, 2}) + "a  bcdx", 2, 2, 100), "a\r\n") << "nothing beyond the item";
     EXPECT_EQ(repeat_values_to_text(words({-1, 4}) + "file", 1, 1, 100), "\r\n") << "a file's name is no value";
     EXPECT_EQ(text_to_repeat_values("a\r\nb\r\nwide line", 1, 20), words({2, 1}) + "ab~");
 }

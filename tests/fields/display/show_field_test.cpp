@@ -184,6 +184,17 @@ TEST_F(ShowField, ListsTheFilesOfAPathOnceAndTheLinesOfAFile) {
     EXPECT_EQ(ask("FILES", LB_GETCOUNT), 3);
 }
 
+TEST_F(ShowField, AFolderListGoesOnListingAPathThatItsValueIsTooShortFor) {
+    write_file("sub\\a.txt", "");
+    generated_list("FOLDERS", "DIRLIST", 5);
+    for (int display_count = 1; display_count <= 2; ++display_count) {
+        display();
+        EXPECT_EQ(value_of("FOLDERS"), test_folder().substr(0, 5));
+        EXPECT_NE(SendMessageA(control("FOLDERS"), LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("[sub]")), LB_ERR)
+            << display_count;
+    }
+}
+
 TEST_F(ShowField, AScrollBarTakesItsPositionFromTheProgramsDigits) {
     panel().scroll_bar("BAR").length(7).size(2, 6);
     display();
