@@ -22,25 +22,44 @@ RecordBuffer page_setup_record() {
     return record;
 }
 
-// Of the current panel.
-void fill_field(Bytes field_area, int id, std::string_view value) {
+// Where that field of the current panel keeps its value in the field area; empty when the panel has no such field.
+Bytes field_offset_by_id(Bytes field_area, int id) {
     const RecordBuffer field{field_def::layout};
     field.set(field_def::id, id);
-    if (call(Function::get_field_def, field) != rc::ok) return;
-    copy_padded(slice(field_area, as_size(field[field_def::prog_off]), as_size(field[field_def::prog_len])), value, 0);
+    if (call(Function::get_field_def, field) != rc::ok) return {};
+    return slice(field_area, as_size(field[field_def::prog_off]), as_size(field[field_def::prog_len]));
 }
 
-void fill_page_setup_fields(Bytes field_area, bool printer_was_chosen) {
-    if (!panel_definition(dialog::name)) return;
+void fill_field(Bytes field_area, int id, std::string_view value) {
+    copy_padded(field_offset_by_id(field_area, id), value, 0);
+}
+
+// In millimetres, as far as the printer can print; 0 while there is no printer.
+void fill_paper_size_fields(Bytes field_area) {
     const auto millimetres = [](int measure) {
         return std::to_string(printer.context ? GetDeviceCaps(printer.context, measure) : 0);
     };
-    const auto switch_for = [](int orientation) { return printer.settings.dmOrientation == orientation ? "1" : "0"; };
     fill_field(field_area, dialog::paper_width, millimetres(HORZSIZE));
     fill_field(field_area, dialog::paper_height, millimetres(VERTSIZE));
+}
+
+void fill_orientation_fields(Bytes field_area) {
+    const auto switch_for = [](int orientation) { return printer.settings.dmOrientation == orientation ? "1" : "0"; };
     fill_field(field_area, dialog::portrait, switch_for(DMORIENT_PORTRAIT));
     fill_field(field_area, dialog::landscape, switch_for(DMORIENT_LANDSCAPE));
+}
+
+void fill_printer_name_field(Bytes field_area, bool printer_was_chosen) {
     if (printer_was_chosen) fill_field(field_area, dialog::printer_name, printer.name);
+}
+
+// A cancelled choice leaves the printer as it was, and shows it again.
+void page_setup_key(Bytes field_area) {
+    const bool printer_was_chosen = choose_printer();
+    if (!panel_definition(dialog::name)) return;
+    fill_paper_size_fields(field_area);
+    fill_orientation_fields(field_area);
+    fill_printer_name_field(field_area, printer_was_chosen);
 }
 
 // True for Enter.
@@ -48,8 +67,7 @@ bool converse_until_left(const RecordBuffer& record) {
     while (call(Function::converse_panel, record) == rc::ok) {
         const KeyCode pressed = record[converse_data::key];
         if (pressed == key::enter || pressed == key::escape) return pressed == key::enter;
-        if (pressed == dialog::choose_printer_key)
-            fill_page_setup_fields(converse_data::areas(record.view()).field, choose_printer());
+        if (pressed == dialog::choose_printer_key) page_setup_key(converse_data::areas(record.view()).field);
     }
     return false;
 }

@@ -133,6 +133,22 @@ TEST_F(FormsEditor, EveryTestPrintIsAWholeJobOnTheChosenPrinter) {
     run(Form::changed);
 }
 
+// The session's printer context has gone, but the printer's name and orientation are kept for a job of its own.
+TEST_F(FormsEditor, ALaterSessionPrintsOnThePrinterChosenBefore) {
+    const PostScriptPrinter printer;
+    chooses(menu_id::page_setup);
+    answers_print_dialog(IDOK).clicks(ok_button());
+    run(Form::unchanged);
+    EXPECT_EQ(forms::printer.context, nullptr);
+
+    user().waits_until([] { return editor::session.edit_session_open; });
+    chooses(menu_id::test_print).does([&] {
+        for (const char* text : {"%%Title: Vellisant Sample", "%%Orientation: Portrait", "%%EOF"})
+            EXPECT_TRUE(printer.has_printed(text)) << text;
+    });
+    run(Form::changed);
+}
+
 TEST_F(FormsEditor, ATestPrintWithoutAPrinterSaysNothing) {
     reserve_shared_services();
     chooses(menu_id::test_print);
