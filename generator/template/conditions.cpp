@@ -73,16 +73,26 @@ Comparison parse_condition_named(Run& run, Cursor& cursor) {
 
 bool looks_numeric(std::string_view text) { return text.find_first_not_of("0123456789-") == std::string_view::npos; }
 
-// An operand may have more digits than an integer holds.
-long double numeric_value(std::string_view text) {
-    long double value = 0;
-    for (const char character : text)
-        if (is_digit(character)) value = value * 10 + (character - '0');
-    return text.starts_with('-') ? -value : value;
+// An operand may have more digits than an integer holds, so the digits are compared as they stand.
+std::strong_ordering numeric_order(std::string_view x, std::string_view y) {
+    const auto magnitude = [](std::string_view text) {
+        std::string digits;
+        for (const char character : text)
+            if (is_digit(character) && (character != '0' || !digits.empty())) digits += character;
+        return digits;
+    };
+    const std::string a = magnitude(x);
+    const std::string b = magnitude(y);
+    const bool a_negative = x.starts_with('-') && !a.empty();
+    const bool b_negative = y.starts_with('-') && !b.empty();
+    if (a_negative != b_negative) return a_negative ? std::strong_ordering::less : std::strong_ordering::greater;
+    const std::strong_ordering by_magnitude =
+        std::pair{a.size(), std::string_view{a}} <=> std::pair{b.size(), std::string_view{b}};
+    return a_negative ? 0 <=> by_magnitude : by_magnitude;
 }
 
-std::partial_ordering order_of(std::string_view x, std::string_view y) {
-    if (looks_numeric(x) && looks_numeric(y)) return numeric_value(x) <=> numeric_value(y);
+std::strong_ordering order_of(std::string_view x, std::string_view y) {
+    if (looks_numeric(x) && looks_numeric(y)) return numeric_order(x, y);
     const size_t length = std::max(x.size(), y.size());
     return padded(x, length) <=> padded(y, length);
 }

@@ -72,11 +72,12 @@ StaticTexts translated_statics(const PanelSnapshot& panel, const std::vector<Phr
 
 void make_language_panels(Run& run, Cursor& cursor, bool emit) {
     cursor.skip_spacing();
-    const std::string_view file_name = trimmed(cursor.take_until("\t"));
+    std::string file_name;
+    while (!cursor.at_end() && !is_control(cursor.peek())) file_name += cursor.take();
     Loop loop{run, record_loop_body(run)};
     loop.replay(emit);
 
-    const LanguageFile file = parse_language_file(run.host.read_file(file_name).value_or(""));
+    const LanguageFile file = parse_language_file(run.host.read_file(trimmed(file_name)).value_or(""));
     for (const int language : file.languages) {
         const PanelSnapshot translated =
             run.host.with_static_texts(run.panel(), translated_statics(run.panel(), file.phrases, language));
