@@ -202,6 +202,19 @@ TEST_F(ListControl, ADisplayOnlyComboDoesNotDropDown) {
     EXPECT_FALSE(dropped("OPEN"));
 }
 
+TEST_F(ListControl, AComboThatAsksForItDropsDownWhenEntered) {
+    panel().entry("FIRST");
+    panel().combo_box("STAYS", {"red"}).with(field_def::type, FieldType::drop_down_no_entry);
+    panel()
+        .combo_box("DROPS", {"red"})
+        .with(field_def::type, FieldType::drop_down_no_entry)
+        .with(field_def::drop_down_on_focus);
+    const auto dropped = [&](const char* name) { return SendMessageA(control(name), CB_GETDROPPEDSTATE, 0, 0) != 0; };
+    user().presses(tab).does([&] { EXPECT_FALSE(dropped("STAYS")); });
+    user().presses(tab).does([&] { EXPECT_TRUE(dropped("DROPS")); }).presses(enter);
+    converse();
+}
+
 TEST_F(ListControl, ADisplayOnlyListKeepsItsSelection) {
     panel().entry("FIRST");
     panel().list_box("LIST", {"a", "b"}).with(field_def::allow_colour_change).display_only();

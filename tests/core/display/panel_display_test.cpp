@@ -49,6 +49,20 @@ TEST_F(PanelDisplay, StaticsComeMoveAndGoOnADisplayedPanel) {
     EXPECT_EQ(ink_in_row(1), 0);
 }
 
+TEST_F(PanelDisplay, AStaticCanTakeTheWidthOfItsTextWhenDrawn) {
+    panel().label("Customer").at(1, 1).size(1, 1).with(static_def::recalculate_width);
+    panel().label("Customer").at(3, 1).size(1, 1);
+    display();
+    const auto width_at = [](int row) {
+        StaticBuilder query{""};
+        query.at(row, 1);
+        EXPECT_EQ(call(Function::get_static_def, query.record()), rc::ok);
+        return query.record()[static_def::width];
+    };
+    EXPECT_GT(width_at(1), 4 * tenths_per_cell);
+    EXPECT_EQ(width_at(3), tenths_per_cell);
+}
+
 TEST_F(PanelDisplay, AGroupBoxIsErasedWithItsGroup) {
     panel().group().at(3, 2).size(8, 4).frame("Carrier");
     display();

@@ -42,6 +42,16 @@ TEST_F(RepeatConverse, DownColumnsKeepsTheColumnAndSkipsRowsThatTakeNoInput) {
     EXPECT_EQ(last_place(), "QTY 5");
 }
 
+TEST_F(RepeatConverse, TheRowsOfADisabledGroupTakeNoInput) {
+    table(3, 3).with(repeat_def::disabled);
+    panel().entry("NOTE").at(10, 2).picture("X(4)").size(6, 2);
+    fill_rows(3);
+    user().types("ab").presses(enter);
+    converse();
+    EXPECT_EQ(value_of("NOTE"), "ab  ");
+    EXPECT_EQ(value_of("ITEM", 1), item_name(1));
+}
+
 TEST_F(RepeatConverse, PagingStopsAtTheLastFullPageAndMovesTheBar) {
     add_scroll_bar(table(12, 5));
     fill_rows(12);

@@ -228,6 +228,83 @@ TEST_F(WindowTable, AWindowTakesItsLooksFromItsPanel) {
     EXPECT_EQ(GetMenuItemCount(GetMenu(window_handle())), 1);
 }
 
+// Each of the panel's window options lands on its own bit of the window, and on no other. The builder's
+// default of 3-D effects is taken away, so that the panel has the one option alone.
+TEST_F(WindowTable, APanelsWindowOptionsBecomeTheWindows) {
+    struct Case {
+        Flag on_panel;
+        Flag on_window;
+    };
+    constexpr Case cases[] = {
+        {panel_def::text_autosize, window_def::text_autosize},
+        {panel_def::text_no_title_bar, window_def::text_no_title_bar},
+        {panel_def::text_no_system_menu, window_def::text_no_system_menu},
+        {panel_def::text_ignore_cell_size, window_def::text_ignore_cell_size},
+        {panel_def::text_no_top_border, window_def::text_no_top_border},
+        {panel_def::no_visibility_adjustment, window_def::no_visibility_adjustment},
+        {panel_def::use_3d_effects, window_def::use_3d_effects},
+        {panel_def::size_children_to_fit, window_def::size_children_to_fit},
+        {panel_def::minimum_window_size, window_def::minimum_size},
+        {panel_def::position_in_pixels, window_def::position_in_pixels},
+        {panel_def::window_help, window_def::context_help},
+        {panel_def::clip_children, window_def::clip_children},
+        {panel_def::toolbar_sunken_border, window_def::toolbar_sunken_border},
+        {panel_def::anchor_fields, window_def::anchored},
+    };
+    create_file("app.pan");
+    int number = 0;
+    for (const Case& c : cases) {
+        const std::string name = "P" + std::to_string(++number);
+        PanelBuilder{name.c_str()}.with(panel_def::more_options, 0).with(c.on_panel).write();
+        const RecordBuffer record{window_def::layout};
+        record.set(window_def::panel_name, name.c_str());
+        record.set(window_def::hide_sw, ShowState::no_window);
+        ASSERT_EQ(call(Function::open_window, record), rc::ok) << name;
+
+        const RecordBuffer window = fetched(name.c_str());
+        for (const Byte options : {window_def::opts_sw, window_def::more_options, window_def::options_3}) {
+            const int expected = options.offset == c.on_window.offset ? c.on_window.mask : 0;
+            EXPECT_EQ(window[options], expected) << name << " byte " << options.offset;
+        }
+        EXPECT_EQ(window[window_def::hide_sw], ShowState::no_window) << name;
+        EXPECT_EQ(window[window_def::sbar_sw], ScrollBars::automatic) << name;
+        call(Function::close_window);
+    }
+}
+
+// A popup menu panel and a hidden one change how the window is shown, whatever the caller asked; the
+// hidden one wins. A repeat that scrolls with the window's bar sets its scroll bars.
+TEST_F(WindowTable, APanelsOptionsDecideHowItsWindowIsShown) {
+    struct Case {
+        std::vector<Flag> on_panel;
+        ShowState show;
+        ScrollBars bars;
+    };
+    const Case cases[] = {
+        {{panel_def::popup_menu}, ShowState::popup_menu, ScrollBars::automatic},
+        {{panel_def::hide}, ShowState::hidden, ScrollBars::automatic},
+        {{panel_def::popup_menu, panel_def::hide}, ShowState::hidden, ScrollBars::automatic},
+        {{panel_def::vertical_scroll_repeat}, ShowState::no_window, ScrollBars::repeat},
+    };
+    create_file("app.pan");
+    int number = 0;
+    for (const Case& c : cases) {
+        const std::string name = "P" + std::to_string(++number);
+        PanelBuilder panel{name.c_str()};
+        for (const Flag flag : c.on_panel) panel.with(flag);
+        panel.write();
+        const RecordBuffer record{window_def::layout};
+        record.set(window_def::panel_name, name.c_str());
+        record.set(window_def::hide_sw, ShowState::no_window);
+        ASSERT_EQ(call(Function::open_window, record), rc::ok) << name;
+
+        const RecordBuffer window = fetched(name.c_str());
+        EXPECT_EQ(window[window_def::hide_sw], c.show) << name;
+        EXPECT_EQ(window[window_def::sbar_sw], c.bars) << name;
+        call(Function::close_window);
+    }
+}
+
 TEST_F(WindowTable, ClearingKeepsTheWindowButNotItsPanels) {
     panel().entry("NAME");
     display();

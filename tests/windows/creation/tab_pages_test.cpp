@@ -1,5 +1,7 @@
+#include "core/window_table/window_table.h"
 #include "tests/support/library_test.h"
 #include "tests/support/test_window.h"
+#include "windows/context/handles.h"
 
 #include <commctrl.h>
 
@@ -72,6 +74,29 @@ TEST_F(TabPages, TheTabsCanHaveTheirTurnInTheTabOrder) {
     user().presses(tab).does([&] { EXPECT_EQ(GetFocus(), control("NAME")); });
     user().presses(tab).presses(left_arrow);
     EXPECT_EQ(converse(), key::switch_window);
+}
+
+// The panel of the page that makes the tab control chooses how its tabs look; each page clips its own children.
+TEST_F(TabPages, APagesPanelStylesTheTabsAndItsPage) {
+    create_file("app.pan");
+    PanelBuilder{"PAGE1"}
+        .with(panel_def::win_bor_type, WindowBorder::tab)
+        .with(panel_def::tabs_multi_line)
+        .with(panel_def::tabs_bottom_right)
+        .with(panel_def::clip_children)
+        .write();
+    PanelBuilder{"PAGE2"}.with(panel_def::win_bor_type, WindowBorder::tab).write();
+    owner.size(60, 20).open();
+    for (const Name name : {Name{"PAGE1"}, Name{"PAGE2"}}) {
+        const RecordBuffer record{window_def::layout};
+        record.set(window_def::panel_name, name);
+        record.set(window_def::ownr_id, owner.now()[window_def::window_id]);
+        ASSERT_EQ(call(Function::open_window, record), rc::ok);
+    }
+    EXPECT_TRUE(has_style(tabs(), TCS_MULTILINE | TCS_BOTTOM | TCS_FOCUSNEVER | WS_CLIPCHILDREN));
+    EXPECT_FALSE(has_style(tabs(), TCS_VERTICAL));
+    EXPECT_TRUE(has_style(wyn::window_handle(find_window("PAGE1")), WS_CLIPCHILDREN));
+    EXPECT_FALSE(has_style(wyn::window_handle(find_window("PAGE2")), WS_CLIPCHILDREN));
 }
 
 TEST_F(TabPages, AProgramCanHandleThePagesOfAStripItself) {

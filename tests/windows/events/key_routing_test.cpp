@@ -19,6 +19,16 @@ TEST_F(KeyRouting, AnEntryControlKeepsItsEditingKeysAndPassesOnTheRest) {
     EXPECT_EQ(value_of("SECOND"), "d         ");
 }
 
+TEST_F(KeyRouting, APanelCanHandEveryKeyToTheProgram) {
+    panel().entry("FIRST");
+    panel().with(panel_def::all_keys_control_keys);
+    for (const auto& [pressed, code] :
+         {std::pair{function_key(5), key::f5}, {ctrl + 'S', key::ctrl_s}, {alt + VK_F7, key::alt_f7}}) {
+        user().presses(pressed);
+        EXPECT_EQ(converse(), code);
+    }
+}
+
 TEST_F(KeyRouting, AMultiLineControlKeepsEnterUnlessToldNotTo) {
     panel().entry("NOTES").length(40).size(20, 3).with(field_def::curs_skip, Usage::multi_line);
     panel().entry("BRIEF").length(40).size(20, 3).with(field_def::curs_skip, Usage::multi_line);
