@@ -13,7 +13,7 @@ struct RgbModeState {
 };
 inline RgbModeState rgb_mode_cache;
 
-// The key's first digit, -1 without the key; one more while a static is being drawn.
+// The key's first digit (0 when it begins otherwise), -1 without the key; one more while a static is drawn.
 int rgb_mode();
 
 } // namespace wyn

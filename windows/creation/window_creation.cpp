@@ -98,7 +98,8 @@ HWND create_windows_window(const Window& window, const Lineage& lineage) {
 }
 
 int measure_combo_alignment() {
-    const int font = parse_short(config_value("?ALN").value_or(""));
+    const std::string value = config_value("?ALN").value_or("");
+    const int font = value.starts_with('-') ? -parse_digits(value) : parse_digits(value);
     if (font == 0) return 0;
 
     compute_cell_size();

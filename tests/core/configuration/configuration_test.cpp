@@ -1,6 +1,7 @@
 #include "core/configuration/configuration.h"
 #include "core/configuration/options.h"
 #include "core/files/environment.h"
+#include "core/statics/rgb_mode.h"
 #include "core/text/text.h"
 #include "tests/support/library_test.h"
 #include "wyn/records/buffer.h"
@@ -106,6 +107,20 @@ TEST_F(Configuration, TheUsersLanguageChoosesTheDateFormat) {
     set_text("WYNLCD=en,de,fr WYND02=DD.MM.YYYY WYNDTE=YYYY-MM-DD");
     EXPECT_EQ(configured_date_format(), "DD.MM.YYYY");
     EXPECT_EQ(value("WYNLNG"), "2");
+}
+
+TEST_F(Configuration, TheColourModeIsTheFirstDigitOfItsKey) {
+    const struct {
+        const char* value;
+        int mode;
+    } cases[] = {{nullptr, -1}, {"0", 0}, {"2", 2}, {"31", 3}, {"x2", 0}};
+    for (const auto& c : cases) {
+        configure("RGB", c.value);
+        rgb_mode_cache.reset();
+        EXPECT_EQ(rgb_mode(), c.mode) << (c.value != nullptr ? c.value : "absent");
+    }
+    rgb_mode_cache.drawing_static = true;
+    EXPECT_EQ(rgb_mode(), 1); // a static is drawn one mode higher
 }
 
 } // namespace

@@ -43,6 +43,17 @@ protected:
         return {place.top, place.bottom};
     }
 
+    // A toolbar field with an initial value of its own, while the program's NAME holds another.
+    std::string echo_shown() {
+        tools.entry("ECHO").at(4, 140).length(5).size(80, 22).offset(0).initial("own");
+        open_from_panel();
+        set_value("NAME", "Ada");
+        data().set(converse_data::wait_sw, WaitMode::no_input);
+        converse_loaded();
+        dispatch_waiting_messages();
+        return text_of(GetDlgItem(frame(), 1000 + tools.field("ECHO").id()));
+    }
+
     PanelBuilder tools{"TOOLS"};
 };
 
@@ -172,14 +183,11 @@ TEST_F(Toolbar, AClickOnItFromAnotherWindowIsFirstASwitchToItsOwn) {
     EXPECT_EQ(data()[converse_data::menu_id], key::f2);
 }
 
-TEST_F(Toolbar, ItsFieldsShowTheProgramsData) {
-    tools.entry("ECHO").at(4, 140).length(5).size(80, 22).offset(0);
-    open_from_panel();
-    set_value("NAME", "Ada");
-    data().set(converse_data::wait_sw, WaitMode::no_input);
-    converse_loaded();
-    dispatch_waiting_messages();
-    EXPECT_EQ(text_of(GetDlgItem(frame(), 1000 + tools.field("ECHO").id())), "Ada");
+TEST_F(Toolbar, ItsFieldsShowTheProgramsData) { EXPECT_EQ(echo_shown(), "Ada"); }
+
+TEST_F(Toolbar, ItsFieldsKeepTheirOwnValuesWhenConfiguredSo) {
+    configure("TBF", "1");
+    EXPECT_EQ(echo_shown(), "own");
 }
 
 TEST_F(Toolbar, ThePanelsSystemMenuOptionsReachTheParent) {
