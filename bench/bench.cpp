@@ -236,11 +236,14 @@ double kilobytes_in_use() {
     return static_cast<double>(bytes) / 1024;
 }
 
+// The kernel's handles, the thread's windows, and the GDI objects and device contexts that the library holds.
 double live_handles() {
     int windows = 0;
     const auto count = [](HWND, LPARAM total) -> BOOL { return ++*reinterpret_cast<int*>(total); };
     EnumThreadWindows(GetCurrentThreadId(), count, reinterpret_cast<LPARAM>(&windows));
-    return owned_handle_count + windows;
+    DWORD kernel = 0;
+    GetProcessHandleCount(GetCurrentProcess(), &kernel);
+    return static_cast<double>(kernel) + owned_handle_count + windows;
 }
 
 void measure_leaks() {

@@ -8,6 +8,7 @@
 #include "core/text/measure_text.h"
 #include "core/text/text.h"
 #include "fields/editing/edit_state.h"
+#include "windows/context/handles.h"
 #include "windows/panel_window/commands.h"
 #include "wyn/records/panel_def.h"
 #include "wyn/records/repeat_def.h"
@@ -141,7 +142,9 @@ void scroll_edit_to_char(int index) {
 void refresh_edit_control() {
     const Field& field = current.field;
     const HWND control = field_control_handle();
-    if (control && is_entry(field) && (has_multi_line_usage(field) || is_justified(field))) UpdateWindow(control);
+    if (!control || !is_entry(field)) return;
+    const bool single_line = (window_style(control) & ES_MULTILINE) == 0;
+    if (single_line || has_multi_line_usage(field) || is_justified(field)) UpdateWindow(control);
 }
 
 } // namespace wyn

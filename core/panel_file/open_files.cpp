@@ -48,7 +48,7 @@ TableEntry* free_entry() {
 }
 
 void make_current(const SharedFile& file) {
-    if (file && file != files.current) file->forget_index();
+    if (file && file != files.current) file->made_current();
     files.current = file;
 }
 
@@ -122,7 +122,7 @@ void* current_file_handle() { return files.current ? files.current->handle() : n
 
 size_t find_record(Name key) {
     for (const SharedFile& file : files_to_search()) {
-        if (file != files.current) file->forget_index();
+        if (file != files.current) file->made_current();
         const size_t length = file->length_of(key);
         if (length == 0 || !entry_of(file)) continue;
         files.current = file;

@@ -30,6 +30,11 @@ public:
 
     // Has the next operation read the index again.
     void forget_index() { index_is_stale_ = true; }
+    // Becoming current again, a file reads its index anew only where another program may have changed it unseen.
+    // A shared one reads it at every operation anyway, and no one else can write any other while we hold it.
+    void made_current() {
+        if (changes_without_lock_) forget_index();
+    }
     void reopen();
     void* handle() const { return file_.handle(); }
 
