@@ -107,6 +107,8 @@ void open_edit_frames() {
     owner.set(window_def::title_rows, -1);
     call_api_function(Function::open_window, owner);
     set_empty_panel(window_name::edit_owner, 50, 50);
+    // Shown at once, so that it paints what its children leave open (beside the rulers) when it grows.
+    display_editor_window();
 }
 
 void open_edit_window() {

@@ -317,6 +317,31 @@ TEST_F(Session, TheFormsEditorHasRulersThatPassInputOn) {
     EXPECT_EQ(edited_panel().fields().front()[field_def::row], 3);
 }
 
+// The rulers leave a strip of their owner open beside them; it must be painted however the window grows.
+TEST_F(Session, TheStripsBesideTheRulersStayPaintedWhenTheWindowIsResized) {
+    call_named(Function::set_prefix, "DLK");
+    const auto resize_by = [](int wider, int higher) {
+        return [=] {
+            RECT frame{};
+            HWND main = editor_window(window_name::main);
+            GetWindowRect(main, &frame);
+            MoveWindow(main, frame.left, frame.top, frame.right - frame.left + wider, frame.bottom - frame.top + higher,
+                       TRUE);
+        };
+    };
+    const auto strips_are_painted = [] {
+        HWND owner = editor_window(window_name::edit_owner);
+        RECT client{};
+        GetClientRect(owner, &client);
+        const COLORREF corner = pixel_at(owner, 4, 4);
+        for (int x = 20; x < client.right; x += 7) ASSERT_EQ(pixel_at(owner, x, 11), corner) << "at x " << x;
+        for (int y = 20; y < client.bottom; y += 7) ASSERT_EQ(pixel_at(owner, 11, y), corner) << "at y " << y;
+    };
+    user().does(resize_by(300, 200)).does(strips_are_painted);
+    user().does(resize_by(-200, -150)).does(resize_by(400, 300)).does(strips_are_painted);
+    edit();
+}
+
 TEST_F(Session, TheHelpMenuTellsTheVersionAndTheKeys) {
     chooses(menu_id::about).answers_box("WYN panel editor, version 1.");
     chooses(menu_id::help_index).does([] { EXPECT_TRUE(window_titled("Keys of the editor")); });
