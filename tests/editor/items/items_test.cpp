@@ -303,5 +303,111 @@ TEST_F(Items, DeletingAMemberKeepsItsGroupAndDeletingAGroupItsMembers) {
     EXPECT_EQ(cell_of("NO"), Cell(5, 4));
 }
 
+// Each menu choice and tool that no other test reaches, on a small panel, by what it leaves there.
+class Choices : public Items {
+protected:
+    struct Case {
+        std::string_view name;
+        int choice; // a menu id, or a tool key
+        std::function<void(Choices&)> setup;
+        std::function<void()> check;
+        std::function<void()> then = [] {};
+    };
+
+public:
+    static std::span<const Case> cases();
+    static std::string name_of(const testing::TestParamInfo<int>& info) {
+        return std::string{cases()[info.param].name};
+    }
+};
+
+class MenuChoices : public Choices, public testing::WithParamInterface<int> {};
+
+std::span<const Choices::Case> Choices::cases() {
+    const auto at_the_cursor = [](Choices&) { user().clicks(in_editor(4, 6)); };
+    const auto adds = [](char kind) {
+        return [kind] {
+            const Field added = edited_panel().field(1);
+            EXPECT_EQ(edited_panel().fields().size(), 1u);
+            EXPECT_EQ(static_cast<char>(added[field_def::ctrl_type]), kind);
+            EXPECT_EQ((Cell{added[field_def::row], added[field_def::col]}), Cell(4, 6));
+        };
+    };
+    const auto one_entry = [](Choices& test) {
+        test.panel().entry("QTY").at(4, 6).size(6);
+        user().clicks(in_editor(4, 7));
+    };
+    const auto sets_option = [](std::string_view label) { return [label] { user().types(label).presses(enter); }; };
+    const auto one_code = [](Choices& test) {
+        test.panel().custom("CODE").at(2, 3).size(4);
+        user().clicks(in_editor(2, 2));
+    };
+    const auto sized = [] { user().drags(at(57, 49), at(145, 97)); };
+    static const Case table[] = {
+        {"AddStatic", menu_id::add_static, at_the_cursor,
+         [] {
+             ASSERT_EQ(edited_panel().statics().size(), 1u);
+             const Static text = edited_panel().statics()[0];
+             EXPECT_EQ((Cell{text[static_def::row], text[static_def::col]}), Cell(4, 6));
+             EXPECT_EQ(text[static_def::text], "Text");
+         }},
+        {"AddCustom", menu_id::add_custom, at_the_cursor, adds(0)},
+        {"AddEntry", menu_id::add_entry, at_the_cursor, adds('e')},
+        {"AddPushButton", menu_id::add_push_button, at_the_cursor, adds('p')},
+        {"AddRadioButton", menu_id::add_radio_button, at_the_cursor, adds('r')},
+        {"AddCheckBox", menu_id::add_check_box, at_the_cursor, adds('c')},
+        {"AddComboBox", menu_id::add_combo_box, at_the_cursor, adds('o')},
+        {"AddListBox", menu_id::add_list_box, at_the_cursor, adds('l')},
+        {"AddImage", menu_id::add_image, at_the_cursor, adds('i')},
+        {"AddVerticalBar", menu_id::add_vertical_bar, at_the_cursor, adds('v')},
+        {"AddHorizontalBar", menu_id::add_horizontal_bar, at_the_cursor, adds('h')},
+        {"AddSubpanel", menu_id::add_subpanel, at_the_cursor, adds('w')},
+        {"DeleteNothing", menu_id::delete_nothing, one_entry,
+         [] {
+             EXPECT_TRUE(field("QTY"));
+             EXPECT_EQ((Cell{session.edit_cursor_row, session.edit_cursor_col}), Cell(0, 0));
+         }},
+        {"GroupItems", menu_id::group_items, one_code,
+         [] {
+             ASSERT_EQ(edited_panel().groups().size(), 1u); // a frame, which gathers no members
+             EXPECT_EQ(edited_panel().groups()[0][group_def::bor_type], Border::standard);
+         },
+         sized},
+        {"RepeatItems", menu_id::repeat_items, one_code,
+         [] { EXPECT_EQ(repeat_base_ids(edited_panel().repeats().at(0)), std::vector{field("CODE").id()}); }, sized},
+        {"DeleteRepeat", menu_id::delete_repeat,
+         [](Choices& test) {
+             test.three_rows();
+             user().clicks(in_editor(3, 4));
+         },
+         [] {
+             EXPECT_TRUE(edited_panel().repeats().empty());
+             EXPECT_EQ(cell_of("CODE"), Cell(2, 3));
+             EXPECT_EQ(cell_of("TEXT"), Cell(2, 9));
+         }},
+        {"ProgramControlTool", tool_key::program_control, one_entry,
+         [] { EXPECT_EQ(field("QTY")[field_def::prog_ctrl], ProgramControl::if_modified); },
+         sets_option("Return if modified")},
+        {"RequiredTool", tool_key::required, one_entry,
+         [] { EXPECT_EQ(field("QTY")[field_def::required], YesNo::yes); }, sets_option("Required")},
+        {"FormatKindTool", tool_key::format_kind, one_entry,
+         [] { EXPECT_EQ(field("QTY")[field_def::spec_fmt], SpecialFormat::special); }, sets_option("Special format")},
+    };
+    return table;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChoice, MenuChoices, testing::Range(0, static_cast<int>(Choices::cases().size())),
+                         Choices::name_of);
+
+TEST_P(MenuChoices, DoesItsJob) {
+    const Case& choice = cases()[GetParam()];
+    choice.setup(*this);
+    if (choice.choice >= tool_key::add_static) clicks_tool(choice.choice);
+    else chooses(choice.choice);
+    choice.then();
+    edit();
+    choice.check();
+}
+
 } // namespace
 } // namespace wyn::test
