@@ -191,11 +191,7 @@ TEST_F(FieldRows, OfThePanelEditorHoldWhatIsTypedWhereTheCopyFilePutsIt) {
 }
 
 TEST_F(FieldRows, OfTheFormsEditorHoldWhatIsTypedWhereTheCopyFilePutsIt) {
-    struct {
-        int16_t ret_code;
-        char letters[3];
-    } prefix{0, {'D', 'L', 'K'}};
-    call(Function::set_prefix, &prefix);
+    use_forms_editor();
     edit();
     check_note(forms_field_rows);
 }

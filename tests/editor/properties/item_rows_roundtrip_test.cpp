@@ -5,7 +5,7 @@
 #include "editor/items/definitions.h"
 #include "editor/properties/property_list.h"
 #include "editor/properties/property_values.h"
-#include "tests/editor/properties/property_test.h"
+#include "tests/editor/properties/row_round_trip.h"
 
 #include <charconv>
 
@@ -18,7 +18,8 @@ using namespace std::literals;
 // Where a row's value lies: "C31" a byte of the character part, "C0:8" a text of that length there, "C68&80" a
 // bit, "C38#" a byte that holds a number, "N34" a word of the numeric part ("N12+40" with a 32-bit twin at 40),
 // "V2" the second variable item. Flags: e opens an editor or a list, t is free text, g is the cell geometry,
-// c may be read-only, r is read-only. `typed` is what the user enters; `line` one of the row's choices.
+// c may be read-only, r is read-only, s shows a summary that only the row's editor stores. `typed` is what the
+// user enters; `line` one of the row's choices.
 struct ExpectedRow {
     std::string_view label;
     std::string_view at = {};
@@ -66,8 +67,8 @@ constexpr ExpectedRow panel_rows[]{
     row("Cursor movement", "C20", "e", "v", "v = allow vertical movement"),
     row("Cursor wrap", "C25", "e", "n", "n = no"),
     separator,
-    row("Cursor keys", "V3", "e", "\x3F\x01"),
-    row("Control keys", "V4", "e", "\x3F\x01"),
+    row("Cursor keys", "V3", "es", "\x3F\x01"),
+    row("Control keys", "V4", "es", "\x3F\x01"),
     yes_no("Double-click not enter", "C30&40"),
     row("Btab overrides reqd.", "C27", "e", "a", "a = yes"),
     row("Override key", "N16", "", "318"),
@@ -361,36 +362,18 @@ struct Location {
         default: twin = number_in(rest);
         }
     }
-};
 
-template <class T>
-std::string bytes_of(T value) {
-    return {reinterpret_cast<const char*>(&value), sizeof value};
-}
-
-// From the edited panel, not from the buffer that the grid wrote into; the panel with its design values.
-RecordBuffer definition_in_editor() {
-    focus_edit_window();
-    if (session.current_item != item::panel) {
-        fetch_current_item();
-        return property_record();
+    RowPlace place() const {
+        if (part == Part::variable) return item(offset + 1);
+        if (part == Part::numeric) return word(offset);
+        return mask != 0 ? bit(offset, mask) : chars(offset, length);
     }
-    read_edit_panel_def();
-    apply_panel_design_settings();
-    RecordBuffer design = session.panel;
-    reset_panel_editing_defaults();
-    return design;
-}
+};
 
 // What the definition holds at the place, in the way the place says.
 std::string stored_at(const Location& at, const RecordBuffer& definition) {
     if (at.mask != 0) return definition[Flag{at.part, at.offset, at.mask}] ? "Yes" : "No";
-    if (at.part == Part::variable) {
-        if (session.current_item == item::repeat && at.offset == 1)
-            return std::string{as_text(repeat_def::source(definition).part(Part::fixed))};
-        const std::string_view item = definition[VarItem{static_cast<uint8_t>(at.offset)}];
-        return std::string{trimmed(item)};
-    }
+    if (at.part == Part::variable) return variable_text(definition, VarItem{static_cast<uint8_t>(at.offset)});
     return std::string{definition[Text{at.part, at.offset, at.length}]};
 }
 
@@ -408,17 +391,10 @@ std::string meant_by(const Location& at, std::string_view typed, std::string_vie
     return std::string{typed};
 }
 
-std::string_view name_of(Part part) {
-    switch (part) {
-    case Part::numeric: return "numeric";
-    case Part::character: return "character";
-    case Part::variable: return "variable";
-    default: return "other";
-    }
-}
+bool is_read_only(const ExpectedRow& row) { return row.typed.empty(); }
 
 // The row as the table holds it, against the row as it should be.
-void expect_row_is(const PropertyRow& actual, const ExpectedRow& expected) {
+void expect_row(const PropertyRow& actual, const ExpectedRow& expected) {
     const Location at{expected.at};
     const auto flagged = [&](char flag) { return expected.flags.find(flag) != std::string_view::npos; };
     const bool is_read_only = flagged('r');
@@ -430,8 +406,7 @@ void expect_row_is(const PropertyRow& actual, const ExpectedRow& expected) {
         EXPECT_EQ(actual.label.empty(), expected.label.empty());
         return;
     }
-    EXPECT_EQ(name_of(actual.item.part), name_of(at.part));
-    EXPECT_EQ(actual.item.offset, at.offset);
+    EXPECT_EQ(describe(place_of(actual)), describe(at.place()));
     EXPECT_EQ(actual.item.length, at.length);
     EXPECT_EQ(actual.item.mask, at.mask);
     EXPECT_EQ(actual.form == PropertyForm::yes_no, at.mask != 0);
@@ -452,26 +427,24 @@ void expect_row_is(const PropertyRow& actual, const ExpectedRow& expected) {
     }
 }
 
-class ItemRows : public PropertyTest {
+class ItemRows : public RowRoundTrip {
 protected:
+    // The cursor keys' editor keeps them among the panel's design values, as it does once the user has chosen them.
+    static void store_design_cursor_keys(int index, std::string_view keys) {
+        apply_panel_design_settings();
+        store_property_item(index, keys);
+        capture_panel_design_settings();
+        reset_panel_editing_defaults();
+    }
     static void use_cells(std::string_view width, std::string_view height) {
         apply("Cell width", width);
         apply("Cell height", height);
     }
 
-    // Each value is set through the grid and found in the definition at its place; a row that is not a
-    // text is then given back its former value, so that it does not bear on the next.
+    // Each value is set through the grid and found in the definition at its place; a yes/no row is turned over,
+    // and only its bit changes.
     void set_and_read_back(const ItemRef& which, std::span<const ExpectedRow> expected) {
-        list(which);
-        const PropertyTable table = property_grid.table;
-        ASSERT_EQ(table.size(), expected.size()) << expected[0].label;
-        for (int index = 0; index < std::ssize(table); ++index) {
-            const ExpectedRow& wanted = expected[index];
-            SCOPED_TRACE(std::string{expected[0].label} + ": " + std::string{wanted.label});
-            expect_row_is(table[index], wanted);
-            EXPECT_EQ(property_grid.is_protected(index), wanted.typed.empty());
-            if (wanted.typed.empty()) continue;
-
+        for_each_row(which, expected, [](int index, const ExpectedRow& wanted) {
             const Location at{wanted.at};
             const std::string former{property_value(index)};
             if (wanted.label == "Grid panel") use_cells("1", "1");
@@ -480,20 +453,22 @@ protected:
             const RecordBuffer before = definition_in_editor();
             const bool toggles = at.mask != 0;
             const std::string typed{toggles ? stored_at(at, before) == "Yes" ? "No" : "Yes" : wanted.typed};
-            apply(index, typed);
+            const auto at_place = [&](const RecordBuffer& definition) { return stored_at(at, definition); };
+            if (wanted.label == "Cursor keys")
+                type_in(index, typed, true, definition_in_editor, at_place, store_design_cursor_keys);
+            else
+                type_in(index, typed, wanted.flags.find('s') != std::string_view::npos, definition_in_editor, at_place);
             const RecordBuffer after = definition_in_editor();
             EXPECT_EQ(stored_at(at, after), meant_by(at, typed, wanted.label));
             if (toggles) {
                 const Byte options{at.part, at.offset};
                 EXPECT_EQ(after[options] ^ before[options], at.mask) << "another bit changed";
             }
-            if (at.part != Part::variable) {
-                EXPECT_EQ(trimmed(property_value(index)), typed);
-                apply(index, former);
-            }
+            if (at.part != Part::variable)
+                expect_given_back(index, typed, former, definition_in_editor, at_place, before);
             if (wanted.label == "Grid panel") use_cells("8", "16");
             if (wanted.label.ends_with("division")) apply("Cell units", R"(x"00")");
-        }
+        });
     }
 };
 
@@ -508,11 +483,7 @@ TEST_F(ItemRows, OfThePanelEditorAreStoredWhereTheyBelong) {
 }
 
 TEST_F(ItemRows, OfTheFormsEditorAreStoredWhereTheyBelong) {
-    struct {
-        int16_t ret_code;
-        char letters[3];
-    } prefix{0, {'D', 'L', 'K'}};
-    call(Function::set_prefix, &prefix);
+    use_forms_editor();
     edit();
     set_and_read_back(the_static, forms_static_rows);
     set_and_read_back(the_group, forms_group_rows);

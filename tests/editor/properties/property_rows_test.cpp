@@ -12,31 +12,10 @@ namespace {
 
 using namespace editor;
 
-template <class T>
-std::string bytes_of(T value) {
-    return {reinterpret_cast<const char*>(&value), sizeof value};
-}
-
-// From the edited panel, not from the buffer that the grid wrote into.
-RecordBuffer definition_in_editor() {
-    focus_edit_window();
-    if (session.current_item != item::panel) {
-        fetch_current_item();
-        return property_record();
-    }
-    read_edit_panel_def();
-    apply_panel_design_settings();
-    RecordBuffer design = session.panel;
-    reset_panel_editing_defaults();
-    return design;
-}
-
 std::string stored_bytes(const PropertyRow& row, const RecordBuffer& definition) {
     if (row.form == PropertyForm::yes_no) return bytes_of(definition[row.item.flag()]);
     if (!row.item.is_variable()) return std::string{definition[row.item.text()]};
-    if (session.current_item == item::repeat)
-        return std::string{as_text(repeat_def::source(definition).part(Part::fixed))};
-    return std::string{trimmed(definition[row.item.var_item()])};
+    return variable_text(definition, row.item.var_item());
 }
 
 struct Sample {
@@ -125,11 +104,7 @@ TEST_F(EveryRow, OfAPanelsItemsIsStoredAndListed) {
 }
 
 TEST_F(EveryRow, OfAFormsItemsIsStoredAndListed) {
-    struct {
-        int16_t ret_code;
-        char letters[3];
-    } prefix{0, {'D', 'L', 'K'}};
-    call(Function::set_prefix, &prefix);
+    use_forms_editor();
     edit();
     set_and_read_back(the_field, 29);
     set_and_read_back(the_static, 14);

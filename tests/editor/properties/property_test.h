@@ -2,14 +2,43 @@
 #pragma once
 
 #include "core/text/text.h"
+#include "editor/edited_panel/design_settings.h"
 #include "editor/items/current_item.h"
 #include "editor/properties/grid_state.h"
 #include "editor/properties/list_dialogs.h"
 #include "editor/properties/property_apply.h"
+#include "editor/properties/property_list.h"
 #include "editor/windows/editor_windows.h"
 #include "tests/support/editor_test.h"
+#include "wyn/records/repeat_def.h"
 
 namespace wyn::test {
+
+template <class T>
+std::string bytes_of(T value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+// The current item's definition as the edited panel holds it, not the buffer that the grid wrote into; the
+// panel's with its design values.
+inline RecordBuffer definition_in_editor() {
+    editor::focus_edit_window();
+    if (editor::session.current_item != editor::item::panel) {
+        editor::fetch_current_item();
+        return editor::property_record();
+    }
+    editor::read_edit_panel_def();
+    editor::apply_panel_design_settings();
+    RecordBuffer design = editor::session.panel;
+    editor::reset_panel_editing_defaults();
+    return design;
+}
+// A variable item's text, as the grid shows it; a repeat group's source stands as its second.
+inline std::string variable_text(const RecordBuffer& definition, VarItem item) {
+    if (editor::session.current_item == editor::item::repeat && item.index == 1)
+        return std::string{as_text(repeat_def::source(definition).part(Part::fixed))};
+    return std::string{trimmed(definition[item])};
+}
 
 class PropertyTest : public EditorTest {
 protected:
@@ -25,6 +54,9 @@ protected:
         panel().custom("LINE").at(8, 2).size(10);
         panel().repeat({"LINE"}, 5, 3);
     }
+
+    // The forms editor's tables are the ones that the next run of the editor lists.
+    static void use_forms_editor() { call_named(Function::set_prefix, "DLK"); }
 
     static int row_of(std::string_view label) {
         for (int row = 0; row < editor::property_grid.row_count; ++row)
