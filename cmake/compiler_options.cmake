@@ -33,7 +33,12 @@ set(WYN_STANDARD_HEADERS
 
 # Compiles the sources of each folder as one unit. Most of a file's compile time goes into the templates that its
 # neighbours use too, so this is several times faster. Names that are private to a file must differ within a folder.
+# Tools that read one source at a time, such as clang-tidy, turn it off.
+option(WYN_UNITY_BUILD "Compile the sources of each folder as one unit" ON)
 function(compile_by_folder target)
+    if(NOT WYN_UNITY_BUILD)
+        return()
+    endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")

@@ -18,7 +18,7 @@ std::vector<std::string> take_items_to_load(std::string_view value) {
     current.field.set(field_def::items_appended, false);
     value = slice(resolve_long_value(value), is_combo() ? as_size(item_length) : 0);
     const auto pieces = appended ? last_item_of(value, item_length) : split_items(value, item_length);
-    const std::vector<std::string> items(pieces.begin(), pieces.end());
+    std::vector<std::string> items(pieces.begin(), pieces.end());
     if (!appended) send_to_control(is_combo() ? CB_RESETCONTENT : LB_RESETCONTENT);
     return items;
 }

@@ -11,6 +11,8 @@
 #include "windows/context/drawing.h"
 #include "wyn/records/font_def.h"
 
+#include <array>
+
 namespace wyn {
 namespace {
 
@@ -33,7 +35,7 @@ struct BuiltInFont {
 };
 
 struct BuiltInFonts {
-    BuiltInFont stock[2][2];
+    std::array<std::array<BuiltInFont, 2>, 2> stock;
     BuiltInFont secure_entry;
 
     void reset() { *this = {}; }

@@ -6,6 +6,7 @@
 #include "windows/context/handles.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace wyn {

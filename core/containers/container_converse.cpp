@@ -28,7 +28,7 @@ namespace wyn {
 namespace {
 
 Panel find_panel_anywhere(const Name& name) {
-    if (const Panel own = loaded_panel(name)) return own;
+    if (Panel own = loaded_panel(name)) return own;
     const HeapObject block = find_loaded_object(name, any_window);
     return is_kind(block, ObjectKind::panel) ? Panel{block} : Panel{};
 }

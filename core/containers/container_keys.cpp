@@ -36,7 +36,7 @@ Field outermost_tab_field(const Panel& panel, bool last) {
     std::vector<int> ids = panel.tab_order().ids();
     if (last) std::ranges::reverse(ids);
     for (const int id : ids) {
-        const Field field = panel.field(id);
+        Field field = panel.field(id);
         if (!field) continue;
         select_field_anywhere(field);
         if (!field[field_def::no_tab_stop] && !is_output_only()) return field;
@@ -54,7 +54,7 @@ Field tab_target_from(const Field& origin, bool backward) {
         if (get_tab_wrap_state() == TabWrap::left_for_subpanel || field == origin) break;
         const Panel subpanel = subpanel_in_memory(field);
         if (!subpanel) return field;
-        if (const Field inner = outermost_tab_field(subpanel, backward)) return inner;
+        if (Field inner = outermost_tab_field(subpanel, backward)) return inner;
     }
     return {};
 }

@@ -96,7 +96,7 @@ Field field_naming(const Name& subpanel, const Window& window) {
 Field container_field_of_current_panel() {
     const Window window = current.window;
     for (const Window& holder : {window, owner_of(frame_window_of(window)), find_window(current_container_window())})
-        if (const Field field = field_naming(current.panel.name(), holder)) return field;
+        if (Field field = field_naming(current.panel.name(), holder)) return field;
     return {};
 }
 

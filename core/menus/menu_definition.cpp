@@ -18,7 +18,7 @@ HeapObject own_object(const Name& name) { return find_loaded_object(name, curren
 
 // False when the heap is full.
 Menu new_menu(const Name& name, ConstBytes record) {
-    const Menu menu{alloc_named_object(ObjectKind::menu, current.window[window_def::window_id], name, record.size())};
+    Menu menu{alloc_named_object(ObjectKind::menu, current.window[window_def::window_id], name, record.size())};
     copy_bytes(menu.record(), record);
     return menu;
 }

@@ -6,7 +6,7 @@
 namespace wyn {
 
 HeapObject alloc_named_object(ObjectKind kind, int owner, Name name, size_t body_size) {
-    const HeapObject object = alloc_object(object_head::size + body_size);
+    HeapObject object = alloc_object(object_head::size + body_size);
     const RecordView head = head_of(object);
     head.set(object_head::owner, owner);
     head.set(object_head::name, name);

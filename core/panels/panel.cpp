@@ -107,7 +107,7 @@ Panel::Panel(HeapObject block) {
 
 Panel Panel::create(int owner_window_id, Name name, ConstBytes image) {
     const size_t body_size = panel_block::image_offset - object_head::size + image.size();
-    const Panel panel{alloc_named_object(ObjectKind::panel, owner_window_id, name, body_size)};
+    Panel panel{alloc_named_object(ObjectKind::panel, owner_window_id, name, body_size)};
     RecordView::plain(panel.block().bytes()).set(panel_block::image_length, image.size());
     copy_bytes(panel.image(), image);
     return panel;

@@ -17,7 +17,7 @@ constexpr int first_long_item = panel_def::prog_len_l.offset;
 Panel create_panel(RecordView record) {
     std::array<uint8_t, image_header::size(image_header::current_word_count)> header{};
     RecordView::plain(header).set(image_header::word_count, image_header::current_word_count);
-    const Panel panel = Panel::create(current.window[window_def::window_id], record[panel_def::name], header);
+    Panel panel = Panel::create(current.window[window_def::window_id], record[panel_def::name], header);
     // The image's length word thus leaves the header out, as it does in all stored panels that were made this way.
     if (insert_entry(panel.place(), new_entry_sizes(panel_def::layout, record))) return panel;
     if (panel) free_object(panel.block());

@@ -48,14 +48,14 @@ Field search_with_scrolling(const Repeat& repeat, const Field& from, Direction d
     const int sign = static_cast<int>(direction);
     const bool is_table = repeat[repeat_def::vert_occ] > 1 && repeat[repeat_def::hor_occ] > 1;
     const int positions = sign * (is_table ? repeat[repeat_def::hor_occ] : 1);
-    if (const Field field = search(repeat, from, positions, visible_occurrence(from))) return field;
+    if (Field field = search(repeat, from, positions, visible_occurrence(from))) return field;
 
     // The row that the cursor is in shows one occurrence after the other.
     const Field row_start = edge_of_occurrence(repeat, from, static_cast<Direction>(-sign));
     const int start = repeat[repeat_def::vert_disp];
     for (int next = start + sign; next >= 0 && (sign < 0 || next <= last_displacement(repeat)); next += sign) {
         repeat.set(repeat_def::vert_disp, next);
-        if (const Field field = search(repeat, row_start, positions, 0)) return field;
+        if (Field field = search(repeat, row_start, positions, 0)) return field;
     }
     repeat.set(repeat_def::vert_disp, start);
     return {};
@@ -67,7 +67,7 @@ Field step_to_occurrence(const Repeat& repeat, const Field& from, Direction dire
     const Field met = search_with_scrolling(repeat, from, direction);
     if (!met) return from;
     if (landing == Landing::same_column) {
-        const Field below = repeat_field_at(repeat, base_field_id(from), visible_occurrence(met));
+        Field below = repeat_field_at(repeat, base_field_id(from), visible_occurrence(met));
         if (takes_cursor(below)) return below;
     }
     return direction == Direction::up && landing != Landing::nearest_field ? first_input_field_beside(repeat, met)

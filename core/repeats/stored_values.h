@@ -28,8 +28,9 @@ public:
 
     // Lowers the column's count to the values that are there.
     void clip_count(size_t column) const {
-        if (count(column) * length(column) == 0) return;
-        store<int16_t>(table_, column * word_size, static_cast<int16_t>(values_of(column).size() / length(column)));
+        const size_t width = length(column);
+        if (count(column) * width == 0) return;
+        store<int16_t>(table_, column * word_size, static_cast<int16_t>(values_of(column).size() / width));
     }
 
 private:

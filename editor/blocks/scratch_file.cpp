@@ -7,6 +7,8 @@
 #include "editor/blocks/block_commands.h"
 #include "editor/help/messages.h"
 
+#include <utility>
+
 namespace wyn::editor {
 namespace {
 
@@ -19,7 +21,7 @@ std::string make_scratch_name(std::string directory) {
     if (directory.empty()) return {};
     if (!directory.ends_with('\\')) directory += '\\';
     for (int number = 0; number < scratch_numbers; ++number) {
-        const std::string name = directory + config_prefix() + '.' + format_number(number, 3);
+        std::string name = directory + config_prefix() + '.' + format_number(number, 3);
         if (File::create(name, IfExists::fail)) return name;
         if (!file_exists(name)) break;
     }

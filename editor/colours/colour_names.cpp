@@ -16,10 +16,10 @@ void read_colour_name(std::string_view text, ColourEntry entry, RecordView group
     for (size_t index = entry == ColourEntry::foreground ? 0 : 1; index < system_colour_names.size(); index += 2)
         if (text.starts_with(system_colour_names[index]))
             return set_system_colour(group, static_cast<SystemColour>(index + 1));
-    for (uint8_t index = 0; index < named_colours.size(); ++index) {
+    for (size_t index = 0; index < named_colours.size(); ++index) {
         if (!text.starts_with(named_colours[index])) continue;
         group.set(color_def::type, ColourType::palette);
-        group.set(color_def::text, index);
+        group.set(color_def::text, static_cast<uint8_t>(index));
     }
 }
 

@@ -11,6 +11,8 @@
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/panes.h"
 
+#include <utility>
+
 namespace wyn::editor {
 namespace {
 

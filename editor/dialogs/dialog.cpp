@@ -3,6 +3,8 @@
 #include "core/api/call_api_function.h"
 #include "core/window_table/window_table.h"
 
+#include <utility>
+
 namespace wyn::editor {
 
 Dialog::Dialog(Name panel, size_t field_length, size_t type_length) : panel_{panel} {

@@ -4,6 +4,8 @@
 #include "core/text/text.h"
 #include "editor/files/file_dialog_data.h"
 
+#include <utility>
+
 namespace wyn::editor {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "editor/windows/editor_windows.h"
 #include "windows/mouse/item_outline.h"
 
+#include <utility>
+
 namespace wyn::editor {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "editor/quick_edit/variable_items.h"
 #include "wyn/records/panel_def.h"
 
+#include <string>
+
 namespace wyn::editor {
 
 void store_design_cursor_keys(RecordBuffer& panel, const CursorKeys& keys) {

@@ -37,11 +37,10 @@ void settle_cell(const CellAxis& axis, const RecordBuffer& window) {
     else panel.set(axis.cell, divided_cell(axis.standard_cell, panel[axis.division]));
     if (panel[axis.cell] <= 0) panel.set(axis.cell, axis.standard_cell);
 
-    const auto rescale = [&](Word item) {
-        panel.set(item, rescaled(panel[item], window[axis.window_cell], panel[axis.cell]));
-    };
-    rescale(axis.size);
-    if (!panel[panel_def::size_in_hundredths]) rescale(axis.total);
+    const int old_cell = window[axis.window_cell];
+    const int new_cell = panel[axis.cell];
+    panel.set(axis.size, rescaled(panel[axis.size], old_cell, new_cell));
+    if (!panel[panel_def::size_in_hundredths]) panel.set(axis.total, rescaled(panel[axis.total], old_cell, new_cell));
 }
 
 void take_panel_options(const RecordBuffer& window) {

@@ -11,6 +11,8 @@
 #include "editor/windows/editor_windows.h"
 #include "wyn/records/property.h"
 
+#include <utility>
+
 namespace wyn::editor {
 namespace {
 

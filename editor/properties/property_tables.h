@@ -71,6 +71,16 @@ struct PropertyRow {
     OptionSections sections = {};
     std::optional<Long> twin = {}; // holds a number too large for the item, which then is -1
 
+private:
+    // Defined ahead of its callers, so that a constant that calls one of them can use it too.
+    template <class T>
+    constexpr PropertyRow with(T PropertyRow::*member, T value) const {
+        PropertyRow changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
+public:
     constexpr PropertyRow read_only() const { return with(&PropertyRow::access, PropertyAccess::read_only); }
     constexpr PropertyRow if_item_allows() const { return with(&PropertyRow::access, PropertyAccess::if_item_allows); }
     constexpr PropertyRow with_editor() const { return with(&PropertyRow::has_editor, true); }
@@ -79,14 +89,6 @@ struct PropertyRow {
     constexpr PropertyRow from(PropertyOptions list) const { return with(&PropertyRow::options, list).with_editor(); }
     constexpr PropertyRow from(OptionSections list) const { return with(&PropertyRow::sections, list).with_editor(); }
     constexpr PropertyRow with_twin(Long number) const { return with(&PropertyRow::twin, std::optional{number}); }
-
-private:
-    template <class T>
-    constexpr PropertyRow with(T PropertyRow::*member, T value) const {
-        PropertyRow changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 constexpr PropertyRow value_row(std::string_view label, PropertyItem item, PropertyForm form) {

@@ -12,6 +12,9 @@
 #include "editor/session/call_block.h"
 #include "editor/windows/editor_windows.h"
 #include "windows/mouse/item_outline.h"
+#include "wyn/return_codes.h"
+
+#include <utility>
 
 namespace wyn::editor {
 namespace {

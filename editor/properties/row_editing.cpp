@@ -90,7 +90,7 @@ std::string text_for_editing(int index) {
     if (property_grid.item_kind == several_items) return {};
     if (row.form == PropertyForm::file_name) return std::string{repeat_file_name(session.repeat)};
 
-    const std::string stored{locate_property_item(index)};
+    std::string stored{locate_property_item(index)};
     const bool is_de_edited = property_grid.item_kind > 0 && row.item == field_def::initial_val && !stored.empty() &&
                               entry_field_kind(session.field) == EntryKind::single_line &&
                               stored.size() <= longest_formatted_value;

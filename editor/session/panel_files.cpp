@@ -10,6 +10,8 @@
 #include "editor/windows/main_window.h"
 #include "wyn/records/file_def.h"
 
+#include <utility>
+
 namespace wyn::editor {
 namespace {
 

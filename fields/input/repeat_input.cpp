@@ -166,7 +166,7 @@ private:
     // Answers `field_` and leaves the group as it was when there is no occurrence to go to.
     Field to_occurrence(Direction direction, Landing landing) const {
         const int displacement = repeat_[repeat_def::vert_disp];
-        const Field field = step_to_occurrence(repeat_, field_, direction, landing);
+        Field field = step_to_occurrence(repeat_, field_, direction, landing);
         if (repeat_[repeat_def::vert_disp] != displacement) {
             scroll_repeat();
             converse_record.set(converse_data::next_vert, repeat_[repeat_def::vert_disp]);

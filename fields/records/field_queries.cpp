@@ -23,7 +23,7 @@ Field field_named(const Panel& panel, std::string_view name) {
 // Makes the window and the panel current, when one of the window's panels has the field.
 Field select_panel_with_field(const Window& window, std::string_view name) {
     for (const Panel& panel : panels_of_window(window[window_def::window_id])) {
-        const Field field = field_named(panel, name);
+        Field field = field_named(panel, name);
         if (!field) continue;
         select_window(window);
         select_panel(panel);

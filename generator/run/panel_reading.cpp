@@ -30,7 +30,7 @@ std::vector<Definition> definitions_of(const std::vector<Entry>& entries) {
 Definition current_field_definition() {
     const Field& field = current.field;
     store_field_number(field);
-    const Definition definition{field};
+    Definition definition{field};
     copy_bytes(definition.part(Part::numeric), field.place().view().part(Part::numeric)); // an occurrence's own
     const bool has_no_tab = field[field_def::output] == Protection::display_only;
     definition.set(field_def::tab_num, has_no_tab ? 0 : tab_order_index(field.id()));

@@ -30,6 +30,8 @@ constexpr std::string_view slice(std::string_view text, size_t offset, size_t le
 // A length word as a size: a negative one counts as 0.
 constexpr size_t as_size(int64_t length) { return length > 0 ? static_cast<size_t>(length) : 0; }
 
+// T may be a handle, which is a pointer to a struct: the pointer's own width is what a record stores.
+// NOLINTBEGIN(bugprone-sizeof-expression)
 template <class T>
 T load(ConstBytes range, size_t offset) {
     T value{};
@@ -43,6 +45,7 @@ void store(Bytes range, size_t offset, const std::type_identity_t<T>& value) {
     if (offset <= range.size() && sizeof value <= range.size() - offset)
         std::memcpy(range.data() + offset, &value, sizeof value);
 }
+// NOLINTEND(bugprone-sizeof-expression)
 
 inline std::string_view as_text(ConstBytes bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};

@@ -5,6 +5,7 @@ cobol_packages=(gcc gnucobol3 libcob4-dev wine64-tools libwine-dev)
 visit_packages=(imagemagick xdotool openbox)
 test_packages=(g++ googletest clang-format)
 fuzz_packages=(clang libclang-rt-14-dev cmake ninja-build googletest)
+tidy_packages=(clang-tidy)
 
 install_packages() {
     local package missing=() as_root=()

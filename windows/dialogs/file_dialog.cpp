@@ -9,6 +9,7 @@
 #include <shlobj.h>
 
 #include <array>
+#include <memory>
 
 namespace wyn {
 namespace {

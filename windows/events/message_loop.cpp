@@ -4,6 +4,7 @@
 #include "windows/context/handles.h"
 #include "windows/dialogs/find_dialog.h"
 
+#include <utility>
 #include <vector>
 
 namespace wyn {

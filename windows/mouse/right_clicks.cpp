@@ -51,7 +51,7 @@ Use use_of_right_click(HWND window) {
 Field field_under_mouse_in_any_panel() {
     for (const Panel& panel : panels_of_window(current.window[window_def::window_id])) {
         select_panel(panel);
-        if (const Field hit = field_under_mouse()) return hit;
+        if (Field hit = field_under_mouse()) return hit;
     }
     return {};
 }

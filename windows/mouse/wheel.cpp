@@ -18,7 +18,7 @@ namespace {
 WheelSteps wheel;
 
 Repeat repeat_around(const Field& field) {
-    if (const Repeat own = repeat_of(field)) return own;
+    if (Repeat own = repeat_of(field)) return own;
     for (const Repeat& repeat : field.panel().repeats())
         if (repeat_covers(repeat, field[field_def::row], field[field_def::col])) return repeat;
     return {};
