@@ -3,9 +3,9 @@
 #include "editor/colours/colour_panels.h"
 #include "editor/fonts/font_panel.h"
 #include "editor/panel_source/editor_panels.h"
-#include "editor/tree/tree_protocol.h"
 #include "editor/value_editors/value_panels.h"
 #include "wyn/records/value_tables.h"
+#include "wyn/tree_view.h"
 
 namespace wyn::client {
 namespace {
