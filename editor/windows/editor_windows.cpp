@@ -68,7 +68,6 @@ void activate_edit_window() { go_to(Function::activate_window, session.edit_wind
 void focus_edit_window() { go_to(Function::activate_internal, session.edit_window_name, session.edit_target_name); }
 void activate_property_window() { go_to(Function::activate_window, window_name::properties); }
 void focus_property_window() { go_to(Function::activate_internal, window_name::properties); }
-void focus_work_window() { go_to(Function::activate_internal, window_name::work); }
 void activate_tree_window() { go_to(Function::activate_window, window_name::tree); }
 void focus_tree_window() { go_to(Function::activate_internal, window_name::tree); }
 
