@@ -111,8 +111,7 @@ void set_window_def(const RecordBuffer& definition) { call_api_function(Function
 
 RecordBuffer new_panel_def(Name panel) {
     RecordBuffer definition{panel_def::layout};
-    for (uint8_t index = 0; index < panel_def::layout.var_item_count; ++index) definition.resize(VarItem{index}, 0);
-    definition.fit_variable_part();
+    definition.empty_variable_items();
     definition.set(panel_def::name, panel);
     return definition;
 }
