@@ -177,7 +177,8 @@ void add_font_dialog() {
     DialogPanel dialog{data::panel, "Font", width, 34};
     dialog.entry_row("~Facename:", data::face);
     const int top = dialog.next_row();
-    const auto framed_numbers = [&](std::string_view title, std::vector<std::pair<std::string_view, Text>> numbers) {
+    const auto framed_numbers = [&](std::string_view title,
+                                    const std::vector<std::pair<std::string_view, Text>>& numbers) {
         dialog.begin_frame(title);
         for (const auto& [label, item] : numbers) dialog.number_row(label, item).size(22);
         dialog.end_frame();
