@@ -240,6 +240,20 @@ TEST_F(HostedControls, TextGoesIntoTheControlAndComesBackWhenItIsLeft) {
     EXPECT_EQ(trimmed(value_of("NOTE")), "changed");
 }
 
+TEST_F(HostedControls, HidingAndShowingThePanelLeavesTheValueInTheControl) {
+    bound("NOTE", 4);
+    set_value("NOTE", "kept");
+    display();
+    const RecordBuffer definition = panel_definition("MAIN");
+    for (const bool hide : {true, false}) {
+        definition.set(panel_def::hide, hide);
+        call(Function::set_panel_def, definition);
+        display();
+    }
+    EXPECT_FALSE(logged("set Text=")) << "a state change blanked the control";
+    EXPECT_TRUE(logged("set Text=kept"));
+}
+
 TEST_F(HostedControls, AControlThatDoesNotTellItsValueLeavesTheProgramsAlone) {
     bound("NOTE", 4);
     set_value("NOTE", "kept");
