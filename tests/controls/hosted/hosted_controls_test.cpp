@@ -329,6 +329,15 @@ TEST_F(HostedControls, OneWithoutAReadOnlyPropertyIsKeptReadOnlyByUs) {
     EXPECT_EQ(log, (std::vector<std::string>{"set ReadOnly=true", "set ReadOnly=true", "set ReadOnly=false"}));
 }
 
+TEST_F(HostedControls, OnlyThoseThatFollowProtectionAreMadeReadOnlyAndThenPassedOver) {
+    bound("GUARDED", 4).with(field_def::output, Protection::protect).with(field_def::hosted_protection);
+    bound("OPEN", 4).with(field_def::output, Protection::protect);
+    user().presses(enter);
+    converse();
+    EXPECT_EQ(std::ranges::count(log, "set ReadOnly=true"), 1);
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("OPEN"));
+}
+
 TEST_F(HostedControls, SnapshotsTurnThemIntoPicturesAndAreCleanedUp) {
     const auto snapshot = [](int16_t step) { return call(Function::snapshot_fields, &step); };
     write_file("DA000000.bmp", ""); // another process's series
