@@ -121,6 +121,23 @@ private:
     std::mt19937 random_{static_cast<uint32_t>(setting("CARELESS_SEED", 1))};
 };
 
+std::atomic<bool> acted = false;
+
+// Some loops of Windows' own give the user no turn. Scroll bars follow the mouse until the button's release, and
+// one that has missed it waits for the next. A move or size from the keyboard loses the mouse to a menu that Alt
+// and a letter open in it, and then goes on until Escape. A user who sees nothing happen lets go of the button,
+// and then presses Escape.
+void get_out_when_no_turn_comes() {
+    std::thread{[desktop = GetThreadDesktop(GetCurrentThreadId())] {
+        SetThreadDesktop(desktop);
+        for (int missed = 0;; Sleep(2000)) {
+            missed = acted.exchange(false) ? 0 : missed + 1;
+            if (missed > 0) release_button(Button::left);
+            if (missed > 1) press_key(escape);
+        }
+    }}.detach();
+}
+
 // The program runs, again and again, in a second process, which the user ends.
 void survive(const std::vector<int>& menu_ids, const std::function<void()>& program) {
     if (process_role().empty()) {
@@ -130,17 +147,11 @@ void survive(const std::vector<int>& menu_ids, const std::function<void()>& prog
         return;
     }
     CarelessUser careless{menu_ids};
-    static std::atomic<bool> acted = false;
     user().keeps_doing([&] {
         acted = true;
         careless.act();
     });
-    // Scroll bars follow the mouse in a loop of Windows' own, in which the user gets no turn. One that has missed
-    // the button's release waits for the next.
-    std::thread{[desktop = GetThreadDesktop(GetCurrentThreadId())] {
-        for (SetThreadDesktop(desktop);; Sleep(2000))
-            if (!acted.exchange(false)) release_button(Button::left);
-    }}.detach();
+    get_out_when_no_turn_comes();
     while (!testing::Test::HasFailure()) program();
 }
 
@@ -170,6 +181,25 @@ TEST(CarelessUser, CannotBreakTheCustomerForm) {
 
 TEST(CarelessUser, CannotBreakTheOrderScreen) {
     survive({501, 502, 503}, [] { run_example("orders.pan", "ORDER", 41 + 50 * 39); });
+}
+
+TEST(CarelessUser, GetsOutOfAMoveThatAMenuKeyInterrupted) {
+    const auto turn = [](std::function<void()> action) {
+        return [action = std::move(action)] {
+            acted = true;
+            action();
+        };
+    };
+    const auto order_screen = [] { return window_titled("Order entry"); };
+    user()
+        .does(turn([=] {
+            get_out_when_no_turn_comes();
+            PostMessageA(order_screen(), WM_SYSCOMMAND, SC_MOVE, 0);
+        }))
+        .does(turn([] { press_key(alt + 'Q'); }))
+        .does(turn([=] { PostMessageA(order_screen(), WM_CLOSE, 0, 0); }));
+    run_example("orders.pan", "ORDER", 41 + 50 * 39);
+    EXPECT_TRUE(user().finished());
 }
 
 class CarelessDesigner : public EditorTest {
