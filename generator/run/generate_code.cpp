@@ -67,8 +67,15 @@ void expand_for_edited_panel(std::string_view template_text, Progress& progress)
     if (saves_subpanels) layout.add_subpanels();
 
     EditorHost host{progress, panel, std::move(toolbar)};
-    if (expand_template(template_text, panel, host, user_variables) == Outcome::nested_too_deeply)
+    switch (expand_template(template_text, panel, host, user_variables)) {
+    case Outcome::done: break;
+    case Outcome::nested_too_deeply:
         editor::show_editor_message("Template is nested too deeply", editor::current_template_name, MessageIcon::stop);
+        break;
+    case Outcome::runs_too_long:
+        editor::show_editor_message("Template loops without end", editor::current_template_name, MessageIcon::stop);
+        break;
+    }
 }
 
 void run_template() {

@@ -70,6 +70,7 @@ std::vector<std::string_view> split_lines(std::string_view text, size_t longest)
 }
 
 std::optional<std::string_view> read_template_line(Run& run) {
+    if (++run.lines_read > RunsTooLong::line_limit) throw RunsTooLong{};
     if (run.template_source.empty()) return std::nullopt;
     const std::string_view line = run.template_source.front();
     run.template_source = run.template_source.subspan(1);
@@ -126,6 +127,8 @@ Outcome expand_template(std::string_view text, const PanelSnapshot& panel, Host&
         process_template_lines(run, LineMode::emit);
     } catch (const Nesting::TooDeep&) {
         return Outcome::nested_too_deeply;
+    } catch (const RunsTooLong&) {
+        return Outcome::runs_too_long;
     }
     return Outcome::done;
 }

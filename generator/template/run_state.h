@@ -68,6 +68,7 @@ struct Run {
     bool exit_requested = false;
     bool first_pass = false; // of the innermost loop
     int nesting = 0;
+    int64_t lines_read = 0; // with each time a loop's body ran out, so that an empty body counts too
 
     bool has_target = false;
     int generated_line_count = 0;
@@ -100,6 +101,12 @@ public:
 
 private:
     Restore<int> depth_;
+};
+
+// Loops replay lines, and a loop that never meets its exit would replay them for ever. However a template loops, a
+// run reads no more lines than this, far beyond what a panel of the most fields asks for, and then ends.
+struct RunsTooLong {
+    static constexpr int64_t line_limit = 10'000'000;
 };
 
 } // namespace wyn::generator

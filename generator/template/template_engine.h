@@ -8,7 +8,7 @@ namespace wyn::generator {
 
 using UserVariables = std::array<std::string, variable_count>;
 
-enum class Outcome { done, nested_too_deeply };
+enum class Outcome { done, nested_too_deeply, runs_too_long };
 
 Outcome expand_template(std::string_view text, const PanelSnapshot& panel, Host& host, UserVariables& variables);
 

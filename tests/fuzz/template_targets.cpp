@@ -41,7 +41,8 @@ PanelSnapshot panel_with_everything(Name name, Name subpanel) {
     return panel;
 }
 
-// A template may loop for ever. Its trace shows how many lines it has read, and this host ends it when that is enough.
+// A template may loop for long. Its trace shows how many lines it has read, and this host ends it when that is enough;
+// a loop with nothing in its body, which reads none, the engine ends itself.
 class ImpatientHost : public generator::MemoryHost {
 public:
     struct Enough {};

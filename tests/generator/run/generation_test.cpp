@@ -81,12 +81,15 @@ TEST_F(Generation, SaysWhatIsWrongAndGoesOn) {
         .answers_box("Failed to open target file", IDOK, "no\\such\\folder")
         .answers_box("Target file already exists - overwrite?", IDNO, "precious.cbl");
     generates_from(bottomless).answers_box("Template is nested too deeply", IDOK, "own.cbx");
+    generates_from("$000 endless.txt\nbegun\n$050$040=($007$051)\n")
+        .answers_box("Template loops without end", IDOK, "own.cbx");
     chooses(menu_id::generate).types("other").presses(escape);
     edit();
 
     EXPECT_EQ(read_file("precious.cbl"), "mine");
     EXPECT_EQ(read_file("next.txt"), "kept$");
     EXPECT_EQ(read_file("deep.txt"), "begun\n");
+    EXPECT_EQ(read_file("endless.txt"), "begun\n");
     EXPECT_EQ(editor::current_template_name, "own.cbx");
     expect_the_editor_back();
 }

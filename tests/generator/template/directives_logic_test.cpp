@@ -244,7 +244,8 @@ TEST_F(Directives, EndARunThatNestsWithoutEnd) {
     }
 }
 
-// The sanitizers are the judges here. $051 is left out, since it may rightly never end.
+// The sanitizers are the judges here. $051 is left out: without its exit it runs until the engine ends it, which takes
+// long.
 TEST_F(Directives, SurviveAnyJumbleOfThemselves) {
     add_field(panel, "F").subpanel = "SUB";
     add_static(panel, "S");

@@ -86,6 +86,17 @@ TEST_F(Loops, WalkStaticsGroupsAndRepeatGroups) {
     });
 }
 
+// However long a loop runs, it may end; one that never meets its exit ends the run with a word to the user. So does
+// one with an empty body, which reads no line: here a loop opened in an operand after another loop took the rest.
+TEST_F(Loops, EndARunThatLoopsWithoutEnd) {
+    variables[0] = "0";
+    EXPECT_EQ(expand("$051\n$050$040+(1)\n$027$040=(30000)\n$052\n$028\n$053\n$040\n"), "30000\n");
+    EXPECT_EQ(outcome, Outcome::done);
+
+    EXPECT_EQ(expand("$050$040=($007$051)\nnever\n"), "");
+    EXPECT_EQ(outcome, Outcome::runs_too_long);
+}
+
 TEST_F(Loops, VisitSubpanelsDepthFirstButNeverInACircle) {
     add_field(panel, "LEFT").subpanel = "ONE";
     add_field(panel, "LOST").subpanel = "NONE";
