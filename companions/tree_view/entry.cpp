@@ -1,17 +1,12 @@
 // The library of the editor's tree control: a hosted-control library like any other (docs/outside-libraries.md).
 #include "companions/tree_view/tree_window.h"
-#include "controls/hosted/control_libraries.h"
+#include "wyn/hosted_control.h"
 
 namespace wyn::tree_view {
 namespace {
 
-constexpr size_t event_name_length = 30;
-// A control's id is that of its field plus one of these.
-constexpr int plain_control_ids = 1000;
-constexpr int coloured_control_ids = 6000;
-
 void note_state(const uint8_t* state) {
-    if (state != nullptr && state[1] != 0) library_slot = state[1];
+    if (state != nullptr && state[hosted_state::slot] != 0) library_slot = state[hosted_state::slot];
 }
 
 void pass_request(HWND window, bool (TreeItems::*access)(RecordView), void* record) {
@@ -25,7 +20,7 @@ bool name_event(int event_index, uint8_t* name, int16_t& id) {
     const size_t event = LOBYTE(event_index);
     if (event >= tree_protocol::event_names.size()) return false;
     copy_padded({name, event_name_length}, tree_protocol::event_names[event]);
-    if (id > plain_control_ids) id -= id > coloured_control_ids ? coloured_control_ids : plain_control_ids;
+    if (id > control_id::plain) id = static_cast<int16_t>(field_id_of_control(id));
     return true;
 }
 

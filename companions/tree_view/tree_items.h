@@ -2,7 +2,7 @@
 // as well as in the control, so that they come back byte for byte.
 #pragma once
 
-#include "editor/tree/tree_protocol.h"
+#include "wyn/tree_view.h"
 
 #include <windows.h>
 

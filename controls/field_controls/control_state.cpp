@@ -47,7 +47,9 @@ void set_control_state(ControlState state, std::string_view value) {
     show_and_enable(field_control_handle(), shown, state != ControlState::disabled);
     show_and_enable(spin_partner_handle(), shown, state == ControlState::editable);
     if (shown && state != ControlState::disabled) set_read_only(state == ControlState::read_only);
-    if (is_hosted_control() && current.field[field_def::hosted_program_value]) move_data_to_control(data);
+    // Without a value the control keeps the one it holds, which may be the user's.
+    if (!value.empty() && is_hosted_control() && current.field[field_def::hosted_program_value])
+        move_data_to_control(data);
 }
 
 void redraw_field_control() {

@@ -7,7 +7,8 @@ namespace wyn {
 
 enum class ControlState { editable = 0, disabled = 1, read_only = 2, hidden = 3 };
 
-// `value` is the field's display value, which a hosted control may want.
+// `value` is the field's display value, which a hosted control that holds the program's value is given; without
+// one, such a control keeps what it holds.
 void set_control_state(ControlState state, std::string_view value = {});
 // At once, frame included.
 void redraw_field_control();

@@ -4,6 +4,7 @@
 
 #include "controls/field_controls/control_state.h"
 #include "core/panels/current.h"
+#include "wyn/hosted_control.h"
 #include "wyn/records/field_def.h"
 
 #include <windows.h>
@@ -11,18 +12,6 @@
 #include <string>
 
 namespace wyn {
-
-// A control's id is one of these plus its field's id, so only fields 1 to 5000 can have controls.
-namespace control_id {
-inline constexpr int plain = 1000;
-inline constexpr int coloured = 6000; // the panel window answers its colour and drawing requests
-inline constexpr int spin_partner = 11000;
-} // namespace control_id
-
-constexpr bool is_field_control_id(int id) { return id > control_id::plain && id <= control_id::spin_partner; }
-constexpr int field_id_of_control(int id) {
-    return id - (id > control_id::coloured ? control_id::coloured : control_id::plain);
-}
 
 // Null when the field has no control.
 HWND field_control_handle(const Field& field = current.field);

@@ -41,7 +41,11 @@ ControlLibraries& libraries = *new ControlLibraries;
 
 void notify_state(const ControlLibrary& library, bool designing, int slot) {
     const auto letter = [](bool yes) { return yes ? 'y' : 'n'; };
-    std::array<char, 5> state{letter(designing), static_cast<char>(slot), letter(libraries.mode), 'y', 0};
+    std::array<char, hosted_state::size> state{};
+    state[hosted_state::designing] = letter(designing);
+    state[hosted_state::slot] = static_cast<char>(slot);
+    state[hosted_state::mode] = letter(libraries.mode);
+    state[hosted_state::ready] = 'y';
     std::array<uint8_t, 20> unused;
     unused.fill(0xFF);
     library.call(

@@ -2,35 +2,13 @@
 // END-SESSION. All their services go through one entry (docs/outside-libraries.md).
 #pragma once
 
+#include "wyn/hosted_control.h"
+
 #include <windows.h>
 
 #include <string_view>
 
 namespace wyn {
-
-// The entry's second argument, where that is not the id of a control to create.
-enum class HostedOperation : int32_t {
-    unload = 0,
-    start = -1,
-    set_property = -2,
-    get_property = -3,
-    paint = -4,
-    notify = -5,
-    event_name = -6,
-    pretranslate = -7,
-};
-
-struct HostedControlCall {
-    HWND window = nullptr;
-    HostedOperation operation{};
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    void* name = nullptr;
-    void* data = nullptr;
-    void* out = nullptr;
-};
 
 // A library by its slot, from 1. The number may come from anywhere: one that names no loaded library tests false.
 class ControlLibrary {

@@ -19,6 +19,10 @@ constexpr LONG_PTR kept_read_only = 0x01;
 
 constexpr size_t most_discrete_bytes = 56;
 constexpr int short_date_length = 8; // mm/dd/yy, as against mm/dd/yyyy
+// Where the parts of either begin.
+constexpr size_t month_at = 0;
+constexpr size_t day_at = 3;
+constexpr size_t year_at = 6;
 
 PropertyRequest value_request() {
     const std::string caption{trimmed(field_caption_text())};
@@ -36,17 +40,16 @@ bool is_date_property(PropertyRequest& request) {
 bool has_short_year() { return current.field[field_def::max_len] == short_date_length; }
 
 std::string full_year(std::string_view date) {
-    constexpr size_t year_at = 6;
     if (!has_short_year()) return std::string{slice(date, year_at, 4)};
     const std::string_view digits = slice(date, year_at, 2);
     return std::string{parse_digits(digits) < main_options().century_cutoff.value_or(0) ? "20" : "19"}.append(digits);
 }
 
 void send_date(PropertyRequest& request, std::string_view date) {
-    const std::string_view month = slice(date, 0, 2);
+    const std::string_view month = slice(date, month_at, 2);
     std::vector<std::string> parts;
     if (std::ranges::any_of(month, [](char c) { return c > '0'; }))
-        parts = {full_year(date), std::string{month}, std::string{slice(date, 3, 2)}};
+        parts = {full_year(date), std::string{month}, std::string{slice(date, day_at, 2)}};
     request.construct("DateTime", parts);
     request.set();
 }

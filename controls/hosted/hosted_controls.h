@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/panels/panel.h"
+#include "wyn/hosted_control.h"
 #include "wyn/return_codes.h"
 
 #include <windows.h>
@@ -33,7 +34,7 @@ void forward_control_notification(HWND window, LPARAM l);
 
 // In place of a control's id: the event is the drop-down of the last combo box.
 inline constexpr int16_t combo_drop_down_event = -1;
-using EventName = std::array<char, 30>;
+using EventName = std::array<char, event_name_length>;
 // Asks which control an event came from and what it is called. True when the program is to hear of it.
 bool query_control_event(int16_t& id, int event_index, EventName& name);
 

@@ -16,7 +16,9 @@ bool above_blank(char c) { return static_cast<uint8_t>(c) > ' '; }
 size_t name_position(std::string_view value, const PictureRules& rules) {
     if (!rules.several_names || rules.item_len <= 0) return 0;
     if (rules.caption_first) return 1;
-    const size_t wanted = rules.greyed ? 2 : rules.under_mouse ? 1 : 0;
+    const size_t wanted = rules.greyed        ? button_name::greyed
+                          : rules.under_mouse ? button_name::under_mouse
+                                              : button_name::plain;
     const size_t start = wanted * as_size(rules.item_len);
     return start < value.size() && above_blank(value[start]) ? wanted : 0;
 }

@@ -11,6 +11,15 @@ namespace wyn {
 // The length of a name in the value of a field without an ITEM-LEN.
 inline constexpr size_t short_name_length = 12;
 
+// The parts of the value of a button with several pictures, ITEM-LEN bytes each.
+namespace button_name {
+inline constexpr size_t plain = 0;
+inline constexpr size_t under_mouse = 1;
+inline constexpr size_t greyed = 2;
+inline constexpr size_t hint = 3; // not a name: the text of the button's hint runs from here
+inline constexpr size_t parts = 4;
+} // namespace button_name
+
 enum class ImageKind {
     none, // the name is too short to tell
     bitmap_file,

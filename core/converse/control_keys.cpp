@@ -51,8 +51,10 @@ int word_at(VarItem list, size_t index) { return load<KeyCode>(current.panel.byt
 // Panels older than the option say so by a first control key of 513 and a short name.
 bool every_key_is_control_key() {
     constexpr int all_keys = 513;
+    constexpr size_t short_name_letters = 4;
     return current.panel[panel_def::all_keys_control_keys] ||
-           (word_at(panel_def::ctrl_keys, 0) == all_keys && current.panel[panel_def::name].letters[4] == ' ');
+           (word_at(panel_def::ctrl_keys, 0) == all_keys &&
+            current.panel[panel_def::name].letters[short_name_letters] == ' ');
 }
 
 KeyFlags listed_key_flags(int code) {

@@ -32,8 +32,7 @@ std::string_view as_words(std::span<const int16_t> words) {
 
 RecordBuffer without_variable_items(const Layout& layout) {
     RecordBuffer record{layout};
-    for (uint8_t item = 0; item < layout.var_item_count; ++item) record.resize(VarItem{item}, 0);
-    record.fit_variable_part();
+    record.empty_variable_items();
     return record;
 }
 

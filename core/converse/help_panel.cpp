@@ -7,6 +7,7 @@
 #include "core/panel_file/open_files.h"
 #include "core/panels/current.h"
 #include "core/panels/panel_store.h"
+#include "core/text/text.h"
 #include "core/window_lifecycle/activation.h"
 #include "core/window_lifecycle/closing.h"
 #include "core/window_lifecycle/opening.h"
@@ -70,7 +71,7 @@ int choose_value_from_help(Name panel_name, void* caller_record) {
     if (outcome.choice && field) {
         select_panel(field.panel());
         set_current_field(field.id());
-        store_field_input(*outcome.choice + std::string(edit_capacity - outcome.choice->size(), ' '));
+        store_field_input(padded(*outcome.choice, as_size(edit_capacity)));
         show_field_value();
     }
     return outcome.ending_key;

@@ -13,7 +13,7 @@
 #include "wyn/records/panel_def.h"
 #include "wyn/records/window_def.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace wyn {
 namespace {
@@ -42,9 +42,9 @@ void release_panels_inside(const Panel& cover) {
     if (others.empty()) return;
 
     std::erase_if(others, [&](const Panel& other) { return !lies_inside(other, cover); });
-    for (const Panel& covered : std::views::reverse(others)) {
-        remove_field_controls(covered);
-        release_panel(covered.name());
+    for (auto covered = others.rbegin(); covered != others.rend(); ++covered) {
+        remove_field_controls(*covered);
+        release_panel(covered->name());
     }
     if (others.empty()) display_panel_in_front(name);
     else select_panel(cover);

@@ -12,6 +12,7 @@
 #include "core/repeats/repeat_groups.h"
 #include "core/repeats/repeat_hooks.h"
 #include "core/window_table/cell_scale.h"
+#include "core/window_table/window_scrolling.h"
 #include "fields/display/show_field.h"
 #include "fields/records/field_queries.h"
 #include "windows/context/drawing.h"
@@ -26,13 +27,6 @@ namespace wyn {
 namespace {
 
 constexpr int standard_page_characters = 5;
-
-struct Displacement {
-    int vertical = 0;
-    int horizontal = 0;
-
-    bool operator==(const Displacement&) const = default;
-};
 
 Displacement working_displacement() {
     return {converse_record[converse_data::next_vert], converse_record[converse_data::next_hor]};

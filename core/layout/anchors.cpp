@@ -22,7 +22,7 @@
 #include "wyn/records/repeat_def.h"
 #include "wyn/records/window_def.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace wyn {
 namespace {
@@ -41,9 +41,9 @@ struct AnchoredItem {
 template <class Item>
 std::vector<AnchoredItem> anchored(const std::vector<Item>& items, Word id, Byte anchor, SizeChange change) {
     std::vector<AnchoredItem> found;
-    for (const Item& item : std::views::reverse(items))
-        if (const AnchorAction action = anchor_action(item[anchor], change.width, change.height))
-            found.push_back({item[id], action});
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
+        if (const AnchorAction action = anchor_action((*item)[anchor], change.width, change.height))
+            found.push_back({(*item)[id], action});
     return found;
 }
 

@@ -38,8 +38,7 @@ Repeat widen_entry(const Repeat& repeat, RecordView record) {
 void clip_source(const Repeat& repeat) {
     const RecordView source = repeat_def::source(repeat);
     if (is_file_backed(repeat)) {
-        source.set(repeat_def::file_len,
-                   std::ssize(slice(source[repeat_def::file_name], 0, as_size(source[repeat_def::file_len]))));
+        source.set(repeat_def::file_len, std::ssize(repeat_def::named_file(source)));
         return;
     }
     const StoredValues values{repeat};

@@ -22,7 +22,7 @@ RepeatDataFile repeat_data_file;
 
 std::string file_name_of(const Repeat& repeat) {
     const RecordView source = repeat_def::source(repeat);
-    return std::string{trimmed(slice(source[repeat_def::file_name], 0, as_size(source[repeat_def::file_len])))};
+    return std::string{trimmed(repeat_def::named_file(source))};
 }
 
 bool open_repeat_data_file(const std::string& name) {

@@ -14,13 +14,6 @@ namespace {
 constexpr int column_pixels = 8;
 constexpr int line_pixels = 16;
 
-struct Displacement {
-    int vertical = 0;
-    int horizontal = 0;
-
-    bool operator==(const Displacement&) const = default;
-};
-
 Displacement displacement() { return {current.window[window_def::vert_disp], current.window[window_def::hor_disp]}; }
 
 Displacement last_window_displacement() {

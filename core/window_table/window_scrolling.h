@@ -22,6 +22,14 @@ enum class ScrollCode : uint8_t {
     horizontal_thumb = 105,
 };
 
+// How far a window over its panel, or a repeat group over its rows, is scrolled.
+struct Displacement {
+    int vertical = 0;
+    int horizontal = 0;
+
+    bool operator==(const Displacement&) const = default;
+};
+
 // In place of a scroll bar's percentage: work it out from the window's displacement.
 inline constexpr int position_from_displacement = -1;
 

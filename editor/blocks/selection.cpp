@@ -85,7 +85,7 @@ void add_items_in(const BlockSelection& area, ScratchLayout layout, ItemBlock& b
 
 void add_single_field(const Field& field, ScratchLayout layout, ItemBlock& block) {
     if (!field || field.is_occurrence()) return;
-    const RecordBuffer& copy = block.items.emplace_back(ItemKind::field, copy_of_field(field)).definition;
+    const RecordBuffer& copy = block.items.emplace_back(BlockItem{ItemKind::field, copy_of_field(field)}).definition;
     if (layout == ScratchLayout::lettered) return;
     copy.set(field_def::group_id, 0);
     copy.set(field_def::repeat_id, 0);

@@ -31,7 +31,7 @@ void show_about_box() {
 
 void show_help_index() {
     poll_input_release();
-    Dialog{"$hlpindx", 0}.converse();
+    Dialog{help_index_panel, 0}.converse();
 }
 
 } // namespace

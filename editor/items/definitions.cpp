@@ -49,8 +49,7 @@ size_t source_length(const RecordBuffer& repeat) {
 
 RecordBuffer empty_definition(const Layout& layout) {
     RecordBuffer record{layout};
-    for (uint8_t index = 0; index < layout.var_item_count; ++index) record.set(VarItem{index}.length(), 0);
-    record.resize(Part::variable, 0);
+    record.empty_variable_items();
     return record;
 }
 

@@ -15,6 +15,7 @@ constexpr int rows_kept_from_toolbar = 14; // the header, and something of the e
 
 } // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as setters write into a const reference's record
 void open_toolbar_splitter(RecordBuffer window) {
     window.set(window_def::name, window_name::toolbar_splitter);
     window.set(window_def::row, 12);

@@ -1,5 +1,6 @@
 // The logo, the main window with its menu, and the list of keys.
 #include "editor/commands/main_window_panel.h"
+#include "editor/help/context_help.h"
 #include "editor/options/item_options.h"
 #include "editor/panel_source/editor_panels.h"
 #include "editor/panel_source/picture.h"
@@ -7,14 +8,14 @@
 #include "editor/session/commands.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/panes.h"
+#include "fields/records/field_text.h"
 #include "wyn/records/value_tables.h"
 
 namespace wyn::client {
 namespace {
 
-// An image field's value has eight bytes in front of the picture's name.
 FieldBuilder& image_field(PanelBuilder& panel, std::string_view name, const std::string& picture) {
-    const std::string value = std::string(8, ' ') + picture;
+    const std::string value = std::string(image_value_start, ' ') + picture;
     FieldBuilder& field = panel.add_field(ControlKind::image, name).initial(value);
     return field.with(field_def::max_len, std::ssize(value)).with(field_def::item_len, std::ssize(picture));
 }
@@ -227,7 +228,7 @@ void add_help_index() {
         {"F2", "Go to the tree of panels"},
         {"F3", "Change between the panel and its toolbar"},
     };
-    DialogPanel dialog{"$hlpindx", "Keys of the editor", 220, 72};
+    DialogPanel dialog{editor::help_index_panel, "Keys of the editor", 220, 72};
     for (const auto& [pressed, effect] : keys) {
         dialog.label(effect).at(dialog.next_row(), dialog.field_col());
         dialog.text_row(pressed);

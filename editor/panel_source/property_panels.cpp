@@ -3,6 +3,7 @@
 
 #include "editor/panel_source/editor_panels.h"
 #include "editor/panel_source/picture.h"
+#include "editor/windows/editor_windows.h"
 #include "wyn/records/value_tables.h"
 
 namespace wyn::client {
@@ -30,7 +31,7 @@ void add_list(PanelBuilder& panel, const std::vector<std::string>& cells, int ro
 }
 
 void add_grid_panel() {
-    PanelBuilder panel{"$props"};
+    PanelBuilder panel{editor::window_name::properties};
     panel.control_keys({key::f1, key::f2, key::f3}).with(panel_def::win_bor_type, WindowBorder::none);
     // Escape keeps what was typed.
     panel.with(panel_def::edit_ov_key, key::none);

@@ -3,9 +3,11 @@
 #include "editor/colours/colour_panels.h"
 #include "editor/fonts/font_panel.h"
 #include "editor/panel_source/editor_panels.h"
-#include "editor/tree/tree_protocol.h"
 #include "editor/value_editors/value_panels.h"
+#include "editor/windows/editor_windows.h"
+#include "fields/records/field_text.h"
 #include "wyn/records/value_tables.h"
+#include "wyn/tree_view.h"
 
 namespace wyn::client {
 namespace {
@@ -20,12 +22,12 @@ constexpr int drop_down_row_height = 2;
 constexpr int drop_down_rows = 6;
 
 void add_tree_window() {
-    PanelBuilder panel{"$treewin"};
+    PanelBuilder panel{editor::window_name::tree};
     panel.cell(2, 4).size(140, 40).dialog_font().control_keys({key::f1, key::f2, key::f3});
     panel.with(panel_def::row, 0).with(panel_def::col, 0).with(panel_def::clip_children);
     panel.with(panel_def::win_bor_type, WindowBorder::none);
     FieldBuilder& tree = panel.add_field(ControlKind::image, "TREE").with(field_def::type, FieldType::hosted_control);
-    tree.at(0, 0).size(140, 40).initial(std::string(8, ' ').append(tree_protocol::control_name));
+    tree.at(0, 0).size(140, 40).initial(std::string(image_value_start, ' ').append(tree_protocol::control_name));
     add_to_file(panel);
 }
 
@@ -175,7 +177,8 @@ void add_font_dialog() {
     DialogPanel dialog{data::panel, "Font", width, 34};
     dialog.entry_row("~Facename:", data::face);
     const int top = dialog.next_row();
-    const auto framed_numbers = [&](std::string_view title, std::vector<std::pair<std::string_view, Text>> numbers) {
+    const auto framed_numbers = [&](std::string_view title,
+                                    const std::vector<std::pair<std::string_view, Text>>& numbers) {
         dialog.begin_frame(title);
         for (const auto& [label, item] : numbers) dialog.number_row(label, item).size(22);
         dialog.end_frame();

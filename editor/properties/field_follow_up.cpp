@@ -1,3 +1,4 @@
+#include "controls/images/picture_name.h"
 #include "core/api/call_api_function.h"
 #include "editor/edited_panel/design_settings.h"
 #include "editor/items/definitions.h"
@@ -12,7 +13,6 @@
 namespace wyn::editor {
 namespace {
 
-constexpr int images_per_button = 4;
 constexpr int line_height = 160; // in tenths of a pixel
 
 bool is_one_of(const RecordBuffer& field, std::initializer_list<ControlKind> kinds) {
@@ -37,7 +37,8 @@ void derive_value_lengths(const RecordBuffer& field, const ExpandedFormat& forma
     take_value_lengths(field, format);
     if (field[field_def::ctrl_type] == ControlKind::image && format_measures_file_name(field[field_def::type]))
         field.set(field_def::item_len,
-                  format.length() / (field[field_def::multiple_image_button] ? images_per_button : 1));
+                  format.length() /
+                      (field[field_def::multiple_image_button] ? static_cast<int>(button_name::parts) : 1));
 }
 
 void derive_lengths_from_format(RecordBuffer& field) {

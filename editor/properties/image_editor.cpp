@@ -2,6 +2,7 @@
 #include "core/files/environment.h"
 #include "core/text/text.h"
 #include "editor/files/file_choosers.h"
+#include "editor/files/file_dialog_data.h"
 #include "editor/properties/grid_state.h"
 #include "editor/properties/image_value.h"
 #include "editor/properties/property_values.h"
@@ -41,10 +42,9 @@ std::string control_file_name(std::string_view entry) {
 }
 
 bool choose_registered_control(RecordView data) {
-    constexpr Text chosen = dialog_item(0, 260);
-    Dialog list{"$ocxlist", chosen.length};
+    Dialog list{control_list_dialog::panel, control_list_dialog::entry.length};
     if (list.converse() != key::enter) return false;
-    const std::string_view entry = trimmed(list.data()[chosen]);
+    const std::string_view entry = trimmed(list.data()[control_list_dialog::entry]);
     data.set(image_panel::file, control_file_name(entry));
     data.set(image_panel::text, entry.substr(0, entry.find(" -")));
     return true;

@@ -180,7 +180,7 @@ void replace_variable_item(RecordBuffer& definition, VarItem item, std::string_v
 std::string_view repeat_file_name(const RecordBuffer& repeat) {
     const RecordView source = repeat_def::source(repeat);
     if (source[repeat_def::file_ind] != repeat_def::from_file) return {};
-    return slice(source[repeat_def::file_name], 0, as_size(source[repeat_def::file_len]));
+    return repeat_def::named_file(source);
 }
 
 std::string recut_values(std::string_view values, size_t old_length, size_t new_length) {

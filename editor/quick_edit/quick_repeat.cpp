@@ -53,9 +53,7 @@ void set_repeat_anew() {
 }
 
 void set_repeat_file(RecordBuffer& repeat, std::string_view name) {
-    const RecordView former = repeat_def::source(repeat);
-    if (names_a_file(repeat) && slice(former[repeat_def::file_name], 0, as_size(former[repeat_def::file_len])) == name)
-        return;
+    if (names_a_file(repeat) && repeat_def::named_file(repeat_def::source(repeat)) == name) return;
     set_repeat_source(repeat, std::string(repeat_def::file_name.offset, '\0').append(name));
     repeat_def::source(repeat).set(repeat_def::file_ind, repeat_def::from_file);
     repeat_def::source(repeat).set(repeat_def::file_len, std::ssize(name));

@@ -2,7 +2,7 @@
 // before it, so the tree can be changed from inside any other function.
 #pragma once
 
-#include "editor/tree/tree_protocol.h"
+#include "wyn/tree_view.h"
 
 #include <optional>
 #include <string>

@@ -68,7 +68,6 @@ void activate_edit_window() { go_to(Function::activate_window, session.edit_wind
 void focus_edit_window() { go_to(Function::activate_internal, session.edit_window_name, session.edit_target_name); }
 void activate_property_window() { go_to(Function::activate_window, window_name::properties); }
 void focus_property_window() { go_to(Function::activate_internal, window_name::properties); }
-void focus_work_window() { go_to(Function::activate_internal, window_name::work); }
 void activate_tree_window() { go_to(Function::activate_window, window_name::tree); }
 void focus_tree_window() { go_to(Function::activate_internal, window_name::tree); }
 
@@ -112,8 +111,7 @@ void set_window_def(const RecordBuffer& definition) { call_api_function(Function
 
 RecordBuffer new_panel_def(Name panel) {
     RecordBuffer definition{panel_def::layout};
-    for (uint8_t index = 0; index < panel_def::layout.var_item_count; ++index) definition.resize(VarItem{index}, 0);
-    definition.fit_variable_part();
+    definition.empty_variable_items();
     definition.set(panel_def::name, panel);
     return definition;
 }

@@ -25,7 +25,6 @@ void activate_edit_window();
 void focus_edit_window();
 void activate_property_window();
 void focus_property_window();
-void focus_work_window();
 void activate_tree_window();
 void focus_tree_window();
 

@@ -6,9 +6,9 @@
 #include "editor/properties/list_dialogs.h"
 #include "editor/session/call_block.h"
 #include "editor/session/editor_state.h"
-#include "editor/tree/tree_protocol.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
+#include "wyn/tree_view.h"
 
 namespace wyn::editor {
 namespace {

@@ -3,16 +3,19 @@
 // copied. Only the reader of the message-text file clears that bit, in its own copy of the flags.
 #pragma once
 
+#include "core/configuration/options.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace wyn {
 
+// Its flags are those of "?IBM", and these are what they mean for the conversions.
 struct CharacterSet {
-    static constexpr int oem = 0x01;
-    static constexpr int blanks_for_nuls = 0x04;
-    static constexpr int conversions_off = 0x08;
+    static constexpr int oem = ibm_flag::oem_data;
+    static constexpr int blanks_for_nuls = ibm_flag::compatibility_mode;
+    static constexpr int conversions_off = ibm_flag::no_oem_conversion;
 
     int flags = 0;
     uint8_t euro_code = 0; // the OEM byte that stands for the euro sign; 0 for none

@@ -58,7 +58,8 @@ std::string prepend_words(Bytes line, std::string_view words) {
             line.front() = ' ';
             ++room;
         } else {
-            displaced = last_word_of_row(line) + (displaced.empty() ? "" : " ") + displaced;
+            if (!displaced.empty()) displaced.insert(0, 1, ' ');
+            displaced.insert(0, last_word_of_row(line));
         }
     }
     copy_bytes(line, as_bytes(words));

@@ -116,9 +116,9 @@ void html_cell_layout(Run& run, std::span<const Turn> rest) {
 void compute_item_gap(GapState& gaps, const FieldSnapshot& field, Code order) {
     gaps.item_gap = 0;
     if (order != Code::fields_by_offset && order != Code::fields_by_number) return;
-    if (gaps.previous_repeat_id != 0 && gaps.previous_repeat_id != field.definition[field_def::repeat_id])
-        gaps.next_program_position += gaps.repeat_skip;
     const bool by_offset = order == Code::fields_by_offset;
+    if (gaps.previous_repeat_id != 0 && gaps.previous_repeat_id != field.definition[field_def::repeat_id])
+        gaps.next_program_position += by_offset ? gaps.repeat_skip_bytes : gaps.repeat_skip_numbers;
     const int64_t position = by_offset ? field.program_offset : field.program_number;
     gaps.item_gap = std::max<int64_t>(position - gaps.next_program_position, -1);
     if (gaps.item_gap >= 0) gaps.next_program_position = position + (by_offset ? field.data_length : 1);
@@ -126,10 +126,16 @@ void compute_item_gap(GapState& gaps, const FieldSnapshot& field, Code order) {
 
 void note_repeat_group(Run& run, const Turn& turn, Code order) {
     const Definition* const repeat = entry_with_id(run.panel().repeats, repeat_def::id, turn.repeat_id());
-    const Word row_size = order == Code::fields_by_offset ? repeat_def::prog_len : repeat_def::fld_cnt;
+    const bool by_offset = order == Code::fields_by_offset;
     GapState& gaps = run.gaps;
     gaps.previous_repeat_id = turn.repeat_id();
-    gaps.repeat_skip = repeat && gaps.item_gap >= 0 ? int64_t{occurrences_of(repeat) - 1} * (*repeat)[row_size] : 0;
+    if (!repeat || gaps.item_gap < 0) {
+        gaps.repeat_skip_bytes = gaps.repeat_skip_numbers = 0;
+        return;
+    }
+    const int64_t further_rows = occurrences_of(repeat) - 1;
+    if (by_offset) gaps.repeat_skip_bytes = further_rows * (*repeat)[repeat_def::prog_len];
+    else gaps.repeat_skip_numbers = further_rows * (*repeat)[repeat_def::fld_cnt];
 }
 
 // The lines of one turn, and the sections among them that are for some fields only.

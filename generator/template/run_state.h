@@ -47,7 +47,10 @@ struct PanelContext {
 struct GapState {
     int64_t next_program_position = 0;
     int previous_repeat_id = 0;
-    int64_t repeat_skip = 0; // what the further occurrences of that repeat group take
+    // What the further occurrences of that repeat group take, in bytes and in program numbers: a loop by offset
+    // keeps the one, the other loops the other.
+    int64_t repeat_skip_bytes = 0;
+    int64_t repeat_skip_numbers = 0;
     int64_t item_gap = 0;
 };
 

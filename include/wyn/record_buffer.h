@@ -51,6 +51,11 @@ public:
 
     // Makes VAR-LEN the sum of the variable items' lengths.
     void fit_variable_part() { resize(Part::variable, offset_of(VarItem{layout_->var_item_count})); }
+    // Gives every variable item the length 0, and so VAR-LEN too: a record that asks for no variable items.
+    void empty_variable_items() {
+        for (uint8_t index = 0; index < layout_->var_item_count; ++index) resize(VarItem{index}, 0);
+        fit_variable_part();
+    }
 
     // Sets the room behind the last part, where a converse record has the program's areas.
     void resize_tail(size_t length) { bytes_.resize(end_of_parts() + length); }

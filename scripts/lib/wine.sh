@@ -33,6 +33,10 @@ start_wine() {
     [[ -e $WINEPREFIX/system.reg ]] || echo "== Making a Wine prefix"
     # Wine's own services start here, so that they do not hold on to the output of a later program.
     wine wineboot >/dev/null 2>&1 </dev/null
+    # Without a window manager Wine waits up to two seconds at each window's close for one to answer. The careless
+    # user closes a box or window every few events, so its windows, and its program's alone, go unmanaged.
+    wine reg add 'HKCU\Software\Wine\AppDefaults\test_careless_user.exe\X11 Driver' /v Managed /d N /f \
+        >/dev/null 2>&1 </dev/null
 }
 
 stop_wine() {

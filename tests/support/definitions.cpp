@@ -22,7 +22,7 @@ RecordBuffer definition(Function get, const Layout& layout, Item key, const T& v
 
 RecordBuffer request(const Layout& layout) {
     RecordBuffer record{layout};
-    for (uint8_t index = 0; index < layout.var_item_count; ++index) record.set(VarItem{index}.length(), 0);
+    record.empty_variable_items();
     record.resize(Part::variable, 2000);
     return record;
 }

@@ -23,10 +23,7 @@ std::string words(const std::vector<int>& values);
 template <class Self>
 class DefinitionBuilder {
 public:
-    explicit DefinitionBuilder(const Layout& layout) : record_{layout} {
-        for (uint8_t index = 0; index < layout.var_item_count; ++index) record_.resize(VarItem{index}, 0);
-        record_.fit_variable_part();
-    }
+    explicit DefinitionBuilder(const Layout& layout) : record_{layout} { record_.empty_variable_items(); }
 
     template <class Item, class T>
     Self& with(Item item, const T& value) {

@@ -47,7 +47,6 @@ public:
     ~WindowDrawing();
 
     HDC dc() const { return drawing.current_dc; }
-    bool took_dc() const { return into_.has_value(); }
 
 private:
     bool hid_caret_;

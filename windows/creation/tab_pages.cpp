@@ -27,6 +27,12 @@
 namespace wyn {
 namespace {
 
+// The bits of "?TAB", a digit.
+namespace tab_option {
+constexpr int take_focus = 0x01;
+constexpr int several_rows = 0x02;
+} // namespace tab_option
+
 struct TabOptions {
     bool take_focus = false;
     bool several_rows = false;
@@ -37,7 +43,8 @@ TabOptions& tab_options() {
     static TabOptions options = [] {
         const char letter = config_letter("?TAB");
         const int bits = letter != 0 ? letter - '0' : 0;
-        return TabOptions{.take_focus = (bits & 1) != 0, .several_rows = (bits & 2) != 0};
+        return TabOptions{.take_focus = (bits & tab_option::take_focus) != 0,
+                          .several_rows = (bits & tab_option::several_rows) != 0};
     }();
     return options;
 }

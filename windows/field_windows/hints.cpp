@@ -2,6 +2,7 @@
 
 #include "controls/colours/colour_cache.h"
 #include "controls/images/picture_geometry.h"
+#include "controls/images/picture_name.h"
 #include "controls/text/wide_text.h"
 #include "core/configuration/configuration.h"
 #include "core/events/event_state.h"
@@ -36,14 +37,14 @@ void stop_timer() {
     if (std::exchange(hint.timer_running, false)) KillTimer(hint.field_window, hint_timer_id);
 }
 
-// The program's value of a button with several pictures may bring its hint behind their three names.
+// The program's value of a button with several pictures may bring its hint behind their names.
 std::wstring hint_text() {
     const Field field = current.field;
     if (field[field_def::msg_text].empty() || field_output_mode() == Protection::greyed) return {};
     if (field[field_def::item_len] != 0 && field[field_def::multiple_image_button]) {
         const FieldText value = field_display_text();
         if (value.is_program_data())
-            return to_wide(trimmed(slice(value.text, 3 * as_size(field[field_def::item_len]))));
+            return to_wide(trimmed(slice(value.text, button_name::hint * as_size(field[field_def::item_len]))));
     }
     return to_wide(trimmed(field[field_def::msg_text]));
 }

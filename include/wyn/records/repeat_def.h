@@ -66,6 +66,11 @@ inline constexpr Word file_len{Part::fixed, 2};
 inline constexpr Text file_name{Part::fixed, 4, rest_of_part};
 inline constexpr int16_t from_file = -1; // FILE-IND
 
+// FILE-NAME as far as FILE-LEN claims it and the source holds it.
+inline std::string_view named_file(const RecordView& source) {
+    return slice(source[file_name], 0, as_size(source[file_len]));
+}
+
 } // namespace repeat_def
 
 } // namespace wyn

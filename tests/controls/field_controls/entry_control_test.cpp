@@ -91,6 +91,38 @@ TEST_F(EntryControl, CarriesUtf8BothWaysAndCutsOnlyBetweenCharacters) {
     EXPECT_EQ(value_of("NOTE"), "жжж ");
 }
 
+// What an ANSI call would give the control, whichever way we send it.
+std::wstring in_ansi_code_page(std::string_view text) {
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), std::ssize(text), wide.data(), std::ssize(wide)));
+    return wide;
+}
+
+std::wstring wide_text_of(HWND window) {
+    wchar_t text[40]{};
+    GetWindowTextW(window, text, 40);
+    return text;
+}
+
+TEST_F(EntryControl, CarriesTheAnsiCodePageBothWaysWithOrWithoutAHint) {
+    panel().entry("HINTED").length(4).with(field_def::message_as_hint).with(field_def::msg_text, "Hint");
+    panel().entry("PLAIN").length(4).at(2, 2);
+    panel().combo_box("CHOICE", {"caf\xE9"}).length(4).at(4, 2);
+    for (const char* name : {"HINTED", "PLAIN", "CHOICE"}) set_value(name, "caf\xE9");
+    user()
+        .does([&] {
+            for (const char* name : {"HINTED", "PLAIN", "CHOICE"}) {
+                EXPECT_EQ(wide_text_of(control(name)), in_ansi_code_page("caf\xE9")) << name;
+                EXPECT_EQ(text_of(control(name)), "caf\xE9") << name;
+            }
+            SetWindowTextA(control("HINTED"), "\xE0 l\xE0");
+            SendMessageW(control("HINTED"), EM_SETMODIFY, TRUE, 0);
+        })
+        .presses(enter);
+    converse();
+    EXPECT_EQ(value_of("HINTED"), "\xE0 l\xE0");
+}
+
 TEST_F(EntryControl, SpinsWithinItsRangeOrItsDigits) {
     panel().entry("QTY").picture("999").range("010", "020").with(field_def::curs_skip, Usage::spin_button);
     panel().entry("BIG").picture("9(6)").with(field_def::curs_skip, Usage::spin_button);
@@ -132,6 +164,14 @@ TEST_F(EntryControl, WearsItsOwnColourAndTheCursorColourWhileItHasTheCursor) {
         .presses(enter);
     converse();
     EXPECT_EQ(ground("CLEAR"), GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(EntryControl, KeepsItsOwnColourUnderTheCursorOnAPanelWithoutCursorColours) {
+    constexpr COLORREF own = RGB(200, 255, 200), cursor = RGB(255, 255, 0);
+    panel().with(panel_def::no_current_colour).with(panel_def::cur_fld_colr, define_colour(0, cursor));
+    panel().entry("A").with(field_def::colr, define_colour(0, own)).with(field_def::cur_colr, define_colour(0, cursor));
+    user().does([&] { EXPECT_EQ(pixel_at(control("A"), 140, 8), own); }).presses(enter);
+    converse();
 }
 
 TEST_F(EntryControl, TransparentWindowedStaticsOfEveryRowComeBackAfterAChange) {

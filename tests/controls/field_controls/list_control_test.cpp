@@ -173,6 +173,33 @@ TEST_F(ListControl, GivesItsItemsBackAsFarAsThereIsRoom) {
     for (const auto& [name, room, items] : cases) EXPECT_EQ(items_property(name, room), items) << name << room;
 }
 
+TEST_F(ListControl, ItemsAndTheComboTextCarryUtf8WhateverTheHintOption) {
+    configure("IBM", "32");
+    panel().combo_box("HINTED", {"Ωж", "fig"}).with(field_def::message_as_hint).with(field_def::msg_text, "Hint");
+    panel().list_box("LIST", {"Ωж", "fig"}).at(4, 2).with(field_def::message_as_hint).with(field_def::msg_text, "Hint");
+    set_value("HINTED", "Ωж");
+    const auto wide_item = [&](const char* name, int index) {
+        wchar_t text[20]{};
+        const bool combo = std::string_view{name} == "HINTED";
+        SendMessageW(control(name), combo ? CB_GETLBTEXT : LB_GETTEXT, index, reinterpret_cast<LPARAM>(text));
+        return std::wstring{text};
+    };
+    user()
+        .does([&] {
+            for (const char* name : {"HINTED", "LIST"}) EXPECT_EQ(wide_item(name, 0), L"Ωж") << name;
+            wchar_t shown[20]{};
+            GetWindowTextW(control("HINTED"), shown, 20);
+            EXPECT_STREQ(shown, L"Ωж");
+            SetWindowTextW(control("HINTED"), L"жж");
+            const HWND combo = control("HINTED");
+            SendMessageW(window_handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_EDITCHANGE),
+                         reinterpret_cast<LPARAM>(combo));
+        })
+        .presses(enter);
+    converse();
+    EXPECT_EQ(value_of("HINTED"), "жж");
+}
+
 TEST_F(ListControl, AComboWithoutEntryShowsItsValueBySelectingIt) {
     for (const char* name : {"KNOWN", "UPPER", "UNKNOWN", "ON-DEMAND"})
         panel().combo_box(name, {"red", "blue"}).with(field_def::type, FieldType::drop_down_no_entry);

@@ -240,6 +240,20 @@ TEST_F(HostedControls, TextGoesIntoTheControlAndComesBackWhenItIsLeft) {
     EXPECT_EQ(trimmed(value_of("NOTE")), "changed");
 }
 
+TEST_F(HostedControls, HidingAndShowingThePanelLeavesTheValueInTheControl) {
+    bound("NOTE", 4);
+    set_value("NOTE", "kept");
+    display();
+    const RecordBuffer definition = panel_definition("MAIN");
+    for (const bool hide : {true, false}) {
+        definition.set(panel_def::hide, hide);
+        call(Function::set_panel_def, definition);
+        display();
+    }
+    EXPECT_FALSE(logged("set Text=")) << "a state change blanked the control";
+    EXPECT_TRUE(logged("set Text=kept"));
+}
+
 TEST_F(HostedControls, AControlThatDoesNotTellItsValueLeavesTheProgramsAlone) {
     bound("NOTE", 4);
     set_value("NOTE", "kept");
@@ -313,6 +327,15 @@ TEST_F(HostedControls, OneWithoutAReadOnlyPropertyIsKeptReadOnlyByUs) {
     EXPECT_FALSE(is_control_read_only());
     set_hosted_read_only(false);
     EXPECT_EQ(log, (std::vector<std::string>{"set ReadOnly=true", "set ReadOnly=true", "set ReadOnly=false"}));
+}
+
+TEST_F(HostedControls, OnlyThoseThatFollowProtectionAreMadeReadOnlyAndThenPassedOver) {
+    bound("GUARDED", 4).with(field_def::output, Protection::protect).with(field_def::hosted_protection);
+    bound("OPEN", 4).with(field_def::output, Protection::protect);
+    user().presses(enter);
+    converse();
+    EXPECT_EQ(std::ranges::count(log, "set ReadOnly=true"), 1);
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("OPEN"));
 }
 
 TEST_F(HostedControls, SnapshotsTurnThemIntoPicturesAndAreCleanedUp) {

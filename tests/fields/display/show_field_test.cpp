@@ -93,6 +93,40 @@ TEST_F(ShowField, CustomFieldsMaskSecretsAndDropMnemonicMarkers) {
     EXPECT_EQ(drawn_text("LABEL"), "\x81~ab  ");
 }
 
+TEST_F(ShowField, ThoseThatRefreshOnlyOnChangeAreLeftAloneWhileTheirValueStays) {
+    panel().entry("STATIC").length(2).with(field_def::windowed_static);
+    panel().entry("EDIT").length(2).at(2, 2);
+    panel().custom("DRAWN").length(2).at(4, 2).with(field_def::refresh_only_on_change);
+    panel().custom("PLAIN").length(2).at(6, 2);
+    for (const char* name : {"STATIC", "EDIT", "DRAWN", "PLAIN"}) set_value(name, "ab");
+    display();
+    const auto ground = [&](const char* name) {
+        return pixel_at(window_handle(), rectangle(name).left + 12, 8 + rectangle(name).top);
+    };
+    const auto overwrite = [&] {
+        for (const char* name : {"STATIC", "EDIT"}) SetWindowTextA(control(name), "zz");
+        const HDC dc = GetDC(window_handle());
+        for (const char* name : {"DRAWN", "PLAIN"}) {
+            const RECT area = rectangle(name);
+            SetDCBrushColor(dc, RGB(0, 255, 0));
+            FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        }
+        ReleaseDC(window_handle(), dc);
+    };
+    overwrite();
+    display();
+    EXPECT_EQ(text_of(control("STATIC")), "zz");
+    EXPECT_EQ(text_of(control("EDIT")), "ab");
+    EXPECT_EQ(ground("DRAWN"), RGB(0, 255, 0));
+    EXPECT_NE(ground("PLAIN"), RGB(0, 255, 0));
+
+    overwrite();
+    for (const char* name : {"STATIC", "DRAWN"}) set_value(name, "cd");
+    display();
+    EXPECT_EQ(text_of(control("STATIC")), "cd");
+    EXPECT_NE(ground("DRAWN"), RGB(0, 255, 0));
+}
+
 TEST_F(ShowField, ATextFileIsShownReadOnlyOrElseItsName) {
     write_file("notes.txt", "one\r\ntwo");
     panel()

@@ -57,6 +57,18 @@ TEST_F(Loops, FindGapsAndPassOverTheFurtherRowsOfATable) {
     });
 }
 
+// A toolbar's loops go on from one another, and a loop by number passes over a table's further rows by their
+// numbers, not by the bytes that a loop by offset passed over.
+TEST_F(Loops, PassOverATableByTheMeasureOfTheirOwnOrder) {
+    toolbar = panel_named("BAR");
+    for (const std::string_view name : {"V", "T", "U"}) add_field(*toolbar, name).program_number += 99;
+    repeat_last_two(*toolbar, 3);
+    toolbar->repeats.back().set(repeat_def::fld_cnt, 2);
+    expect_all({
+        {"$060\n$007\n$009 $024\n$008\n$018\n$009 $024\n$008\n$061\n", "V 0\nT 0\nU 0\nV 70\nT 0\nU 0\n"},
+    });
+}
+
 TEST_F(Loops, WalkStaticsGroupsAndRepeatGroups) {
     add_static(panel, "one");
     add_static(panel, "two");

@@ -1,4 +1,5 @@
 #include "tests/controls/images/image_fixture.h"
+#include "tests/support/looks.h"
 #include "windows/field_windows/hints.h"
 
 namespace wyn::test {
@@ -35,6 +36,23 @@ TEST_F(FieldWindows, AFramedButtonsWindowIsAPixelLargerAllRound) {
     EXPECT_EQ(pixel("FRAMED", -1, 10), black);
     EXPECT_EQ(pixel("FRAMED", 32, 16), red);
     EXPECT_EQ(windows_in(window_handle()).size(), 2U);
+}
+
+TEST_F(FieldWindows, ItsGroundIsClearedBeforeItIsDrawnUnlessItAsksNotToBe) {
+    const uint8_t blue_ground = define_colour(black, blue);
+    button("CLEARED", FieldType::bitmap).with(field_def::colr, blue_ground);
+    button("KEPT", FieldType::bitmap).with(field_def::colr, blue_ground).with(field_def::no_icon_background_clear);
+    display();
+    for (const char* name : {"CLEARED", "KEPT"}) {
+        const HDC dc = GetDC(control(name));
+        const RECT all{0, 0, 80, 48};
+        SetDCBrushColor(dc, green);
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        ReleaseDC(control(name), dc);
+        RedrawWindow(control(name), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    EXPECT_EQ(pixel_at(control("CLEARED"), 78, 46), blue);
+    EXPECT_EQ(pixel_at(control("KEPT"), 78, 46), green);
 }
 
 TEST_F(FieldWindows, APressGivesItsKeyOnlyWhenItEndsOnTheButton) {

@@ -122,6 +122,19 @@ TEST(SizeChange, AVerticalBarStaysForARepeatGroupAndOncePagingHasShownIt) {
     EXPECT_FALSE(has_style(paging.handle(), WS_HSCROLL));
 }
 
+TEST(SizeChange, AWindowOfSplitChildrenOrTabPagesHasNoScrollBarsAndIsAsLargeAsItIsShown) {
+    for (const Flag kind : {window_def::size_children_to_fit, window_def::has_tab_control}) {
+        TestWindow window = TestWindow{"W"}.with(kind).with(window_def::tot_width, 100);
+        window.with(window_def::tot_height, 30).open();
+        EXPECT_FALSE(has_style(window.handle(), WS_HSCROLL) || has_style(window.handle(), WS_VSCROLL));
+        resize_client(window.handle(), 240, 96);
+        EXPECT_FALSE(has_style(window.handle(), WS_HSCROLL) || has_style(window.handle(), WS_VSCROLL));
+        const RecordBuffer& now = window.now();
+        EXPECT_EQ((pair<int, int>(now[window_def::tot_width], now[window_def::tot_height])), pair(30, 6));
+        call(Function::close_window);
+    }
+}
+
 TEST(SizeChange, ACentredWindowKeepsThePlaceItWasGiven) {
     TestWindow window = TestWindow{"W"}.at(-9999, -9999).open();
     const auto [x, y] = screen_origin(window.handle());

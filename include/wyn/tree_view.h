@@ -1,4 +1,4 @@
-// What the editor and the library of its tree control say to each other (docs/outside-libraries.md).
+// The editor's tree control, a library loaded by name, as the editor sees it: its properties and events.
 #pragma once
 
 #include "wyn/records/vbx_parm.h"
