@@ -124,15 +124,19 @@ private:
 std::atomic<bool> acted = false;
 
 // Some loops of Windows' own give the user no turn. Scroll bars follow the mouse until the button's release, and
-// one that has missed it waits for the next. A move or size from the keyboard loses the mouse to a menu that Alt
-// and a letter open in it, and then goes on until Escape. A user who sees nothing happen lets go of the button,
+// one that has missed it waits for the next. A caption pressed with the right button holds the mouse until that
+// button's release, and no key ends the wait. A move or size from the keyboard loses the mouse to a menu that Alt
+// and a letter open in it, and then goes on until Escape. A user who sees nothing happen lets go of the buttons,
 // and then presses Escape.
 void get_out_when_no_turn_comes() {
     std::thread{[desktop = GetThreadDesktop(GetCurrentThreadId())] {
         SetThreadDesktop(desktop);
         for (int missed = 0;; Sleep(2000)) {
             missed = acted.exchange(false) ? 0 : missed + 1;
-            if (missed > 0) release_button(Button::left);
+            if (missed > 0) {
+                release_button(Button::left);
+                release_button(Button::right);
+            }
             if (missed > 1) press_key(escape);
         }
     }}.detach();
