@@ -7,6 +7,8 @@ if [[ -z ${WYN_FIXED_ADDRESSES:-} ]] && setarch --addr-no-randomize true 2>/dev/
     WYN_FIXED_ADDRESSES=yes exec setarch --addr-no-randomize bash "$0" "$@"
 fi
 
+# Where the script was called from, for paths that its caller gives.
+caller_folder=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 . scripts/lib/packages.sh

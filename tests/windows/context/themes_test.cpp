@@ -19,6 +19,12 @@ std::string_view own_manifest() {
     return {static_cast<const char*>(LockResource(LoadResource(module, found))), SizeofResource(module, found)};
 }
 
+bool visual_styles_required() {
+    char value[16]{};
+    return GetEnvironmentVariableA("WYN_VISUAL_STYLES", value, sizeof value) > 0 &&
+           std::string_view{value} == "required";
+}
+
 TEST(Themes, VisualStylesComeFromTheLibrarysOwnManifestForCommonControlsSix) {
     const std::string_view manifest = own_manifest();
     const size_t controls = manifest.find("name=\"Microsoft.Windows.Common-Controls\"");
@@ -40,7 +46,11 @@ TEST(Themes, VisualStylesComeFromTheLibrarysOwnManifestForCommonControlsSix) {
 TEST(Themes, EachStateOfAButtonHasALookOfItsOwn) {
     configure("VST", "1");
     const HWND window = TestWindow{"W"}.open().handle();
-    if (!theme_active()) GTEST_SKIP() << "this desktop has no visual styles";
+    if (!theme_active()) {
+        // The shared desktop has none; the run on a desktop that has them must not pass by skipping.
+        ASSERT_FALSE(visual_styles_required()) << "the desktop's visual style is not active";
+        GTEST_SKIP() << "this desktop has no visual styles";
+    }
     const WindowDc dc{window};
     constexpr RECT box{0, 0, 13, 13};
     std::set<std::vector<COLORREF>> looks;
