@@ -75,14 +75,21 @@ RecordBuffer outline_group() {
     return outline;
 }
 
+// Setting the group first makes sure that there is one to take away.
 void remove_page_outline() {
     const RecordBuffer outline = outline_group();
+    call(Function::set_group_def, outline);
     if (call(Function::get_group_def, outline) != rc::ok) return;
     call(Function::delete_group, outline);
     call(Function::display_window);
 }
 
 } // namespace
+
+Name design_panel_name() {
+    const std::optional<RecordBuffer> window = window_definition(design_window);
+    return window ? (*window)[window_def::panel_name] : Name{};
+}
 
 Name select_design_panel() {
     const std::optional<DesignForm> form = read_design_form();

@@ -9,6 +9,8 @@ namespace wyn::forms {
 
 // Makes it the current panel, and answers its name.
 Name select_design_panel();
+// As the design window names it just now.
+Name design_panel_name();
 
 // Gives it the look of paper: flat, and on the window colour unless it has a colour of its own.
 void reload_design_panel();

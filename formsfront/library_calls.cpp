@@ -37,6 +37,8 @@ ReturnCode call_named(Function code, Name name) {
     return call(code, record);
 }
 
+void call_with_area(Function code, Bytes area) { WYN(&code, area.data()); }
+
 std::optional<RecordBuffer> window_definition(Name window) {
     return fetched(Function::get_window_def, window_def::layout, window_def::name, window);
 }

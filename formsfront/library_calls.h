@@ -18,6 +18,8 @@ ReturnCode call(Function code, const RecordBuffer& record);
 ReturnCode call(Function code, int16_t argument = 0);
 // With a KX4-NAME-DEF.
 ReturnCode call_named(Function code, Name name);
+// With one of the program's data areas in place of a record, as the functions that register such an area take it.
+void call_with_area(Function code, Bytes area);
 
 std::optional<RecordBuffer> window_definition(Name window);
 // Of a panel of the active window, which becomes the current panel. It is whole, so setting it again loses nothing.

@@ -12,6 +12,21 @@ namespace {
 
 namespace dialog = page_setup_panel;
 
+// The panel is given areas of the front end's own first; its first converse takes those behind the record instead.
+struct OwnAreas {
+    std::array<uint8_t, dialog::field_area_length> fields;
+    std::array<uint8_t, dialog::attribute_area_length> colours;
+    std::array<uint8_t, dialog::attribute_area_length> types;
+};
+OwnAreas own_areas;
+
+void give_own_areas() {
+    own_areas = {};
+    call_with_area(Function::set_panel_fields, own_areas.fields);
+    call_with_area(Function::set_panel_colors, own_areas.colours);
+    call_with_area(Function::set_panel_types, own_areas.types);
+}
+
 RecordBuffer page_setup_record() {
     RecordBuffer record{short_converse_layout};
     record.set(converse_data::field_len, dialog::field_area_length);
@@ -78,9 +93,12 @@ void converse_page_setup() {
     const RecordBuffer window{window_def::layout};
     window.set(window_def::panel_name, dialog::name);
     if (call(Function::open_window, window) != rc::ok) return;
+    panel_definition(dialog::name);
+    give_own_areas();
 
     const RecordBuffer record = page_setup_record(); // the library uses it for as long as the window is open
     const bool accepted = converse_until_left(record);
+    record.set(converse_data::key, 0);
     call(Function::close_window);
     if (accepted && printer.context) show_page_outline(printer.context);
 }

@@ -33,7 +33,8 @@ JobBlock job_for_kept_printer() {
 }
 
 void print_form(Name form) {
-    const RecordBuffer page{short_converse_layout};
+    RecordBuffer page{short_converse_layout};
+    page.resize_tail(print_engine::page_block::size - page.all_bytes().size()); // the whole block, with no areas
     page.set(converse_data::next_panel, form);
     if (!call_engine(Operation::print_page, page.all_bytes())) ask_ok_cancel("Error printing page");
 }
@@ -41,13 +42,14 @@ void print_form(Name form) {
 } // namespace
 
 void print_test_page() {
-    const Name form = select_design_panel();
+    select_design_panel();
     JobBlock job = set_print_dc(printer.context);
     if (!printer.context) {
         job = job_for_kept_printer();
         if (!call_engine(Operation::open_job, job)) return; // the user may have cancelled it
     }
 
+    const Name form = design_panel_name(); // the engine may have changed windows meanwhile
     show_mouse_shape(MouseShape::wait);
     print_form(form);
     if (printer.context) {

@@ -86,10 +86,14 @@ std::vector<CarriedRecord> records_in_copy_file(std::string_view text) {
     const std::vector<std::string_view> all_lines = split_lines(text, longest_copy_file_line);
     UnreadLines lines = all_lines;
     while (const std::optional<RecordKind> kind = take_first(lines, kind_started_in)) {
-        const Name name = take_first(lines, [](auto line) { return literal_in(line, name_opening); }).value_or("");
+        const std::optional<std::string_view> literal =
+            take_first(lines, [](auto line) { return literal_in(line, name_opening); });
+        if (!literal) break;
+        // Blanks make a name like any other, but a zero byte first would mark the place in the index as free.
+        const Name name{*literal};
         std::vector<uint8_t> bytes = take_bytes(lines);
         const size_t length = record_image_size(bytes);
-        if (!name.given() || length > std::min(bytes.size(), longest_record)) continue;
+        if (name.empty() || bytes.empty() || length > std::min(bytes.size(), longest_record)) continue;
         bytes.resize(length); // a template may fill up its last literal
         if (can_be_loaded(*kind, bytes)) records.push_back({name, std::move(bytes)});
     }

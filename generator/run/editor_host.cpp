@@ -7,6 +7,7 @@
 #include "core/trace/dump_file.h"
 #include "editor/help/messages.h"
 #include "editor/session/editor_state.h"
+#include "editor/windows/editor_windows.h"
 #include "generator/run/panel_reading.h"
 #include "wyn/records/field_def.h"
 #include "wyn/records/panel_def.h"
@@ -99,6 +100,8 @@ bool EditorHost::give_up_target() {
     editor::show_editor_message("Failed to open target file", target_name_, MessageIcon::stop);
     return false;
 }
+
+void EditorHost::activate_edit_window() { editor::activate_edit_window(); }
 
 void EditorHost::trace(std::string_view text) { debug_dump_write(as_bytes(text)); }
 

@@ -33,6 +33,7 @@ public:
     bool open_target(const std::string& name, Overwrite overwrite) override;
     bool write_target(std::string_view text) override;
     void show_line_count(int lines) override { progress_.show_generated_count(lines); }
+    void activate_edit_window() override;
     void trace(std::string_view text) override;
 
 private:

@@ -73,12 +73,15 @@ Comparison parse_condition_named(Run& run, Cursor& cursor) {
 
 bool looks_numeric(std::string_view text) { return text.find_first_not_of("0123456789-") == std::string_view::npos; }
 
-// An operand may have more digits than an integer holds, so the digits are compared as they stand.
+// An operand may have more digits than an integer holds, so the digits are compared as they stand. The number
+// is read as far as its digits go, behind a leading minus.
 std::strong_ordering numeric_order(std::string_view x, std::string_view y) {
     const auto magnitude = [](std::string_view text) {
         std::string digits;
-        for (const char character : text)
-            if (is_digit(character) && (character != '0' || !digits.empty())) digits += character;
+        for (const char character : text.substr(text.starts_with('-') ? 1 : 0)) {
+            if (!is_digit(character)) break;
+            if (character != '0' || !digits.empty()) digits += character;
+        }
         return digits;
     };
     const std::string a = magnitude(x);
@@ -120,10 +123,10 @@ bool evaluate_condition(Run& run, const Directive& directive, Cursor& cursor) {
     return !y.empty() && holds(resolve_special_literal(run, x), relation, resolve_special_literal(run, y));
 }
 
+// Also in a line that is not written the condition is read, and the directives in it do what they do.
 void run_condition(Run& run, const Directive& directive, Cursor& cursor, bool emit) {
-    if (!emit) return process_template_lines(run, LineMode::skip);
-    process_template_lines(run,
-                           evaluate_condition(run, directive, cursor) ? LineMode::emit : LineMode::skip_until_else);
+    const bool holds = evaluate_condition(run, directive, cursor);
+    process_template_lines(run, !emit ? LineMode::skip : holds ? LineMode::emit : LineMode::skip_until_else);
 }
 
 } // namespace wyn::generator

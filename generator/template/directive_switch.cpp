@@ -88,6 +88,12 @@ std::string html_value_text(Run& run, Code code) {
     }
 }
 
+// What is no directive here stays in the line as its "$" and the three characters behind it, however long its token.
+std::string_view copied_as_text(const Directive& directive, const Cursor& cursor) {
+    constexpr size_t copied = 4;
+    return {directive.token.data(), std::min(copied, directive.token.size() + cursor.rest().size())};
+}
+
 void create_output_file(Run& run, Cursor& cursor, Overwrite overwrite) {
     cursor.skip_spacing();
     std::string name;
@@ -196,7 +202,7 @@ Expansion expand_directive(Run& run, const Directive& directive, Cursor& cursor,
     case right_parenthesis: return ")";
     case quote: return "\"";
     case no_line_end: run.strip_line_end = true; return "";
-    default: return std::string{directive.token};
+    default: return std::string{copied_as_text(directive, cursor)};
     }
 }
 

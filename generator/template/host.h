@@ -40,6 +40,8 @@ public:
     virtual bool open_target(const std::string& name, Overwrite overwrite) = 0;
     virtual bool write_target(std::string_view text) = 0;
     virtual void show_line_count(int lines) = 0;
+    // After the passes over further panels and the languages: the editor's own window is the active one again.
+    virtual void activate_edit_window() = 0;
     virtual void trace(std::string_view text) = 0;
 };
 

@@ -16,7 +16,8 @@ constexpr int language_count = 20;
 
 struct Phrase {
     std::string source;
-    std::map<int, std::string> translations{};
+    // The "t" lines that follow its "s" line directly, in their order; a language may have several.
+    std::vector<std::pair<int, std::string>> translations{};
 };
 
 struct LanguageFile {
@@ -32,15 +33,15 @@ std::optional<int> translation_language(std::string_view line) {
 
 LanguageFile parse_language_file(std::string_view text) {
     LanguageFile file;
+    bool follows_source = false; // the lines since the last "s" line have all been "t" lines
     for (const std::string_view whole_line : split_lines(text, to_the_end)) {
         const std::string_view line = trimmed(slice(Cursor{whole_line}.take_until(""), 0, longest_language_line));
         const std::string phrase{slice(line, phrase_column)};
-        if (line.starts_with('s')) {
-            file.phrases.push_back({phrase});
-        } else if (const std::optional<int> language = translation_language(line)) {
-            file.languages.insert(*language);
-            if (!file.phrases.empty()) file.phrases.back().translations[*language] = phrase;
-        }
+        const std::optional<int> language = translation_language(line);
+        if (line.starts_with('s')) file.phrases.push_back({phrase});
+        if (language) file.languages.insert(*language);
+        if (language && follows_source) file.phrases.back().translations.emplace_back(*language, phrase);
+        follows_source = line.starts_with('s') || (follows_source && line.starts_with('t'));
     }
     return file;
 }
@@ -52,12 +53,22 @@ std::optional<std::string> translate(std::string_view text, const std::vector<Ph
     const auto phrase = std::ranges::find_if(phrases, [&](const Phrase& candidate) {
         return words == candidate.source || words.starts_with(candidate.source + "  ");
     });
-    if (phrase == phrases.end() || !phrase->translations.contains(language)) return std::nullopt;
+    if (phrase == phrases.end()) return std::nullopt;
 
-    const std::string& translation = phrase->translations.at(language);
-    if (words == phrase->source) return std::string(indent, ' ') + translation;
-    const size_t covered = std::max(phrase->source.size(), translation.size());
-    return std::string{text}.replace(indent, covered, padded(translation, covered));
+    // Each translation is written over what the ones before it left.
+    std::optional<std::string> translated;
+    for (const auto& [number, translation] : phrase->translations) {
+        if (number != language) continue;
+        if (words == phrase->source) {
+            translated = std::string(indent, ' ') + translation;
+            continue;
+        }
+        std::string& result = translated ? *translated : translated.emplace(text);
+        result.replace(indent, phrase->source.size(), std::string(phrase->source.size(), ' '));
+        if (result.size() < indent + translation.size()) result.resize(indent + translation.size(), ' ');
+        result.replace(indent, translation.size(), translation);
+    }
+    return translated;
 }
 
 StaticTexts translated_statics(const PanelSnapshot& panel, const std::vector<Phrase>& phrases, int language) {
@@ -77,13 +88,16 @@ void make_language_panels(Run& run, Cursor& cursor, bool emit) {
     Loop loop{run, record_loop_body(run)};
     loop.replay(emit);
 
-    const LanguageFile file = parse_language_file(run.host.read_file(trimmed(file_name)).value_or(""));
+    const std::optional<std::string> text = run.host.read_file(trimmed(file_name));
+    if (!text) return;
+    const LanguageFile file = parse_language_file(*text);
     for (const int language : file.languages) {
         const PanelSnapshot translated =
             run.host.with_static_texts(run.panel(), translated_statics(run.panel(), file.phrases, language));
         const Restore context{run.context, {&translated, run.context.containers, run.context.is_toolbar}};
         loop.replay(emit);
     }
+    run.host.activate_edit_window();
 }
 
 } // namespace wyn::generator

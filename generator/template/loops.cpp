@@ -129,6 +129,7 @@ void loop_panel_and_subpanels(Run& run, bool emit) {
     run.subpanel_type_char = 0;
     loop.replay(emit);
     visit_subpanels(run, loop, emit);
+    run.host.activate_edit_window();
 }
 
 void switch_to_toolbar(Run& run, bool emit) {

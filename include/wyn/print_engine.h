@@ -34,6 +34,11 @@ inline constexpr Text printer_name{Part::fixed, 37, 873};
 inline constexpr Value<HDC__*> context{Part::fixed, 910};
 } // namespace job_block
 
+// A converse record without areas, which names the panel in NEXT-PANEL, with room behind it.
+namespace page_block {
+inline constexpr size_t size = 376;
+} // namespace page_block
+
 namespace control_block {
 inline constexpr size_t size = 84;
 inline constexpr Text options{Part::fixed, 2, 2};

@@ -61,6 +61,15 @@ TEST(CopyFileRecords, AreAsLongAsTheirHeadersSay) {
     EXPECT_TRUE(records[0].bytes == large);
 }
 
+TEST(CopyFileRecords, KeepTheirNamesAsTheyStandAlsoWhenBlank) {
+    const std::string text = carried("PANEL", "", panel) + carried("MENU", " M", menu);
+    const auto records = records_in_copy_file(text);
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].name, Name{""});
+    EXPECT_EQ(records[1].name, Name{" M"});
+    EXPECT_TRUE(records_in_copy_file(text.substr(0, text.rfind("X(8)"))).size() == 1) << "a file that ends early";
+}
+
 TEST(CopyFileRecords, ADamagedOneIsLeftOutAndTheNextIsRead) {
     const std::string good = carried("PANEL", "BAD", panel);
     const std::string first_literal = "X\"00000c00";
@@ -72,7 +81,7 @@ TEST(CopyFileRecords, ADamagedOneIsLeftOutAndTheNextIsRead) {
         {"the last line lost", good.substr(0, good.rfind(line_start))},
         {"a line before the bytes", replaced(good, line_start, "      * note\r\n" + line_start)},
         {"a line too long", replaced(good, first_literal, std::string(200, ' ') + "VALUE " + first_literal)},
-        {"no name", replaced(good, "\"BAD\"", "\"\"")},
+        {"a name that begins with a zero byte", replaced(good, "\"BAD\"", std::string{"\"\0AB\"", 5})},
         {"a panel called a menu", carried("MENU", "BAD", panel)},
         {"a menu called a panel", carried("PANEL", "BAD", menu)},
         {"a menu cut short", carried("MENU", "BAD", slice(ConstBytes{menu}, 0, menu.size() - 1))},

@@ -49,6 +49,7 @@ TEST_F(Directives, ReplaceThemselvesOrDropTheirLine) {
         {"   MOVE $001 TO X\r\n", "   MOVE MAIN TO X\r\n"},
         {"$002 $003 $013 $022 $087\n", "40000 70000 1 user.pan ,\n"},
         {"$036$143$102 $xyz $004 $011\n", "$\") $xyz $004 $011\n"},
+        {"$on 1.$if repeat.$el\n", "$on .$if .$el\n"},
         {"a$104\r\nb\r\n", "ab\r\n"},
         {"[$119DIR]\n[$119NON]\n", "[panels]\n"},
         {"$009\n$017\n$098\n$118N0(N)\n$141\n$146\n$049\n$054R0(U)\nend", "end"},
@@ -217,9 +218,9 @@ TEST_F(Directives, ComputeWithVariablesThatOutliveTheRun) {
 TEST_F(Directives, CompareNumbersAsNumbersAndTextsAsBytes) {
     variables = {"128", "a b"};
     const auto holds = [&](const char* condition) { return expand(std::string{condition} + "\r\ny\n$028\n") == "y\n"; };
-    for (const char* condition : {"$027$040=(128) comment", "$02710>(2)", "$027-5<(3)", "$027ABC>(AB)", "$027AB<=(AB )",
-                                  "$027$032C8(1)=(X'00')", "$027X'E9'>(z)", "$if $var-1 = \"a b\"", "$if 1 2 >= 12 x",
-                                  "$if $panel-name!=\"=\""})
+    for (const char* condition : {"$027$040=(128) comment", "$02710>(2)", "$027-5<(3)", "$0275-3<(6)", "$027ABC>(AB)",
+                                  "$027AB<=(AB )", "$027$032C8(1)=(X'00')", "$027X'E9'>(z)", "$if $var-1 = \"a b\"",
+                                  "$if 1 2 >= 12 x", "$if $panel-name!=\"=\""})
         EXPECT_TRUE(holds(condition)) << condition;
     for (const char* condition :
          {"$027$040=(128 )", "$027x!=()", "$027$049!=(1)", "$0279<(-A)", "$if first-time", "$if"})
@@ -231,6 +232,8 @@ TEST_F(Directives, ChooseOneBranch) {
         {"$if 1 = 2\na\n$or 1 = 1\nb\n$else\nc\n$end-if\nd\n", "b\nd\n"},
         {"$if 1 = 1\na\n$or 1 = 2\nb\n$else\nc\n$end-if\n", "a\nb\n"},
         {"$if 1 = 2\n$if 1 = 2\na\n$else\nb\n$end-if\n$000other\n$else\nc\n$end-if\n", "c\n"},
+        // A condition that is passed over is still read.
+        {"$if 1 = 2\n$if $050$042=(read)\n$end-if\n$end-if\n$042\n", "read\n"},
     });
 }
 

@@ -89,6 +89,17 @@ TEST_F(LoopSections, GiveEachControlItsHeightInTheTable) {
     }
 }
 
+// Each translation into the language goes over what the one before it left, but one that does not follow its source
+// directly is none of its own.
+TEST_F(LoopSections, ApplyEveryTranslationThatFollowsItsSourceDirectly) {
+    add_static(panel, "City    Code");
+    add_static(panel, "Name");
+    files["words"] = "s   City\r\nt01 Ort oder Gemeinde\r\nt02 Ville\r\nt01 Stadt\r\n"
+                     "s   Name\r\nt01 Zuname\r\n* and not\r\nt01 Vorname\r\n";
+    EXPECT_EQ(expand("$142 words\n$033\n$034VA0(99)|$104\n$008\n$008\n"),
+              "City    Code|Name|Stadtder Gemeinde|Zuname|Ville   Code|Name|");
+}
+
 TEST_F(LoopSections, TranslateIntoEachLanguageThatTheFileNames) {
     add_static(panel, "Name");
     files["words"] = "t02 before any source\r\ns   Name\r\nt05 " + std::string(90, 'x') + "\r\n";

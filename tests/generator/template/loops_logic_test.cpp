@@ -152,5 +152,22 @@ TEST_F(Loops, LayFieldsAndStaticsOutAsATable) {
     }
 }
 
+// A toolbar and a subpanel reached by the tab order are tables of their own, as the panel and subpanels loop has them.
+TEST_F(Loops, LayEachPanelOutAsATableOfItsOwn) {
+    const auto place = [](PanelSnapshot& in, const char* name, int col) -> FieldSnapshot& {
+        FieldSnapshot& field = add_field(in, name);
+        field.definition.set(field_def::col, col);
+        return field;
+    };
+    place(panel, "A", 5).subpanel = "SUB";
+    toolbar = panel_named("BAR");
+    place(*toolbar, "T", 2);
+    PanelSnapshot sub = panel_named("SUB");
+    place(sub, "S", 3);
+    stored_panels = {sub};
+    variables[10] = "0";
+    EXPECT_EQ(expand("$092\n$060\n$092\n$061\n$145\n$001 $092\n$008\n$092\n"), "40\n16\nMAIN 40\nSUB 24\n40\n");
+}
+
 } // namespace
 } // namespace wyn::generator

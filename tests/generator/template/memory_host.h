@@ -51,6 +51,7 @@ public:
     std::map<std::string, std::string> files;
     std::vector<int> shown_counts;
     std::string traced;
+    std::string panel_file = "user.pan";
 
 private:
     std::optional<PanelSnapshot> edited_toolbar() override { return toolbar; }
@@ -77,7 +78,7 @@ private:
     std::vector<uint8_t> fonts_record() override { return {10, 0}; }
     std::vector<uint8_t> colours_record() override { return {2, 0}; }
 
-    std::string panel_file_name() override { return "user.pan"; }
+    std::string panel_file_name() override { return panel_file; }
     std::optional<std::string> configuration_value(std::string_view key) override {
         return key == "?DIR" ? std::optional{"panels"} : std::nullopt;
     }
@@ -95,6 +96,7 @@ private:
         return true;
     }
     void show_line_count(int lines) override { shown_counts.push_back(lines); }
+    void activate_edit_window() override {}
     void trace(std::string_view text) override { traced += text; }
 
     std::string target_;
