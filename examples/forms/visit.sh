@@ -2,8 +2,9 @@
 # printer in the page set-up, shows the form fitted to the printer's page, and leaves without saving.
 program=../bin/dlked.exe
 
-# Wine comes without a printer. This one prints PostScript into build/forms.ps, and stays in the Wine prefix.
-wine "$WINEPATH/add_printer.exe" "$(winepath -w "$PWD/build/forms.ps")" ||
+# Wine comes without a printer. This one prints PostScript into build/forms.ps, and stays in the Wine prefix; its
+# description is kept in build/ too.
+(cd build && wine "$WINEPATH/add_printer.exe" "$(winepath -w "$PWD/forms.ps")") ||
     { echo "The printer could not be added" >&2; exit 1; }
 
 text_tool=16
