@@ -9,6 +9,7 @@
 #include "windows/owners.h"
 #include "wyn/records/color_def.h"
 
+#include <climits>
 #include <set>
 
 namespace wyn::test {
@@ -91,6 +92,16 @@ TEST_F(Printing, ABoxedFieldGetsItsBorderAndATransparentTextItsInk) {
     EXPECT_NEAR(sheet.extent_of(blue)[1], 100, 4);
 }
 
+TEST_F(Printing, ATransparentTextOfAWindowOnTheScreenIsPrintedToo) {
+    window_record().set(window_def::hide_sw, ShowState::normal);
+    panel().label("HHHH").at(6, 3).with(static_def::colr, define_transparent_colour(blue));
+    display();
+    ASSERT_EQ(call(Function::get_window_def, window_record()), rc::ok);
+    ASSERT_TRUE(window_record()[window_def::init_sw] == InitState::done) << "the window has settled";
+    print({sheet.dc()});
+    EXPECT_NEAR(sheet.extent_of(blue)[1], 100, 4);
+}
+
 TEST_F(Printing, TakesTheOriginOfTheRequestAndThePanelsHeightIncrement) {
     panel().with(panel_def::cell_height_increment, 50);
     panel().label(" ").at(8, 0).size(2, 1).with(static_def::colr, on(red));
@@ -139,6 +150,21 @@ TEST_F(Printing, LeavesPicturesAndChoiceButtonsToTheFormsLibrary) {
     EXPECT_EQ(calls, (std::set<std::string>{"BMy 1 8 16 80 48", "BMz 1 96 16 16 16", "source 16 16", "check 8 96 1",
                                             "radio 8 128 0"}));
     EXPECT_GE(sheet.extent_of(black)[0], 16) << "the captions leave room for the boxes";
+}
+
+TEST_F(Printing, AChoiceButtonsCaptionLosesItsMnemonicMarkOnPaper) {
+    panel().check_box("MARKED", "~Paid").at(2, 1);
+    panel().check_box("PLAIN", "Paid").at(6, 1);
+    print({sheet.dc()});
+    const auto ink_width = [&](int top) {
+        int left = INT_MAX, right = 0;
+        for (int y = top; y < top + 16; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (sheet.at(x, y) != white) left = std::min(left, x), right = std::max(right, x + 1);
+        return right - left;
+    };
+    EXPECT_GT(ink_width(96), 0);
+    EXPECT_EQ(ink_width(32), ink_width(96));
 }
 
 TEST_F(Printing, TheFormsProductsLibraryIsItsPrintEngineAndComesBackAfterASession) {
