@@ -8,8 +8,10 @@
 #include "tests/support/printer.h"
 #include "windows/owners.h"
 #include "wyn/records/color_def.h"
+#include "wyn/records/group_def.h"
 
 #include <climits>
+#include <regex>
 #include <set>
 
 namespace wyn::test {
@@ -92,9 +94,10 @@ TEST_F(Printing, ABoxedFieldGetsItsBorderAndATransparentTextItsInk) {
     EXPECT_NEAR(sheet.extent_of(blue)[1], 100, 4);
 }
 
-TEST_F(Printing, ATransparentTextOfAWindowOnTheScreenIsPrintedToo) {
+TEST_F(Printing, ATransparentFieldOfAWindowOnTheScreenIsPrintedToo) {
     window_record().set(window_def::hide_sw, ShowState::normal);
-    panel().label("HHHH").at(6, 3).with(static_def::colr, define_transparent_colour(blue));
+    panel().custom("NOTE").at(6, 3).size(10).with(field_def::colr, define_transparent_colour(blue));
+    set_value("NOTE", "HHHH");
     display();
     ASSERT_EQ(call(Function::get_window_def, window_record()), rc::ok);
     ASSERT_TRUE(window_record()[window_def::init_sw] == InitState::done) << "the window has settled";
@@ -223,6 +226,29 @@ TEST_F(Printing, TheTwoLinesOfAnEtchedFrameLieSideBySideOnPaper) {
     printer.end_page(page);
     EXPECT_TRUE(printer.has_printed("37 75 moveto"));
     EXPECT_TRUE(printer.has_printed("40 78 lineto"));
+}
+
+TEST_F(Printing, AFramePrintsTheColoursOfBothItsLines) {
+    window_record().set(window_def::use_3d_effects, true);
+    panel().group().at(2, 2).size(20, 3).with(group_def::bor_type, Border::standard);
+    print({sheet.dc()});
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    EXPECT_EQ(sheet.at(12, 50), shadow) << "the outer line";
+    EXPECT_NE(sheet.at(13, 50), shadow) << "the inner line, in the light colour";
+}
+
+TEST_F(Printing, AFramesTitleKeepsItsFewDotsFromTheCornerOnPaperToo) {
+    PostScriptPrinter printer;
+    panel().group().frame("Goods").at(2, 2).size(30, 2);
+    const HDC page = printer.begin_page();
+    print({page});
+    const std::string post_script = printer.end_page(page);
+    const std::regex place{"[0-9]+ [0-9]+ moveto"};
+    std::string places;
+    for (std::sregex_iterator at{post_script.begin(), post_script.end(), place}, end; at != end; ++at)
+        places += at->str() + "; ";
+    // The frame's left edge lies at 37.
+    EXPECT_TRUE(std::regex_search(post_script, std::regex{"\n45 [0-9]+ moveto\n"})) << places;
 }
 
 TEST_F(Printing, MatchedFontsKeepTheWidthOfTheSampleAndLeaveNothingBehind) {
