@@ -199,8 +199,8 @@ void draw_field_border(int row, int column, int width, int height, BorderStyle s
 void draw_frame_caption(int row, int column, std::string_view text, BorderStyle style, BorderStyle erase_style,
                         int colour) {
     const WindowDrawing window;
-    const int indent = drawing.printing() ? printer_x(8) : 8;
-    const int margin = drawing.printing() ? printer_x(2) : 2;
+    constexpr int indent = 8;
+    constexpr int margin = 2;
     const PrinterFont printer_font;
     select_panel_font();
     const std::wstring caption = to_wide(trimmed(text));

@@ -27,27 +27,33 @@ bool is_hidden_for_repaints() {
     }
 }
 
-// The occurrences of a field share its mark, so no mark is cleared before all have been seen.
+// The occurrences of a field share its mark, so no mark is cleared before all have been seen. A control
+// that the program has hidden meanwhile stays hidden.
 void reshow_controls_of(const Panel& panel) {
     select_panel(panel);
     std::vector<Field> reshown;
     for (const Field& field : panel.fields()) {
         if (!field[field_def::off_screen] || !set_current_field(field.id()) || !is_hidden_for_repaints()) continue;
         reshown.push_back(field);
-        if (field.has_state(field_state::shown) && !is_field_hidden()) ShowWindow(field_control_handle(), SW_SHOWNA);
+        if (!is_field_hidden()) ShowWindow(field_control_handle(), SW_SHOWNA);
     }
     for (const Field& field : reshown) field.set(field_def::off_screen, false);
+}
+
+void mark_and_hide() {
+    current.field.set(field_def::off_screen, true);
+    ShowWindow(field_control_handle(), SW_HIDE);
+    drawing.hidden_controls_owner = window_handle();
 }
 
 } // namespace
 
 void hide_control_until_repaint() {
-    // No paint would follow, and the mark would stay.
-    if (!has_visible_control(current.field)) return;
-    current.field.set(field_def::off_screen, true);
-    ShowWindow(field_control_handle(), SW_HIDE);
-    drawing.hidden_controls_owner = window_handle();
+    // No paint would follow, and the mark would keep the field's next values off the screen.
+    if (has_visible_control(current.field)) mark_and_hide();
 }
+
+void hide_control_for_this_paint() { mark_and_hide(); }
 
 void hide_control_if_repainted() {
     if (current.panel[panel_def::initial_sw] == InitialState::displayed ||

@@ -10,6 +10,8 @@ namespace wyn {
 void hide_control_until_repaint();
 // The same, but during a first display only when the paint under way covers the control.
 void hide_control_if_repainted();
+// Marks and hides it even when it is not showing: the paint under way shows it again when it ends.
+void hide_control_for_this_paint();
 // Whether the display is to pass over the field. Occurrences share the mark, so one whose own control is
 // still showing does not count.
 bool is_kept_off_screen(const Field& field);

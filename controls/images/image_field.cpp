@@ -87,28 +87,16 @@ int frame_margin() {
     return framed ? 1 : 0;
 }
 
-// A handle that came out of a panel file means nothing.
-HWND live_field_window() {
-    const HWND window = field_control_handle();
-    const bool ours = window != nullptr && GetParent(window) == window_handle() &&
-                      field_id_of_control(GetDlgCtrlID(window)) == current.field.id();
-    return ours ? window : nullptr;
-}
-
 void create_field_window(const Box& box) {
     const Field field = current.field;
-    HWND window = live_field_window();
-    if (window != nullptr) {
-        InvalidateRect(window, nullptr, FALSE);
-    } else {
-        const Box outer = box.grown(frame_margin());
-        const std::string class_name =
-            window_class_name(is_splitter() ? WindowClass::splitter_field : WindowClass::custom_field);
-        const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id::plain + field.id()));
-        window = CreateWindowExA(0, class_name.c_str(), "", control_clip_style() | WS_CHILD | WS_VISIBLE, outer.x,
-                                 outer.y, outer.width, outer.height, window_handle(), id, host_instance(), nullptr);
-        store_field_control_handle(field, window);
-    }
+    const Box outer = box.grown(frame_margin());
+    const std::string class_name =
+        window_class_name(is_splitter() ? WindowClass::splitter_field : WindowClass::custom_field);
+    const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id::plain + field.id()));
+    const HWND window =
+        CreateWindowExA(0, class_name.c_str(), "", control_clip_style() | WS_CHILD | WS_VISIBLE, outer.x, outer.y,
+                        outer.width, outer.height, window_handle(), id, host_instance(), nullptr);
+    store_field_control_handle(field, window);
     field.set_state(field_state::shown, true);
     if (window != nullptr) UpdateWindow(window);
 }
@@ -119,7 +107,7 @@ void repaint_with_panel() {
     const bool first_display = current.panel[panel_def::initial_sw] != InitialState::displayed;
     if (current.window[window_def::clip_children] && is_transparent_picture() && first_display &&
         control_in_paint_area(window))
-        hide_control_until_repaint();
+        hide_control_for_this_paint();
     else if (current.panel[panel_def::overlaid_icons]) UpdateWindow(window);
 }
 

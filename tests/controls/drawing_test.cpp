@@ -5,7 +5,9 @@
 #include "wyn/records/font_def.h"
 #include "wyn/records/value_tables.h"
 
+#include <map>
 #include <optional>
+#include <set>
 
 namespace wyn::test {
 namespace {
@@ -331,6 +333,37 @@ TEST_F(Drawing, EachFrameHasItsEdgesHalfACellOutsideItsGroup) {
         EXPECT_EQ(edge(left + 40, -1), right_edge) << static_cast<char>(border);
         left += 48;
     }
+}
+
+TEST_F(Drawing, TheDotsOfTheWindowsColourKeepToOneGridInAScrolledWindow) {
+    panel().size(40, 6).cell(10, 16);
+    window_record().set(window_def::tot_width, 80);
+    for (const int col : {2, 14})
+        panel()
+            .group()
+            .at(1, col)
+            .size(8, 3)
+            .with(group_def::bor_type, Border::thin_3d)
+            .with(group_def::colr, colr::of_window);
+    display();
+    RecordBuffer& window = window_record();
+    ASSERT_EQ(call(Function::get_window_def, window), rc::ok);
+    window.set(window_def::hor_disp, 1); // ten pixels, which the pattern's eight do not divide
+    ASSERT_EQ(call(Function::set_window_def, window), rc::ok);
+    RedrawWindow(window_handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+
+    // Where the dots of the frame's inside lie in the pattern's eight by eight.
+    const auto dots_in = [&](int left) {
+        std::map<COLORREF, std::vector<std::pair<int, int>>> places;
+        for (int y = 20; y < 56; ++y)
+            for (int x = left; x < left + 60; ++x) places[pixel(x, y)].emplace_back(x % 8, y % 8);
+        const auto fewest =
+            std::ranges::min_element(places, {}, [](const auto& colour) { return colour.second.size(); });
+        return std::set<std::pair<int, int>>(fewest->second.begin(), fewest->second.end());
+    };
+    const auto first = dots_in(16), second = dots_in(136);
+    EXPECT_EQ(first.size(), 1u);
+    EXPECT_EQ(first, second);
 }
 
 TEST_F(Drawing, ADeletedGroupLeavesNoTraceOfItsFrameOrTitle) {

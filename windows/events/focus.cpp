@@ -87,9 +87,10 @@ void focus_current_control() {
     const HWND control = field_control_handle(field);
     if (!consume_switch_or_click()) return;
     settle_tab_focus();
-    // Before the move: a window that is activated on the way hands the focus on to this control.
-    focus.focus_control = control;
+    // Without a control there is nothing to give the focus to, and taking it from every window would lose
+    // the keys.
     if (control != nullptr && !converse_leaves_focus()) move_focus_to(field, control);
+    focus.focus_control = control;
 }
 
 void focus_panel_window() {

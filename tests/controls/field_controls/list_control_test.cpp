@@ -60,6 +60,13 @@ protected:
         EXPECT_EQ(call(Function::set_property, value_property(field, item, key.c_str())), rc::ok);
     }
 
+    // The whole of the value, through a changed copy of the field.
+    void replace_value(std::string_view field, std::string_view value) {
+        const std::string length = std::to_string(value.size());
+        const std::string key = "FVC00000" + std::string(5 - length.size(), '0') + length + " R ";
+        EXPECT_EQ(call(Function::set_property, value_property(field, value, key.c_str())), rc::ok);
+    }
+
     Place on_item(std::string_view field, int index) {
         return [=, this] {
             RECT item{};
@@ -109,10 +116,11 @@ TEST_F(ListControl, TakesItemsOfAnyLength) {
 TEST_F(ListControl, ReadsADirectoryEntryIntoItsSlotAlone) {
     write_file("a-long-folder\\x.txt", "x");
     write_file("sub\\x.txt", "x");
+    write_file("-dash\\x.txt", "x");
     panel().list_box("DIRLIST", {"DIRLIST"}).length(200).with(field_def::item_len, 6);
     display();
     const std::pair<const char*, const char*> cases[] = {
-        {"[sub]", "sub"}, {"[a-long-folder]", "a-long"}, {"[..]", ".."}, {"[-c-]", "c:"}};
+        {"[sub]", "sub"}, {"[a-long-folder]", "a-long"}, {"[..]", ".."}, {"[-c-]", "c:"}, {"[-dash]", "-dash"}};
     for (const auto& [entry, slot] : cases) {
         ASSERT_NE(SendMessageA(control("DIRLIST"), LB_SELECTSTRING, -1, reinterpret_cast<LPARAM>(entry)), LB_ERR);
         EXPECT_EQ(selection_of("DIRLIST", 200), slot) << entry;
@@ -161,6 +169,19 @@ TEST_F(ListControl, AnAppendedItemIsAddedOnce) {
     for (const char* name : {"LIST", "COMBO"}) {
         append_item(name, "bb");
         EXPECT_EQ(items_of(name), (Items{"aa", "bb"})) << name;
+    }
+}
+
+TEST_F(ListControl, ItemsAppendedBeforeTheFirstDisplayLeaveNoRequestForTheNextChange) {
+    panel().list_box("LIST", {"aa"});
+    panel().combo_box("COMBO", {"aa"});
+    open();
+    for (const char* name : {"LIST", "COMBO"}) append_item(name, "bb");
+    display();
+    for (const auto& [name, value] : {std::pair{"LIST", "xxyy"}, {"COMBO", "  xxyy"}}) {
+        EXPECT_EQ(items_of(name), (Items{"aa", "bb"})) << name;
+        replace_value(name, value);
+        EXPECT_EQ(items_of(name), (Items{"xx", "yy"})) << name;
     }
 }
 

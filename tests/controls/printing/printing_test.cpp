@@ -8,7 +8,10 @@
 #include "tests/support/printer.h"
 #include "windows/owners.h"
 #include "wyn/records/color_def.h"
+#include "wyn/records/group_def.h"
 
+#include <climits>
+#include <regex>
 #include <set>
 
 namespace wyn::test {
@@ -91,6 +94,17 @@ TEST_F(Printing, ABoxedFieldGetsItsBorderAndATransparentTextItsInk) {
     EXPECT_NEAR(sheet.extent_of(blue)[1], 100, 4);
 }
 
+TEST_F(Printing, ATransparentFieldOfAWindowOnTheScreenIsPrintedToo) {
+    window_record().set(window_def::hide_sw, ShowState::normal);
+    panel().custom("NOTE").at(6, 3).size(10).with(field_def::colr, define_transparent_colour(blue));
+    set_value("NOTE", "HHHH");
+    display();
+    ASSERT_EQ(call(Function::get_window_def, window_record()), rc::ok);
+    ASSERT_TRUE(window_record()[window_def::init_sw] == InitState::done) << "the window has settled";
+    print({sheet.dc()});
+    EXPECT_NEAR(sheet.extent_of(blue)[1], 100, 4);
+}
+
 TEST_F(Printing, TakesTheOriginOfTheRequestAndThePanelsHeightIncrement) {
     panel().with(panel_def::cell_height_increment, 50);
     panel().label(" ").at(8, 0).size(2, 1).with(static_def::colr, on(red));
@@ -139,6 +153,21 @@ TEST_F(Printing, LeavesPicturesAndChoiceButtonsToTheFormsLibrary) {
     EXPECT_EQ(calls, (std::set<std::string>{"BMy 1 8 16 80 48", "BMz 1 96 16 16 16", "source 16 16", "check 8 96 1",
                                             "radio 8 128 0"}));
     EXPECT_GE(sheet.extent_of(black)[0], 16) << "the captions leave room for the boxes";
+}
+
+TEST_F(Printing, AChoiceButtonsCaptionLosesItsMnemonicMarkOnPaper) {
+    panel().check_box("MARKED", "~Paid").at(2, 1);
+    panel().check_box("PLAIN", "Paid").at(6, 1);
+    print({sheet.dc()});
+    const auto ink_width = [&](int top) {
+        int left = INT_MAX, right = 0;
+        for (int y = top; y < top + 16; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (sheet.at(x, y) != white) left = std::min(left, x), right = std::max(right, x + 1);
+        return right - left;
+    };
+    EXPECT_GT(ink_width(96), 0);
+    EXPECT_EQ(ink_width(32), ink_width(96));
 }
 
 TEST_F(Printing, TheFormsProductsLibraryIsItsPrintEngineAndComesBackAfterASession) {
@@ -197,6 +226,29 @@ TEST_F(Printing, TheTwoLinesOfAnEtchedFrameLieSideBySideOnPaper) {
     printer.end_page(page);
     EXPECT_TRUE(printer.has_printed("37 75 moveto"));
     EXPECT_TRUE(printer.has_printed("40 78 lineto"));
+}
+
+TEST_F(Printing, AFramePrintsTheColoursOfBothItsLines) {
+    window_record().set(window_def::use_3d_effects, true);
+    panel().group().at(2, 2).size(20, 3).with(group_def::bor_type, Border::standard);
+    print({sheet.dc()});
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    EXPECT_EQ(sheet.at(12, 50), shadow) << "the outer line";
+    EXPECT_NE(sheet.at(13, 50), shadow) << "the inner line, in the light colour";
+}
+
+TEST_F(Printing, AFramesTitleKeepsItsFewDotsFromTheCornerOnPaperToo) {
+    PostScriptPrinter printer;
+    panel().group().frame("Goods").at(2, 2).size(30, 2);
+    const HDC page = printer.begin_page();
+    print({page});
+    const std::string post_script = printer.end_page(page);
+    const std::regex place{"[0-9]+ [0-9]+ moveto"};
+    std::string places;
+    for (std::sregex_iterator at{post_script.begin(), post_script.end(), place}, end; at != end; ++at)
+        places += at->str() + "; ";
+    // The frame's left edge lies at 37.
+    EXPECT_TRUE(std::regex_search(post_script, std::regex{"\n45 [0-9]+ moveto\n"})) << places;
 }
 
 TEST_F(Printing, MatchedFontsKeepTheWidthOfTheSampleAndLeaveNothingBehind) {
