@@ -225,7 +225,7 @@ TEST_F(ResourceLists, AMenuMadeOrChangedFromThePopupIsNotWrittenIntoTheRow) {
         EXPECT_EQ(edited_panel()[panel_def::menu_name], Name{"OWNMENU"});
         EXPECT_FALSE(editor_window("$propfnt")) << "the list has ended";
     });
-    opens_panel_property("Menu");
+    user().presses(enter); // on the same row
     from_popup('n').clicks(on_field("$menupan", "OK"));
     edit();
     EXPECT_EQ(edited_panel()[panel_def::menu_name], Name{"$menu000"}) << "the menu editor's own working name";
