@@ -319,9 +319,10 @@ TEST_F(OptionDialogs, OnEnterTheCellUnitsAreThoseOfThePanelsFont) {
 }
 
 TEST_F(OptionDialogs, OnlyAStockFontOffersItsCells) {
-    panel().with(panel_def::cell_size, cell_units::small_font);
-    chooses(menu_id::sizing).does([] { EXPECT_FALSE(font_cells_offered()); }).presses(escape);
-    edit();
+    panel().with(panel_def::font_id, 2).with(panel_def::cell_size, cell_units::small_font);
+    chooses(menu_id::sizing).does([] { EXPECT_FALSE(font_cells_offered()); });
+    user().clicks(on_row(layouts::sizing, 7, 1)).presses(enter);
+    EXPECT_EQ(saved()[panel_def::cell_size], cell_units::pixels) << "a font of the file's own has no cells to give";
 }
 
 TEST_F(OptionDialogs, AChangeOf3dEffectsMakesTheCellsFollowAStockFont) {
