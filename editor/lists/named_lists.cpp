@@ -98,6 +98,7 @@ std::optional<Name> converse_menu_list(const EditedRow& edited) {
     NamedList list{edited, menu_resource};
     for (;;) {
         std::optional<PopupOption> option;
+        bool from_popup = false;
         switch (list.input()) {
         case ListWindow::Request::leave: return std::nullopt;
         case ListWindow::Request::choose:
@@ -106,6 +107,7 @@ std::optional<Name> converse_menu_list(const EditedRow& edited) {
             break;
         case ListWindow::Request::popup:
             option = list.show_list_popup_menu({.change = list.on_present(), .remove = list.on_stored()});
+            from_popup = true;
             break;
         }
         if (!option) return std::nullopt;
@@ -115,7 +117,10 @@ std::optional<Name> converse_menu_list(const EditedRow& edited) {
         const MenuSource source = option == PopupOption::create ? MenuSource::new_menu
                                   : list.on_present()           ? MenuSource::panels_own
                                                                 : MenuSource::file;
-        if (run_menu_editor_from_list(source, list.name())) return unnamed_menu;
+        // A menu made or changed from the popup ends the list, which writes nothing: the menu editor has given a
+        // new menu its working name itself.
+        if (run_menu_editor_from_list(source, list.name()))
+            return from_popup ? std::nullopt : std::optional{unnamed_menu};
     }
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr int toolbar_area_top = 5;
 constexpr int least_toolbar_rows = 5;
 constexpr int rows_kept_from_toolbar = 14; // the header, and something of the edit area
+constexpr int rows_of_full_toolbar = 5;    // below it, once the splitter is dragged past that
 
 } // namespace
 
@@ -29,8 +30,9 @@ void open_toolbar_splitter(RecordBuffer window) {
 
 void handle_toolbar_splitter() {
     if (!wait_for_splitter()) return;
-    const int most_rows = read_window_def(window_name::screen)[window_def::height] - rows_kept_from_toolbar;
-    const int rows = std::min(session.converse[converse_data::cursor_row] - toolbar_area_top, most_rows);
+    const int screen_rows = read_window_def(window_name::screen)[window_def::height];
+    int rows = session.converse[converse_data::cursor_row] - toolbar_area_top;
+    if (rows > screen_rows - rows_kept_from_toolbar) rows = screen_rows - rows_of_full_toolbar;
     panes.toolbar_height = rows < least_toolbar_rows ? 0 : rows * pane_cell_height;
     finish_splitter_drag();
 }

@@ -38,8 +38,8 @@ struct DisplayItems {
 
 constexpr std::array<OptionRow, 6> display_rows(const DisplayItems& items) {
     return {
-        box("Own ~color", 0, items.colour, colr::window).on_key(key::f2),
-        box("Own ~font", 1, items.font, first_font).on_key(key::f3),
+        box("Own ~color", 0, items.colour, colr::window).on_key(key::f2, HookKey::anywhere_ticks),
+        box("Own ~font", 1, items.font, first_font).on_key(key::f3, HookKey::anywhere_ticks),
         box("~Blank when zero", blank_zero_box.offset, items.blank_zero, yes, Conversion::ticked_if_equal),
         letter("Justify", 3, items.justify, justifications),
         number("~Width:", dialog_item(4, 5), items.width),
@@ -62,7 +62,7 @@ inline constexpr OptionRow field_input_rows[]{
     text("~Fill character:", fill_character_place),
     box("~Blank out on the first key", 4, byte_of(field_def::blank_first), yes, Conversion::ticked_if_equal),
     box("~Refuse imbedded blanks", 5, byte_of(field_def::imbed_blanks), no),
-    box("~Color while current", 6, field_def::cur_colr, colr::highlight).on_key(key::f2),
+    box("~Color while current", 6, field_def::cur_colr, colr::highlight).on_key(key::f2, HookKey::anywhere_ticks),
     box("2.X ~auto-input", 7, field_def::v2_auto_input),
     letter("~Initialize if numeric", 8, field_def::init_nums, option_list::yes_by_default),
 };
@@ -100,7 +100,7 @@ constexpr std::array<OptionRow, 5> group_rows(Byte colour) {
         letter("Selection", 30, group_def::select_type, option_list::select_type),
         // "B" is a border of its own here.
         letter("Border", 31, group_def::bor_type, option_list::group_border, '0'),
-        box("Own ~color", group_colour_box.offset, colour, colr::highlight).on_key(key::f2),
+        box("Own ~color", group_colour_box.offset, colour, colr::highlight).on_key(key::f2, HookKey::anywhere_ticks),
         box("~Tab within the group", 33, byte_of(group_def::tab_within), no, Conversion::ticked_if_clear),
     };
 }

@@ -120,12 +120,28 @@ void OptionDialog::store_row(const OptionRow& row) const {
 
 void OptionDialog::act_on_key(KeyCode pressed) const {
     for (const OptionRow& row : layout_.rows) {
-        const bool has_cursor = dialog_.record()[converse_data::last_fld_id] == layout_.field_number(row.place);
+        const bool has_cursor = last_field() == layout_.field_number(row.place);
         if (row.conversion == Conversion::key_code && pressed == key::f2 && has_cursor)
             edit_key_code(dialog_, dialog_.data().bytes(row.place));
-        // A tick that will store a colour or font stays.
-        if (row.key != key::none && row.key == pressed && !(is_ticked(row.place) && row.value != 0)) show_row(row);
+        if (row.key == key::none || row.key != pressed) continue;
+        switch (row.reach) {
+        case HookKey::on_its_box:
+            if (has_cursor) show_row(row);
+            break;
+        case HookKey::anywhere: show_row(row); break;
+        case HookKey::anywhere_ticks:
+            if (std::visit(
+                    [&]<class Item>(Item target) {
+                        if constexpr (NumberItem<Item>) return definition_[target] != 0;
+                        else return false;
+                    },
+                    row.target))
+                show(row.place, "y");
+            break;
+        }
     }
 }
+
+int OptionDialog::last_field() const { return dialog_.record()[converse_data::last_fld_id]; }
 
 } // namespace wyn::editor

@@ -25,6 +25,9 @@ public:
     // Since `run` began.
     bool has_changed(Text place) const { return (*this)[place] != slice(opening_data_, place.offset, place.length); }
 
+    // The id of the field that the last key left.
+    int last_field() const;
+
     // Of the place's field, or of one of its radio buttons. A display-only value is not written back.
     void protect(Text place, Protection protection, int button = 0) const;
 

@@ -24,6 +24,13 @@ enum class Conversion {
     ticked_if_equal,
 };
 
+// Where a colour or font key is taken, and what its box then shows. The hooks behind those keys change nothing.
+enum class HookKey : uint8_t {
+    on_its_box,     // the box shows the item's value again
+    anywhere,       // the same, from any field of the dialog
+    anywhere_ticks, // from any field; the box is ticked when the item has a value, and otherwise left alone
+};
+
 struct OptionRow {
     std::string_view label;
     Text place;
@@ -32,10 +39,12 @@ struct OptionRow {
     int value = 0;
     PropertyOptions choices = {};
     KeyCode key = key::none; // of a colour or font box: shows again whether the item has one
+    HookKey reach = HookKey::on_its_box;
 
-    constexpr OptionRow on_key(KeyCode code) const {
+    constexpr OptionRow on_key(KeyCode code, HookKey where = HookKey::on_its_box) const {
         OptionRow row = *this;
         row.key = code;
+        row.reach = where;
         return row;
     }
     // A letter that is either there or not is a check box; any other has a radio button for each choice.

@@ -57,7 +57,7 @@ inline constexpr OptionRow support_rows[]{
     name("~Panel:", 3, panel_def::help),
     text("Key~word:", dialog_item(11, 80), panel_def::help_keyword),
     box("Show a message ~line", 91, panel_def::msg_len, panel_def::own_message_line, Conversion::ticked_if_equal),
-    box("~Color the message", 92, panel_def::msg_colr, colr::highlight).on_key(key::f3),
+    box("~Color the message", 92, panel_def::msg_colr, colr::highlight).on_key(key::f3, HookKey::anywhere),
     text("~Text:", dialog_item(93, 80), panel_def::msg_text),
 };
 inline constexpr OptionLayout support{"$support", support_rows};

@@ -46,11 +46,16 @@ void grey_unused_sizes(const OptionDialog& dialog) {
     }
 }
 
+// Of the radio buttons.
+constexpr int font_button = 1, no_total_button = 0;
+
+int field_of(Text place, int button) { return layouts::sizing.field_number(place) + button; }
+
 void show_sizing(const OptionDialog& dialog, const RecordBuffer& real) {
-    constexpr int font_button = 1;
     const bool by_font = real[panel_def::cell_size] != cell_units::pixels;
     dialog.show(layouts::sizing_place::units, by_font ? layouts::by_font : layouts::in_pixels);
-    if (!by_font && cell_units_of_font(real[panel_def::font_id]) == cell_units::pixels)
+    // Only a stock font gives cells of its own.
+    if (cell_units_of_font(real[panel_def::font_id]) == cell_units::pixels)
         dialog.protect(layouts::sizing_place::units, Protection::greyed, font_button);
 
     for (const SizingAxis& axis : sizing_axes) {
@@ -64,12 +69,13 @@ void show_sizing(const OptionDialog& dialog, const RecordBuffer& real) {
     grey_unused_sizes(dialog);
 }
 
+// After a radio button was chosen.
 void follow_unit_choice(const OptionDialog& dialog) {
     const auto show = [&](Text place, int number) { dialog.show(place, format_number(number, place.length)); };
+    const int chosen = dialog.last_field();
     for (const SizingAxis& axis : sizing_axes) {
-        if (cells_follow_font(dialog) && dialog.has_changed(layouts::sizing_place::units))
-            show(axis.cell_place, axis.standard_cell);
-        if (!has_total_size(dialog)) show(axis.total_place, 0);
+        if (chosen == field_of(layouts::sizing_place::units, font_button)) show(axis.cell_place, axis.standard_cell);
+        if (chosen == field_of(layouts::sizing_place::total_units, no_total_button)) show(axis.total_place, 0);
     }
     grey_unused_sizes(dialog);
 }
@@ -82,8 +88,7 @@ uint8_t division_named(std::string_view text) {
 void read_cell_size(const OptionDialog& dialog, const RecordBuffer& real) {
     const bool by_font = cells_follow_font(dialog);
     const bool new_units = dialog.has_changed(layouts::sizing_place::units);
-    if (new_units)
-        real.set(panel_def::cell_size, by_font ? cell_units_of_font(real[panel_def::font_id]) : cell_units::pixels);
+    real.set(panel_def::cell_size, by_font ? cell_units_of_font(real[panel_def::font_id]) : cell_units::pixels);
 
     for (const SizingAxis& axis : sizing_axes) {
         if (real[axis.cell] == 0) real.set(axis.cell, axis.standard_cell);

@@ -48,9 +48,15 @@ void enter_choice(int row, std::string_view value) {
 
 std::string_view value_of_line(std::string_view line) { return trimmed(line.substr(0, line.find('='))); }
 
+// The last line whose value the cell begins with. A control's named values are shown after their numbers.
 LineIndex mark_current_choice(int row, const ChoiceLines& lines) {
-    const auto found = std::ranges::find(lines, trimmed(property_value(row)), value_of_line);
-    return found != lines.end() ? LineIndex{found - lines.begin()} : std::nullopt;
+    const std::string_view cell = property_value(row);
+    LineIndex marked;
+    for (size_t line = 0; line < lines.size(); ++line) {
+        const std::string_view value = value_of_line(lines[line]);
+        if (!value.empty() && cell.starts_with(value)) marked = line;
+    }
+    return marked;
 }
 
 void choose_one_line(const EditedRow& edited, const ChoiceLines& lines, LineIndex present) {

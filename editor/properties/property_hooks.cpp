@@ -3,7 +3,6 @@
 #include "core/properties/property_text.h"
 #include "core/text/numbers.h"
 #include "editor/edited_panel/design_settings.h"
-#include "editor/edited_panel/undo.h"
 #include "editor/items/current_item.h"
 #include "editor/properties/follow_up.h"
 #include "editor/properties/grid_state.h"
@@ -70,9 +69,9 @@ std::optional<std::string_view> as_grid_text(RecordView request, const PropertyR
     return slice(value, 0, length);
 }
 
-// The library writes into the edited panel itself, which meanwhile has to carry its real attributes.
+// The library writes into the edited panel itself, which meanwhile has to carry its real attributes. Only a
+// change that the editor applies has an undo of its own.
 void leave_to_runtime(const PropertyRow& row) {
-    take_undo_snapshot();
     property_grid.row_left_to_runtime = &row;
     if (property_grid.item_kind != item::panel) return;
     apply_panel_design_settings();

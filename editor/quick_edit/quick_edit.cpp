@@ -97,6 +97,8 @@ bool apply_quick_edit(std::string_view text) {
     case item::repeat: quick_edit_repeat(boxes); break;
     default: quick_edit_field(boxes);
     }
+    // The property list shows the item as the boxes have left it.
+    refresh_property_list();
     return true;
 }
 

@@ -107,8 +107,10 @@ void fill_file_tree() {
     const CurrentWindowScope in_tree{window_name::tree};
     const Name next_panel = session.converse[converse_data::next_panel];
     tree::clear();
-    if ((call_block_option() & editor_call::tree_stays_empty) == 0) add_nodes_of_file();
-    display_editor_window();
+    if ((call_block_option() & editor_call::tree_stays_empty) == 0) {
+        add_nodes_of_file();
+        display_editor_window();
+    }
     update_panel_list_entry(session.edited_panel_name, PanelEntry::opened);
     session.converse.set(converse_data::next_panel, next_panel);
 }

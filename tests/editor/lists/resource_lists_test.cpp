@@ -1,6 +1,8 @@
 #include "core/fonts/definition_table.h"
 #include "core/panels/editor_hooks.h"
 #include "core/text/text.h"
+#include "core/window_table/window_table.h"
+#include "editor/windows/editor_windows.h"
 #include "editor/windows/panes.h"
 #include "tests/editor/value_editors/row_editor_test.h"
 #include "wyn/records/color_def.h"
@@ -195,11 +197,39 @@ TEST_F(ResourceLists, AttachAndRemoveToolbars) {
 TEST_F(ResourceLists, ToolbarSplitterSetsTheHeightOfTheToolbarArea) {
     const Place splitter = [] { return centre_of(editor_window("$spl3win")); };
     const auto moved_by = [&](int pixels) { return [=] { return POINT{splitter().x, splitter().y + pixels}; }; };
+    // Of the screen window, which holds the panes.
+    const auto below_its_top = [&](int pixels) {
+        return [=] {
+            RECT screen{};
+            GetWindowRect(editor_window(editor::window_name::screen), &screen);
+            return POINT{splitter().x, pixels >= 0 ? screen.top + pixels : screen.bottom + pixels};
+        };
+    };
+    const auto screen_rows = [] { return find_window(editor::window_name::screen)[window_def::height]; };
     chooses(editor::menu_id::edit_toolbar).drags(splitter, moved_by(60));
     user().does([] { EXPECT_NEAR(editor::panes.toolbar_height, 32 + 60, 8); });
-    user().drags(splitter, moved_by(-84));
+    // Near the bottom, it leaves the edit area only a few rows.
+    user().drags(splitter, below_its_top(-6));
+    user().does([&] { EXPECT_EQ(editor::panes.toolbar_height, 4 * (screen_rows() - 5)); });
+    user().drags(splitter, below_its_top(24));
     edit();
     EXPECT_EQ(editor::panes.toolbar_height, 0);
+}
+
+TEST_F(ResourceLists, AMenuMadeOrChangedFromThePopupIsNotWrittenIntoTheRow) {
+    store(MenuBuilder{"OWNMENU"}.option(1, "Own"));
+    panel().menu("OWNMENU");
+    opens_panel_property("Menu");
+    from_popup('c').clicks(on_field("$menupan", "OK"));
+    user().does([] {
+        EXPECT_EQ(edited_panel()[panel_def::menu_name], Name{"OWNMENU"});
+        EXPECT_FALSE(editor_window("$propfnt")) << "the list has ended";
+    });
+    user().presses(enter); // on the same row
+    from_popup('n').clicks(on_field("$menupan", "OK"));
+    edit();
+    EXPECT_EQ(edited_panel()[panel_def::menu_name], Name{"$menu000"}) << "the menu editor's own working name";
+    EXPECT_EQ(session.menu[menu_def::option_cnt], 2) << "the new menu's two lines";
 }
 
 } // namespace

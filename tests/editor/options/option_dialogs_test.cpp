@@ -1,5 +1,7 @@
 #include "core/fonts/definition_table.h"
+#include "core/panels/object_head.h"
 #include "core/text/text.h"
+#include "core/window_table/window_table.h"
 #include "editor/keys/key_lists.h"
 #include "editor/options/item_layouts.h"
 #include "editor/options/panel_layouts.h"
@@ -227,6 +229,16 @@ TEST_F(OptionDialogs, ThePanelsOptionsReachTheFile) {
     EXPECT_EQ(stored[panel_def::width], 60);
 }
 
+TEST_F(OptionDialogs, AColourKeyShowsItsBoxAgainOnlyFromTheBox) {
+    panel().with(panel_def::colr, colr::info);
+    chooses(menu_id::appearance).clicks(on_row(layouts::appearance, 3));
+    user().clicks(on_row(layouts::appearance, 1)).presses(function_key(2)).presses(enter);
+    chooses(menu_id::input_options).clicks(on_row(layouts::input, 0)).presses(function_key(2)).presses(enter);
+    const Panel stored = saved();
+    EXPECT_EQ(stored[panel_def::colr], colr::standard) << "F2 on the description leaves the untick";
+    EXPECT_EQ(stored[panel_def::cur_fld_colr], colr::standard) << "F2 on the box shows that there is none";
+}
+
 TEST_F(OptionDialogs, KeysAreTypedCapturedAndMarked) {
     std::vector<int> keys;
     for (int code = 401; code <= 510; ++code) keys.push_back(code);
@@ -285,6 +297,32 @@ TEST_F(OptionDialogs, LargerCellsKeepItemsInOrderAndHalfATotalSizeIsNone) {
     EXPECT_EQ(stored.statics().front()[static_def::text], "Left");
     EXPECT_EQ(stored[panel_def::tot_height], 0);
     EXPECT_FALSE(stored[panel_def::size_in_hundredths]);
+}
+
+// Whether the font's cells can be chosen in the sizing dialog.
+bool font_cells_offered() {
+    const Name dialog{"$sizing"};
+    const Panel shown{find_loaded_object(dialog, find_window(dialog)[window_def::window_id])};
+    const int id = layouts::sizing.field_number(layouts::sizing_place::units) + 1;
+    return IsWindowEnabled(reinterpret_cast<HWND>(shown.field(id)[field_def::handle])) != FALSE;
+}
+
+TEST_F(OptionDialogs, OnEnterTheCellUnitsAreThoseOfThePanelsFont) {
+    panel().with(panel_def::font_id, -3).with(panel_def::cell_size, cell_units::small_font).cell(4, 16);
+    panel().with(panel_def::div_width, 1).entry("NAME").at(2, 5);
+    chooses(menu_id::sizing).does([] { EXPECT_TRUE(font_cells_offered()); });
+    user().clicks(on_row(layouts::sizing, 2, 1)).presses(enter);
+    const Panel stored = saved();
+    EXPECT_EQ(stored[panel_def::cell_size], cell_units::large_font);
+    EXPECT_EQ(stored[panel_def::cell_width], 4) << "half of the cell that the choice showed";
+    EXPECT_EQ(field_named(stored, "NAME")[field_def::col], 5);
+}
+
+TEST_F(OptionDialogs, OnlyAStockFontOffersItsCells) {
+    panel().with(panel_def::font_id, 2).with(panel_def::cell_size, cell_units::small_font);
+    chooses(menu_id::sizing).does([] { EXPECT_FALSE(font_cells_offered()); });
+    user().clicks(on_row(layouts::sizing, 7, 1)).presses(enter);
+    EXPECT_EQ(saved()[panel_def::cell_size], cell_units::pixels) << "a font of the file's own has no cells to give";
 }
 
 TEST_F(OptionDialogs, AChangeOf3dEffectsMakesTheCellsFollowAStockFont) {

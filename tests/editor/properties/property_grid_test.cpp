@@ -46,6 +46,16 @@ TEST_F(Grid, TakesTypedValuesChoicesBitsAndKeys) {
     EXPECT_EQ(changed[field_def::width], 150);
 }
 
+TEST_F(Grid, ShowsAtOnceWhatTheQuickEditBoxesChanged) {
+    user().clicks(in_editor(1, 14));
+    clicks_tool(editor::tool_key::type).presses(shift + tab, 3).types("AMOUNT").presses(enter);
+    user().does([] { EXPECT_EQ(shown("Name"), "AMOUNT"); });
+    user().clicks(in_editor(1, 3));
+    clicks_tool(editor::tool_key::type).presses(shift + tab, 2).types("Amount").presses(enter);
+    user().does([] { EXPECT_EQ(shown("Text"), "Amount"); });
+    edit();
+}
+
 TEST_F(Grid, OpensTheListOfARowThatIsClickedTwice) {
     user().clicks(in_editor(1, 14)).clicks(on_value(1)).clicks(on_value(4));
     user().does([] { EXPECT_FALSE(editor_window("$proplst")); });
@@ -162,7 +172,8 @@ TEST_F(Grid, LengthensTheNamesOfAPictureButton) {
     EXPECT_EQ(field("LOGO")[field_def::initial_val].substr(8), "first.bmpup.bmp   c.bmp");
 }
 
-// A control with a text, a read-only number, a switch, a colour and two events.
+// A control with a text, a read-only number, a switch, a colour, a read-only switch, a list of named values
+// and two events.
 class HostedGrid : public Grid {
 protected:
     HostedGrid() {
@@ -181,8 +192,8 @@ protected:
             .initial("        chart.ocx   Chart/ClickEx/Click/");
     }
 
-    std::map<std::string, std::string, std::less<>> values{
-        {"Path", "old"}, {"Count", "3"}, {"Shown", "1"}, {"Ink", "255"}};
+    std::map<std::string, std::string, std::less<>> values{{"Path", "old"}, {"Count", "3"},  {"Shown", "1"},
+                                                           {"Ink", "255"},  {"Locked", "1"}, {"Style", "1 - Wide"}};
 
 private:
     struct Member {
@@ -190,18 +201,33 @@ private:
         std::vector<int> type_words;
     };
 
+    // The one list of named values, each a value and the number that stands for it.
+    static void serve_styles(RecordView request) {
+        constexpr size_t value_length = 80, number_length = 10, parameter_length = value_length + number_length;
+        request.set(ocx_parm::parm_cnt, 2);
+        const auto parameters = request.part(Part::variable);
+        for (const auto& [position, style] : {std::pair{1, "Narrow"}, std::pair{2, "Wide"}}) {
+            const std::string parameter =
+                padded(style, value_length) + padded(std::to_string(position - 1), number_length);
+            copy_bytes(slice(parameters, position * parameter_length, parameter_length), as_bytes(parameter));
+        }
+    }
+
     void serve(RecordView request, bool is_set) {
         static const std::map<int, std::vector<Member>> members{{2,
                                                                  {{"Path", {8, 0, 0, 1}},
                                                                   {"Path", {8, 0, 0, 2}},
                                                                   {"Count", {3, 0, 0, 1}},
                                                                   {"Shown", {26, 11, 0, 3}},
-                                                                  {"Ink", {3, 0, 9001, 3}}}},
+                                                                  {"Ink", {3, 0, 9001, 3}},
+                                                                  {"Locked", {11, 0, 0, 1}},
+                                                                  {"Style", {3, 0, 1, 3}}}},
                                                                 {3, {}},
                                                                 {6, {{"ClickEx", {}}, {"Click", {}}}}};
         const std::string name{trimmed(request[ocx_parm::prop_name])};
         if (is_set) values[name] = trimmed(request[ocx_parm::value]);
         else if (request[ocx_parm::get_type] == 0) request.set(ocx_parm::value, values[name]);
+        else if (request[ocx_parm::get_type] == 4) serve_styles(request);
         else if (const auto& list = members.at(request[ocx_parm::get_type]);
                  request[ocx_parm::index] < std::ssize(list)) {
             request.set(ocx_parm::prop_name, list[request[ocx_parm::index]].name);
@@ -234,15 +260,26 @@ TEST_F(HostedGrid, SetsTheControlsPropertiesAndKeepsThemInItsValue) {
     walks_to("Count").types("9");
     walks_to("Shown").presses(enter).presses(down_arrow).presses(enter);
     walks_to("Ink").presses(enter).presses(up_arrow, 4).presses(enter);
+    walks_to("Locked").presses(enter); // offers no list: the control does not let it be set
     walks_to("Click").presses(enter).presses(down_arrow).presses(enter).presses(escape);
     edit();
 
     EXPECT_EQ(values["Path"], "c:\\data");
     EXPECT_EQ(values["Count"], "3");
+    EXPECT_EQ(values["Locked"], "1");
     EXPECT_EQ(field("CHART")[field_def::initial_val].substr(20),
               R"(Chart/ClickEx/Path=c:\\data/Shown=0/Ink=-2147483633/)");
     EXPECT_EQ(shown("ClickEx"), "Selected");
     EXPECT_EQ(shown("Click"), "");
+}
+
+TEST_F(HostedGrid, OpensAListOfNamedValuesOnThePresentOne) {
+    opens_properties_at(2, 32).presses(page_down, 9);
+    walks_to("Style").presses(enter).does([] { EXPECT_TRUE(editor_window("$proplst")); });
+    user().presses(enter).presses(escape);
+    edit();
+    EXPECT_EQ(values["Style"], "1 - Wide");
+    EXPECT_EQ(field("CHART")[field_def::initial_val].substr(20), "Chart/ClickEx/Click/");
 }
 
 } // namespace

@@ -239,6 +239,18 @@ TEST_F(PropertyCalls, ReachTheEditorsItemWhicheverWindowIsCurrent) {
     }
 }
 
+TEST_F(PropertyCalls, TakeNoUndoOfTheirOwnWhereTheLibraryStoresTheValue) {
+    edit();
+    list(the_field);
+    apply("Width", "70");
+    set("FC 0004800001B", "10000000"); // Refresh only on change, which the library sets itself
+    chooses(editor::menu_id::undo);
+    edit();
+    const Field qty = field_named(edited_panel(), "QTY");
+    EXPECT_EQ(qty[field_def::width], 100) << "the undo goes back to before the editor's last change";
+    EXPECT_FALSE(qty[field_def::refresh_only_on_change]);
+}
+
 TEST_F(PropertyCalls, StoreTheProgramsValueWhereARowsEditorHadStoredItsOwn) {
     edit();
     list(the_field);

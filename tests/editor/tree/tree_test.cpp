@@ -1,5 +1,6 @@
 #include "core/panel_file/open_files.h"
 #include "core/panels/current.h"
+#include "core/text/text.h"
 #include "editor/tree/container_search.h"
 #include "editor/windows/editor_windows.h"
 #include "tests/support/editor_test.h"
@@ -191,6 +192,14 @@ TEST_F(Tree, ShowsANewDescription) {
     sees("MAIN(Orders)").clicks(node("MAIN")).presses(right_arrow);
     sees("MAIN(Orders, Static text, Fields, Groups, Repeat groups)").presses(function_key(2));
     user().does([] { EXPECT_EQ(current.window[window_def::name], editor::panel_edit_window); });
+    edit();
+}
+
+// Toolbars have no nodes, and the panel's node names the panel's own description.
+TEST_F(Tree, KeepsThePanelsDescriptionWhenItsToolbarGetsOne) {
+    chooses(editor::menu_id::edit_toolbar).presses(escape).presses(down_arrow, 2).types("Tools").presses(enter);
+    user().does([] { EXPECT_EQ(trimmed(session.panel[panel_def::description]), "Tools"); });
+    sees("MAIN(No description)");
     edit();
 }
 

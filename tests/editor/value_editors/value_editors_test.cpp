@@ -34,6 +34,7 @@ TEST_F(ValueEditors, KeepTheItemsOfAListThatWereNotShown) {
     edit();
     const std::string_view items = item()[field_def::initial_val];
     EXPECT_EQ(items.size(), 699u * 4);
+    EXPECT_EQ(item()[field_def::max_len], 699 * 4) << "the library counts a list's entries by it";
     EXPECT_EQ(items.substr(0, 12), "xabcabcdabcd");
     EXPECT_TRUE(items.ends_with("last"));
 }
