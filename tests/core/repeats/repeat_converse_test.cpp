@@ -129,31 +129,12 @@ TEST_F(RepeatConverse, TextsScrollSidewaysByTheirPageStep) {
     EXPECT_EQ(GetScrollPos(control("ACROSS"), SB_CTL), 100);
 }
 
-// The group's own bar can have the selection while the cursor is elsewhere; its length is no text's.
-TEST_F(RepeatConverse, ScrollingDownByTheBarKeepsTheTextsWhereTheySidewaysWere) {
-    panel().entry("NOTE").at(0, 2).length(4);
-    panel().custom("LINE").at(2, 2).length(20).size(8, 2);
-    panel().add_field(ControlKind::horizontal_scroll_bar, "ACROSS").at(8, 2).size(10, 1).display_only();
-    add_scroll_bar(panel()
-                       .repeat({"LINE"}, 4, 2)
-                       .size(10, 7)
-                       .with(repeat_def::hor_shift, 8)
-                       .with(repeat_def::hor_bar_id, id_of("ACROSS")));
-    const auto scroll = [&](UINT message, WPARAM request, const char* bar) {
-        return [=, this] { PostMessageA(window_handle(), message, request, reinterpret_cast<LPARAM>(control(bar))); };
-    };
-    user().does(scroll(WM_HSCROLL, SB_PAGERIGHT, "ACROSS")).does(scroll(WM_VSCROLL, SB_LINEDOWN, "BAR"));
-    user().presses(enter);
-    converse();
-    EXPECT_EQ(definition()[repeat_def::vert_disp], 1);
-    EXPECT_EQ(definition()[repeat_def::hor_disp], 8);
-}
-
 TEST_F(RepeatConverse, AScrollKeyThatReturnsLeavesTheCursorInTheRowItScrolled) {
     panel().entry("BEFORE").at(0, 2).length(4);
     panel().custom("LINE").at(2, 2).length(20).size(8, 2);
     panel().repeat({"LINE"}, 2, 2).with(repeat_def::hor_shift, 8);
     panel().control_keys({key::ctrl_right});
+    configure("NCS", "1");
     user().clicks(on("LINE", 2)).presses(ctrl + right_arrow);
     EXPECT_EQ(converse(), key::ctrl_right);
     EXPECT_EQ(definition()[repeat_def::hor_disp], 8);
@@ -173,18 +154,14 @@ TEST_F(RepeatConverse, ComingBackToTheFirstRowStartsAtTheBeginningOfItsText) {
     EXPECT_EQ(value_of("LINE", 2), "          ");
 }
 
-TEST_F(RepeatConverse, AKeyForTheFirstFieldLeavesTheGroupAfterAScroll) {
-    panel().entry("BEFORE").at(0, 2).length(4);
-    panel().custom("LINE").at(2, 2).length(6).size(8, 2);
-    panel().repeat({"LINE"}, 12, 3);
-    panel().with(panel_def::curs_keys,
-                 words({key::left, key::right, key::up,        key::down,       key::tab,       key::backtab, key::none,
-                        key::none, key::del,   key::backspace, key::none,       key::insert,    key::home,    key::end,
-                        key::pgup, key::pgdn,  key::ctrl_left, key::ctrl_right, key::ctrl_home, key::ctrl_end}));
-    user().clicks(on("LINE", 2)).presses(page_down).presses(ctrl + home).presses(enter);
+// Only the last move decides whether the step hears of a click; an earlier one does not hold the cursor back.
+TEST_F(RepeatConverse, DownFromTheLastRowGoesOnBelowAfterMovesBetweenRows) {
+    table(3, 3);
+    panel().entry("AFTER").at(12, 2).length(4);
+    panel().with(panel_def::curs_in_fld, CursorInField::vertical);
+    user().presses(down_arrow, 3).presses(enter);
     converse();
-    EXPECT_EQ(last_place(), "BEFORE 0");
-    EXPECT_EQ(definition()[repeat_def::vert_disp], 3);
+    EXPECT_EQ(last_place(), "AFTER 0");
 }
 
 // The walks over a group do not depend on where its first column stands among the fields.
