@@ -77,11 +77,8 @@ void set_horizontal_bar(int displacement) {
     set_bar_field(current.repeat[repeat_def::hor_bar_id], displacement * 100 / last);
 }
 
-// Of the text that scrolls sideways: the current field's, unless that is no row of the group.
-int last_character() {
-    const bool is_row = is_member_of(current.field, current.repeat) && !is_scroll_bar_field();
-    return std::max((is_row ? current.field : first_base_field(current.repeat))[field_def::max_len] - 1, 0);
-}
+// Of the text that scrolls sideways: the current field's.
+int last_character() { return std::max(current.field[field_def::max_len] - 1, 0); }
 
 Displacement step_of(ScrollCode code) {
     const Repeat& repeat = current.repeat;

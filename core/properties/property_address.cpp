@@ -8,6 +8,8 @@ namespace {
 using Buffer = std::vector<uint8_t>;
 
 constexpr int16_t long_form_mark = -1; // the lens word behind the last item's
+constexpr char first_item_letter = 'A';
+constexpr char last_item_letter = 'J';
 
 uint8_t item_count(RecordView definition) {
     uint8_t count = 0;
@@ -64,12 +66,15 @@ std::optional<PropertyAddress> address_of(RecordView property, RecordView defini
     case PropertyPart::lens: return one_number(Part::lens, false);
     case PropertyPart::numeric: return one_number(Part::numeric, address.format == PropertyFormat::long_number);
     case PropertyPart::character: return address;
-    case PropertyPart::variable:
+    case PropertyPart::variable: {
+        const char letter = static_cast<char>(property[property::var_type]);
+        if (letter < first_item_letter || letter > last_item_letter) return std::nullopt;
         address.part = Part::variable;
-        address.item = {static_cast<uint8_t>(property[property::var_type] - 'A')};
+        address.item = {static_cast<uint8_t>(letter - first_item_letter)};
         address.var_action = property[property::var_act];
         if (address.item.index < item_count(definition)) return address;
         return std::nullopt;
+    }
     default: return std::nullopt;
     }
 }

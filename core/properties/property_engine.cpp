@@ -159,8 +159,7 @@ ReturnCode apply_copy(RecordView property, RecordView copy) {
 }
 
 // What SET-FIELD-DEF has to know about the change.
-void mark_field(RecordView property, const PropertyAddress& address, RecordView field) {
-    if (address.var_action == PropertyVarAction::append) field.set(field_def::items_appended, true);
+void mark_field(RecordView property, RecordView field) {
     const bool hosted =
         field[field_def::ctrl_type] == ControlKind::image && field[field_def::type] == FieldType::hosted_control;
     if (hosted && !asks_for_refresh(property)) field.set(field_def::no_delete_on_resize, true);
@@ -175,7 +174,7 @@ ReturnCode write_through_copy(RecordView property, const PropertyAddress& addres
 
     const RecordView copy = RecordView::within(bytes);
     if (object == PropertyObject::field)
-        for (const RecordView& field : {current_definition(property), copy}) mark_field(property, address, field);
+        for (const RecordView& field : {current_definition(property), copy}) mark_field(property, field);
     if (address.var_action != PropertyVarAction::remove)
         text_to_bytes(value, address.format, slice(addressed_range(copy, address), address.offset, address.length));
     return apply_copy(property, copy);
@@ -191,7 +190,12 @@ size_t append_offset(RecordView property, size_t list_length) {
 ReturnCode write_value(RecordView property, PropertyAddress address, std::string_view value) {
     const bool own = is_occurrences_own(property, address);
     const Bytes range = addressed_range(own ? current.field.place().view() : current_definition(property), address);
-    if (address.var_action == PropertyVarAction::append) address.offset = append_offset(property, range.size());
+    if (address.var_action == PropertyVarAction::append) {
+        address.offset = append_offset(property, range.size());
+        // The list control then adds the new items to those it shows.
+        if (property[property::object_type] == PropertyObject::field)
+            current_definition(property).set(field_def::items_appended, true);
+    }
     if (address.var_action == PropertyVarAction::remove) {
         if (address.offset >= range.size()) return rc::ok;
     } else if (is_plain_format(address.format)) {

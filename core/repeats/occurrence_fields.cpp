@@ -40,6 +40,7 @@ bool has_tab_position(const Field& field) {
 }
 
 // Puts the input fields among these one behind the other in the tab order, from where the first of them stands.
+// A first one that is no tab stop is given a place, or the others would go to the front of the panel's order.
 // Answers the position of the last.
 int join_in_tab_order(const Fields& fields) {
     int last = 0;
@@ -83,7 +84,8 @@ void raise_gap(const Repeat& repeat, const Fields& bases, int row_height) {
     }
 }
 
-// The base fields' own row counts even when it does not fit.
+// The base fields' own row counts even when it does not fit: with no row counted the group could be displaced a
+// row past its occurrences.
 int rows_that_fit(const Repeat& repeat, const Field& first, const Spacing& spacing) {
     int bottom = repeat[repeat_def::row] + repeat[repeat_def::height] / 10;
     if (const Field bar = repeat.panel().field(repeat[repeat_def::hor_bar_id]))
@@ -127,6 +129,8 @@ int add_rows(const Repeat& repeat, const Fields& bases, const Spacing& spacing) 
     return rows;
 }
 
+// Reckoned from the columns that have data and state bytes: the offset 0 or number 0 of one that has none would
+// leave the program's areas too short for the last rows.
 void make_room_in_program_areas(const Repeat& repeat, const Fields& bases) {
     std::optional<int32_t> lowest_offset;
     std::optional<int32_t> lowest_number;

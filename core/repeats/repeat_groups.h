@@ -16,7 +16,8 @@ int lowest_free_repeat_id();
 std::vector<int> repeat_base_ids(const Repeat& repeat);
 Field first_base_field(const Repeat& repeat);
 bool is_member_of(const Field& field, const Repeat& repeat);
-// Base fields, occurrences and scroll bars, in the order of the fields area.
+// Base fields, occurrences and scroll bars, in the order of the fields area, wherever the first base field stands
+// in it.
 std::vector<Field> fields_of_repeat(const Repeat& repeat);
 // The field of a base field's column at a visible occurrence; false when there is none.
 Field repeat_field_at(const Repeat& repeat, int base_id, int occurrence);

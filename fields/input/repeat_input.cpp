@@ -77,10 +77,14 @@ private:
     void enter(bool entering) {
         column_offset_ = cursor_offset();
         if (column_offset_ == 0 && scrolls_horizontally(repeat_)) column_offset_ = repeat_[repeat_def::hor_disp];
+        const Field old_field = field_;
+        const int old_base_id = base_field_id(field_);
         if (returns_to_remembered_row(entering) &&
-            select_repeat_field(field_.id(), base_field_id(field_), repeat_[repeat_def::last_occurs],
-                                OccurrenceMatch::first_input_from))
+            select_repeat_field(field_.id(), old_base_id, repeat_[repeat_def::last_occurs],
+                                OccurrenceMatch::first_input_from)) {
             field_ = current.field;
+            if (field_ != old_field && field_[field_def::base_id] != old_base_id) column_offset_ = 0;
+        }
         note_field_left();
         if (repeat_[repeat_def::last_occurs] == 0) repeat_.set(repeat_def::last_occurs, 1);
     }
@@ -152,13 +156,16 @@ private:
         case Action::scroll_down: return by_page(action.action);
         case Action::scroll_left:
         case Action::scroll_right:
-            if (!scrolls_horizontally(repeat_)) return out_of_group(field_);
+            if (!scrolls_horizontally(repeat_)) return by_its_flags(action);
             scroll_repeat_by_key(static_cast<ScrollCode>(action.action), 0, false);
             return {field_, Move::Handover::click, field_, text_offset()};
-        default:
-            if (action.has(key_flag::leave)) return out_of_group(field_);
-            return {field_, Move::Handover::same_action, field_, cursor_offset()};
+        default: return by_its_flags(action);
         }
+    }
+
+    Move by_its_flags(KeyAction action) const {
+        if (action.has(key_flag::leave)) return out_of_group(field_);
+        return {field_, Move::Handover::same_action, field_, cursor_offset()};
     }
 
     static Move out_of_group(const Field& origin) { return {{}, Move::Handover::same_action, origin}; }
@@ -199,6 +206,8 @@ private:
             into_subpanel = false;
             move = {to_occurrence(direction, Landing::nearest_field), Move::Handover::click, origin};
         }
+        // Whatever the tabbing type, a step into another subpanel is the end of the group: the cursor would
+        // otherwise stay where it is, and what the user types next would go to the wrong field.
         const bool tabs_one_row = tabbing() == RepeatTabbing::one_row || tabbing() == RepeatTabbing::word_wrap;
         const bool leaves_row =
             is_member_of(move.field, repeat_) && visible_occurrence(move.field) != visible_occurrence(field_);
@@ -234,7 +243,9 @@ private:
                 scrolls_horizontally(repeat_) ? cursor_offset() : 0};
     }
 
-    // The converse step reports the current field as the one left, and goes on from NEXT-FLD-ID.
+    // The converse step reports the current field as the one left, and goes on from NEXT-FLD-ID. Only a stay that
+    // ends with a scroll or a step to another row is handed over as a click: a key that leaves the group after an
+    // earlier scroll still goes where it says.
     KeyAction leave(KeyAction action, const Move& move) const {
         current.field = field_;
         if (!action.is(Action::more) && events.pending_key != key::more && holds_highlight(field_))
@@ -245,6 +256,8 @@ private:
         converse_record.set(converse_data::next_fld_id, (at_destination ? move.field : move.origin).id());
         if (move.handover != Move::Handover::click) return action;
         events.clicked_field_id = static_cast<int16_t>(move.field.id());
+        // The group has done the scrolling; with the window-scroll bit the converse step would scroll the window
+        // by a click and send the cursor to the first field in view.
         return {Action::click_field, action.without(key_flag::scroll).flags};
     }
 

@@ -68,6 +68,19 @@ TEST_F(Container, TabWalksThroughTheSubpanelsAndBack) {
     EXPECT_EQ(data()[converse_data::switch_sw], SwitchMode::keep_inside);
 }
 
+class ContainerWithRepeat : public Container, public testing::WithParamInterface<RepeatTabbing> {};
+
+TEST_P(ContainerWithRepeat, TabGoesOnFromTheLastRowIntoTheNextSubpanel) {
+    left.panel().repeat({"TEXT"}, 1, 1).with(repeat_def::tab_sw, GetParam());
+    fill_bytes(field_area(), ' ');
+    user().types("a").presses(tab).types("b").presses(tab).types("c").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(program_data(), "a   b   c           ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabbing, ContainerWithRepeat,
+                         testing::Values(RepeatTabbing::one_row, RepeatTabbing::visible_rows, RepeatTabbing::all_rows));
+
 TEST_F(Container, TheNextSessionKnowsNothingOfTheLastOnesContainer) {
     user().presses(enter);
     ASSERT_EQ(converse(), key::enter);

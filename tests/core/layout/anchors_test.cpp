@@ -89,6 +89,17 @@ TEST_F(Anchors, ARepeatGroupShowsMoreRowsOfTheSameData) {
     EXPECT_EQ(text_of(control("LINE", 8)), "eighth");
 }
 
+TEST_F(Anchors, ARepeatGroupThatShowsMoreRowsClaimsNoMoreProgramData) {
+    panel().entry("LINE").size(12, 1);
+    panel().repeat({"LINE"}, 6, 4).with(repeat_def::anchor, anchor_bit::bottom);
+    display();
+    resize_by(0, 4);
+    display();
+    EXPECT_EQ(repeat_definition(1)[repeat_def::vert_occ], 6);
+    EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_cnt], 6);
+    EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_len], 60);
+}
+
 TEST_F(Anchors, ALongerViewStaysInsideTheProgramsBlockOrAsksForAnother) {
     panel().entry("LINE").size(12, 1);
     panel().repeat({"LINE"}, 100, 4).with(repeat_def::anchor, anchor_bit::bottom);

@@ -128,6 +128,19 @@ TEST_F(ItemEditing, AGroupGathersItsMembersInTheTabOrderAndLetsThemGo) {
     EXPECT_EQ(group_ids(), (Ids{0, 0, 0, 0, 0}));
 }
 
+// The members are gathered behind the first one that has a place of its own in the tab order.
+TEST_F(ItemEditing, AGroupLedByAMemberThatIsNoTabStopStaysWhereItsNextMemberStands) {
+    PanelBuilder panel{"MAIN"};
+    for (const char* name : {"A", "B", "C", "D", "E"}) panel.entry(name);
+    panel.field("C").with(field_def::no_tab_stop);
+    ASSERT_EQ(panel.define(), rc::ok);
+    RecordBuffer group = GroupBuilder{{}}.with(group_def::fld_ids, words({3, 2, 5})).record();
+    group.set(group_def::fld_cnt, 3);
+    call(Function::set_group_def, group);
+
+    EXPECT_EQ(current.panel.tab_order().ids(), (Ids{1, 2, 5, 4}));
+}
+
 // Makes random calls, and remembers what each field should then hold.
 class RandomEditor {
 public:

@@ -113,6 +113,16 @@ TEST_F(Properties, AnItemGrowsAndShrinksBetweenItsNeighbours) {
     }
 }
 
+TEST_F(Properties, AnAppendTellsTheListOfItEvenWhenItAddsNothing) {
+    panel().entry("QTY").picture("X(4)").initial("abcd").with(field_def::item_len, 4);
+    open();
+    const std::string before = get("FC 0005300001B", 1);
+    EXPECT_EQ(before.substr(3, 1), "0");
+    EXPECT_EQ(set("FVC0000000000  A", 1, ""), rc::ok);
+    EXPECT_EQ(get("FVC0000000099", 1), "abcd");
+    EXPECT_EQ(get("FC 0005300001B", 1), before.substr(0, 3) + "1" + before.substr(4));
+}
+
 TEST_F(Properties, EachKindOfObjectTakesAChangedCopy) {
     panel().title("Old");
     panel().label("old").with(static_def::id, 4);

@@ -1,3 +1,5 @@
+#include "core/panels/current.h"
+#include "core/repeats/repeat_groups.h"
 #include "core/window_table/unit_converters.h"
 #include "tests/core/repeats/table_test.h"
 #include "tests/support/looks.h"
@@ -125,6 +127,52 @@ TEST_F(RepeatConverse, TextsScrollSidewaysByTheirPageStep) {
     converse();
     EXPECT_EQ(definition()[repeat_def::hor_disp], 19);
     EXPECT_EQ(GetScrollPos(control("ACROSS"), SB_CTL), 100);
+}
+
+TEST_F(RepeatConverse, AScrollKeyThatReturnsLeavesTheCursorInTheRowItScrolled) {
+    panel().entry("BEFORE").at(0, 2).length(4);
+    panel().custom("LINE").at(2, 2).length(20).size(8, 2);
+    panel().repeat({"LINE"}, 2, 2).with(repeat_def::hor_shift, 8);
+    panel().control_keys({key::ctrl_right});
+    configure("NCS", "1");
+    user().clicks(on("LINE", 2)).presses(ctrl + right_arrow);
+    EXPECT_EQ(converse(), key::ctrl_right);
+    EXPECT_EQ(definition()[repeat_def::hor_disp], 8);
+    EXPECT_EQ(data()[converse_data::next_field], Name{"LINE"});
+}
+
+TEST_F(RepeatConverse, ComingBackToTheFirstRowStartsAtTheBeginningOfItsText) {
+    panel().custom("LINE").at(2, 2).length(10).size(12, 2).with(field_def::blank_first, YesNo::no);
+    panel().repeat({"LINE"}, 3, 3);
+    display();
+    data().set(converse_data::next_fld_id, repeat_field_at(current.panel.repeat(1), id_of("LINE"), 2).id());
+    data().set(converse_data::row_col_sw, row_col::column_in_field);
+    data().set(converse_data::cursor_col, 3);
+    user().types("x").presses(enter);
+    converse();
+    EXPECT_EQ(value_of("LINE", 1), "x         ");
+    EXPECT_EQ(value_of("LINE", 2), "          ");
+}
+
+// Only the last move decides whether the step hears of a click; an earlier one does not hold the cursor back.
+TEST_F(RepeatConverse, DownFromTheLastRowGoesOnBelowAfterMovesBetweenRows) {
+    table(3, 3);
+    panel().entry("AFTER").at(12, 2).length(4);
+    panel().with(panel_def::curs_in_fld, CursorInField::vertical);
+    user().presses(down_arrow, 3).presses(enter);
+    converse();
+    EXPECT_EQ(last_place(), "AFTER 0");
+}
+
+// The walks over a group do not depend on where its first column stands among the fields.
+TEST_F(RepeatConverse, ColumnsListedAgainstTheirOrderOnThePanelAllScroll) {
+    panel().entry("ITEM").at(2, 2).picture("X(6)").size(8, 2);
+    panel().entry("QTY").at(2, 12).picture("ZZ9").size(5, 2);
+    panel().repeat({"QTY", "ITEM"}, 6, 3);
+    fill_rows(6);
+    user().presses(page_down).presses(enter);
+    converse();
+    EXPECT_EQ(item_on_screen(1), item_name(4));
 }
 
 TEST_F(RepeatConverse, AHeldHighlightFollowsTheCursorAndStaysWhenItLeaves) {

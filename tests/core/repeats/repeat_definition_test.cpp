@@ -53,6 +53,47 @@ TEST_F(RepeatDefinition, PutsOccurrencesSideBySide) {
     EXPECT_EQ(panel_program_count(), 200);
 }
 
+TEST_F(RepeatDefinition, AGroupTooLowForOneRowStillHasAWholeRow) {
+    table(50, 0).with(repeat_def::hor_occ, 3);
+    open();
+
+    EXPECT_EQ(definition()[repeat_def::vert_vis], 1);
+    EXPECT_TRUE(occurrence("QTY", 3));
+    EXPECT_FALSE(occurrence("QTY", 4));
+}
+
+TEST_F(RepeatDefinition, AFirstColumnThatIsNoTabStopStillLeadsTheRestOfTheGroup) {
+    panel().entry("BEFORE").at(0, 2).length(4);
+    table(3, 2);
+    panel().field("ITEM").with(field_def::no_tab_stop);
+    panel().entry("AFTER").at(20, 2).length(1);
+    open();
+
+    EXPECT_EQ(tab_order(), "BEFORE1 ITEM1 QTY1 ITEM2 QTY2 AFTER1 ");
+}
+
+// What the program must make room for is reckoned from the columns that have data.
+TEST_F(RepeatDefinition, AColumnWithoutDataDoesNotShrinkTheRoomForTheRows) {
+    panel().button("Go", key::enter).at(2, 2).size(8, 2);
+    panel().entry("QTY").at(2, 12).picture("999").size(5, 2).offset(10);
+    open();
+    current.panel.field(id_of("Go")).set(field_def::prog_num, 0);
+
+    RecordBuffer record{repeat_def::layout};
+    record.assign(repeat_def::base_ids, words({id_of("Go"), id_of("QTY")}));
+    record.set(repeat_def::fld_cnt, 2);
+    record.set(repeat_def::vert_occ, 5);
+    record.set(repeat_def::row, 2);
+    record.set(repeat_def::col, 2);
+    record.set(repeat_def::width, 150);
+    record.set(repeat_def::height, 100);
+    call(Function::set_repeat_def, record);
+
+    EXPECT_EQ(definition()[repeat_def::vert_vis], 5);
+    EXPECT_EQ(panel_program_length(), 10 + 5 * 3);
+    EXPECT_EQ(panel_program_count(), 2 + 5 * 2 - 1);
+}
+
 TEST_F(RepeatDefinition, RowsBeyondSixteenBitsKeepTheirOffsets) {
     panel().entry("WIDE").at(1, 1).length(400).offset(32000);
     panel().repeat({"WIDE"}, 5, 5);
