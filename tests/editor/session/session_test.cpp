@@ -202,6 +202,17 @@ TEST_F(Session, AShorterFileNameLeavesNothingOfTheEarlierOne) {
     user().act();
 }
 
+TEST_F(Session, ANewFileNameIsWarnedOfOnlyWithoutAPointBeforeItsEnd) {
+    ASSERT_TRUE(CreateDirectoryA("old.files", nullptr));
+    edit();
+    call_block().set(editor_call::run, YesNo::no);
+    call_block().assign(editor_call::file_name, "old.files\\plain");
+    user().answers_box("File does not exist - create it?", IDYES);
+    call_editor();
+    EXPECT_TRUE(user().finished());
+    EXPECT_TRUE(file_exists("old.files\\plain"));
+}
+
 TEST_F(Session, AShortCallBlockIsNeitherReadNorWrittenPastItsEnd) {
     const Guarded block{words({0, 8, 2, 0, 0, 0})}; // of the numeric part, only KEY
     chooses(menu_id::exit);
