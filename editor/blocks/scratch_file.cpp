@@ -37,7 +37,10 @@ bool write_scratch_file(ConstBytes bytes) {
 } // namespace
 
 void choose_scratch_file() {
-    scratch_file_name = make_scratch_name(get_working_directory());
+    // A deeper working directory gives way to TEMP.
+    constexpr size_t longest_working_directory = 80;
+    const std::string directory = get_working_directory();
+    scratch_file_name = directory.size() <= longest_working_directory ? make_scratch_name(directory) : std::string{};
     if (scratch_file_name.empty()) scratch_file_name = make_scratch_name(read_environment("TEMP").value_or(""));
 }
 

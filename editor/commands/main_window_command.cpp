@@ -118,6 +118,9 @@ void interpret_key(Choice& choice) {
     } else if (choice.key == key::size) {
         layout_editor_panes();
         session.converse.set(converse_data::next_panel, window_name::main);
+    } else if (choice.key == key::editor_item_changed) {
+        // Laying the panes out tells a caller that lists the current item itself to list it again.
+        choice.takeover = check_takeover();
     } else if (choice.key >= tool_key::add_static) {
         choice.takeover = check_takeover();
         if (choice.takeover == Takeover::instead_of_running) return;
@@ -156,13 +159,16 @@ void prepare_for(const Choice& choice) {
     activate_edit_window();
     if (choice.boxes_changed) apply_quick_edit();
 
-    // A menu choice that the caller takes over unrun leaves the toolbar being edited; a tool button does not.
+    // A menu choice that the caller takes over unrun leaves the toolbar being edited; a tool button does not. The
+    // notice of a new current item changes nothing at all.
+    const bool is_notice = choice.key == key::editor_item_changed;
     const bool for_caller = choice.takeover == Takeover::instead_of_running;
-    const bool for_panel = for_caller ? choice.key != key::menu
+    const bool for_panel = for_caller ? choice.key != key::menu && !is_notice
                                       : choice.command != nullptr && choice.command->target == EditorCommand::panel;
     if (for_panel && switch_edit_target(EditTarget::panel, true) == TargetSwitch::switched)
         session.current_item = item::none;
-    if (choice.command != nullptr ? choice.command->effect == EditorCommand::changes : choice.key != key::enter)
+    if (choice.command != nullptr ? choice.command->effect == EditorCommand::changes
+                                  : choice.key != key::enter && !is_notice)
         take_undo_snapshot();
     put_into_converse_record(choice);
 }

@@ -84,10 +84,11 @@ bool new_file_dialog() {
     return chosen ? *chosen : name_file_in_directory_list(create_new_panel_file);
 }
 
+// Any point before the last character will do, also one in a directory's name.
 bool check_file_extension(std::string_view name) {
-    const std::string_view file = name.substr(name.rfind('\\') + 1);
-    const size_t dot = file.find('.');
-    return (dot != file.npos && dot + 1 < file.size()) ||
+    const std::string_view path = trimmed(name.substr(0, longest_path));
+    const size_t dot = path.find('.');
+    return (dot != path.npos && dot + 1 < path.size()) ||
            user_goes_on_despite("File name with no extension may cause problems", "New file");
 }
 

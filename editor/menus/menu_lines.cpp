@@ -30,6 +30,10 @@ public:
 
     int owner_at(size_t level) const { return level == 0 ? 0 : ids_[level - 1]; }
 
+    // Shown options leave the deeper levels as they were, so that an option listed after its submenu has ended
+    // is still found under its owner.
+    void note(size_t level, int id) { ids_[level] = id; }
+
     void record(size_t level, int id) {
         std::ranges::fill(std::span{ids_}.subspan(level), 0);
         ids_[level] = id;
@@ -100,7 +104,7 @@ void load_menu_lines(Bytes lines, const RecordBuffer& menu) {
     for (size_t number = 0; const RecordView& option : menu_options(menu_def_view(menu.address()))) {
         if (number == menu_line::count) break;
         const size_t level = levels.level_under(option[menu_option::ownr_id]);
-        levels.record(level, option[menu_option::id]);
+        levels.note(level, option[menu_option::id]);
         show_menu_option(menu_line_at(lines, number++), option, level);
     }
 }

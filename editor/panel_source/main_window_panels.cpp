@@ -133,7 +133,9 @@ void add_main_panel() {
     write_tool_pictures();
     PanelBuilder panel{editor::window_name::main};
     panel.cell(2, 4).size(1280, 11).dialog_font().with(panel_def::row, 0).with(panel_def::col, 0);
-    panel.control_keys({key::ctrl_n, key::ctrl_p, key::f2, key::ctrl_left, key::ctrl_right, 520, 526});
+    // The notice of a new current item, which the editor puts into the keyboard for a caller that lists items itself.
+    panel.control_keys(
+        {key::ctrl_n, key::ctrl_p, key::f2, key::ctrl_left, key::ctrl_right, 520, 526, key::editor_item_changed});
 
     add_tools(panel, item_tools, 0, 2, 12, 55);
     add_tools(panel, option_tools, box_row, 245, 10, 50);

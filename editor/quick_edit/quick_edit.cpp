@@ -15,7 +15,8 @@ namespace {
 
 std::array<uint8_t, main_panel::data_length> quick_edit_data{};
 
-// Each is empty when its box is.
+// Each is empty when its box is. The main panel hands back every box it shows, blank when the user left it
+// alone, so a box of blanks is empty too; otherwise a tool or Enter would clear the item's name and texts.
 struct BoxTexts {
     std::string name;
     std::string text;

@@ -6,7 +6,7 @@
 namespace wyn::editor {
 
 // The field data of "$mainwin", for the items of `main_panel`. It never moves. A box that begins with a zero
-// byte is empty, and leaves its property as it is.
+// byte, or holds only blanks, is empty, and leaves its property as it is.
 RecordView quick_edit_boxes();
 void clear_quick_edit_boxes();
 

@@ -72,9 +72,10 @@ void apply_repeat_boxes(std::string_view text, std::string_view rows) {
 
     const int former_rows = repeat[repeat_def::vert_occ];
     const std::string former_source{repeat_source_text(repeat)};
-    if (!rows.empty()) repeat.set(repeat_def::vert_occ, parse_digits(slice(rows, 0, row_digits)));
+    // The values are shared out by the rows that the repeat group has so far.
     if (text == no_text) set_repeat_source(repeat, {});
     else if (!text.empty()) set_repeat_values(repeat, text);
+    if (!rows.empty()) repeat.set(repeat_def::vert_occ, parse_digits(slice(rows, 0, row_digits)));
     // Rows of its own replace those of the data file.
     if (repeat[repeat_def::vert_occ] != former_rows && names_a_file(repeat)) set_repeat_source(repeat, {});
     if (repeat[repeat_def::vert_occ] != former_rows || repeat_source_text(repeat) != former_source) set_repeat_anew();

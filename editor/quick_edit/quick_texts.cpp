@@ -76,9 +76,9 @@ void set_button_key(const RecordBuffer& field, std::string_view value) {
     add_button_key_to_panel();
 }
 
+// No format leaves no lengths either.
 void set_value_format(RecordBuffer& field, std::string_view format) {
-    if (resize_field_var_item(field, field_def::fmt, format) && !format.empty())
-        take_value_lengths(field, expand_format(format));
+    if (resize_field_var_item(field, field_def::fmt, format)) take_value_lengths(field, expand_format(format));
 }
 
 void set_list_format(RecordBuffer& field, std::string_view format) {

@@ -117,8 +117,9 @@ ReturnCode run_call(RecordView block) {
         take_undo_snapshot();
         session.current_item = item::panel;
     }
-    block.set(editor_call::key, key::none);
+    // A call that only opens leaves the key of the call before.
     if (block[editor_call::run] == YesNo::no) return rc::ok;
+    block.set(editor_call::key, key::none);
 
     if (block[editor_call::end_session] == YesNo::yes || run_editor_loop() == CommandResult::exit) {
         end_editor_session();

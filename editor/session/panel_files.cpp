@@ -48,6 +48,7 @@ bool replace_user_file(std::string path, bool (*open)(std::string_view name)) {
     std::ranges::replace(path, '/', '\\');
     const bool opened = open(path);
     if (opened) session.user_file_name = path;
+    // Also when the new file fails: the old one is closed by now, and the title must not name it.
     set_main_window_title();
     if (opened) fill_file_tree();
     open_editor_panel_file();

@@ -11,19 +11,19 @@ namespace wyn::editor {
 namespace {
 
 constexpr int setting_digits = 5;
-constexpr size_t longest_template_name = 256;
+// What a value may take, with its closing zero; a longer one counts as missing.
+constexpr size_t number_capacity = 20;
+constexpr size_t template_name_capacity = 256;
 
-std::string key_of(std::string_view setting) {
-    return "Software\\Vantor\\" + config_prefix() + "\\Editor\\" + std::string{setting};
-}
+std::string editor_key() { return "Software\\Vantor\\" + config_prefix() + "\\Editor"; }
 
-int saved_number(std::string_view setting, int otherwise) {
-    const std::optional<std::string> text = read_registry_string(key_of(setting));
+int saved_number(const std::string& setting, int otherwise) {
+    const std::optional<std::string> text = read_registry_string(editor_key(), setting, number_capacity);
     return text && !text->empty() ? parse_digits(slice(*text, 0, setting_digits)) : otherwise;
 }
 
-void save_number(std::string_view setting, int value) {
-    write_registry_string(key_of(setting), format_number(std::max(value, 0), setting_digits));
+void save_number(const std::string& setting, int value) {
+    write_registry_string(editor_key(), setting, format_number(std::max(value, 0), setting_digits));
 }
 
 // Only a window in its normal state tells the size that it is to come back to.
@@ -47,8 +47,8 @@ void load_editor_settings() {
     panes.property_column_width = saved_number("PropWidth", panes.property_column_width);
     panes.property_pane_height = saved_number("PropHeight", panes.property_pane_height);
 
-    const std::string name = read_registry_string(key_of("GenTemplate")).value_or("");
-    if (!trimmed(name).empty()) current_template_name = trimmed(slice(name, 0, longest_template_name));
+    const std::string name = read_registry_string(editor_key(), "GenTemplate", template_name_capacity).value_or("");
+    if (!name.empty()) current_template_name = name;
 }
 
 void save_editor_settings() {
@@ -62,7 +62,7 @@ void save_editor_settings() {
     save_number("MinMax", static_cast<int>(min_max));
     save_number("PropWidth", properties[window_def::width]);
     save_number("PropHeight", properties[window_def::height]);
-    write_registry_string(key_of("GenTemplate"), current_template_name);
+    write_registry_string(editor_key(), "GenTemplate", current_template_name);
 }
 
 } // namespace wyn::editor

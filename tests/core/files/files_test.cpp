@@ -83,11 +83,18 @@ TEST_F(Files, ALockConflictAsksTheUserAndTriesAgain) {
     EXPECT_FALSE(LockFile(holder.handle(), 9'999'998, 0, 1, 0));
 }
 
-TEST_F(Files, RegistryTextsComeBack) {
+TEST_F(Files, RegistryTextsComeBackAsNamedValuesOfTheirKey) {
     const std::string key = "Software\\Vantor\\Test" + std::to_string(GetCurrentProcessId());
-    EXPECT_FALSE(read_registry_string(key));
-    write_registry_string(key, "00640");
-    EXPECT_EQ(read_registry_string(key), "00640");
+    EXPECT_FALSE(read_registry_string(key, "Width", 20));
+    write_registry_string(key, "Width", "00640");
+    write_registry_string(key, "GenTemplate", std::string(20, 't'));
+    EXPECT_EQ(read_registry_string(key, "Width", 20), "00640");
+    EXPECT_FALSE(read_registry_string(key, "GenTemplate", 20)) << "too long for the room given";
+    char text[8]{};
+    DWORD size = sizeof text;
+    EXPECT_EQ(RegGetValueA(HKEY_CURRENT_USER, key.c_str(), "Width", RRF_RT_REG_SZ, nullptr, text, &size),
+              ERROR_SUCCESS);
+    EXPECT_STREQ(text, "00640");
     RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
 }
 

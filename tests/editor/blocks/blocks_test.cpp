@@ -1,8 +1,12 @@
+#include "core/files/file.h"
 #include "core/groups/groups.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/text/numbers.h"
+#include "editor/blocks/block_commands.h"
 #include "editor/windows/editor_windows.h"
 #include "tests/support/editor_test.h"
+
+#include <filesystem>
 
 namespace wyn::test {
 namespace {
@@ -118,6 +122,27 @@ private:
     Places places_;
     std::vector<std::string> designs_;
 };
+
+using ScratchFile = LibraryTest;
+
+TEST_F(ScratchFile, GoesToTempFromADeepWorkingDirectory) {
+    const std::string deep = test_folder() + "\\" + std::string(40, 'd') + "\\" + std::string(40, 'e');
+    const std::string temp = test_folder() + "\\temp";
+    std::filesystem::create_directories(deep);
+    std::filesystem::create_directories(temp);
+    set_environment("TEMP", temp.c_str());
+    const std::string home = test_folder();
+    for (const std::string& place : {home, deep}) {
+        SetCurrentDirectoryA(place.c_str());
+        editor::choose_scratch_file();
+        const bool in_place = file_exists(place + "\\WYN.000");
+        const bool in_temp = file_exists(temp + "\\WYN.000");
+        editor::delete_scratch_file();
+        EXPECT_EQ(in_place, place == home) << place;
+        EXPECT_EQ(in_temp, place == deep) << place;
+    }
+    SetCurrentDirectoryA(home.c_str());
+}
 
 TEST_F(Blocks, APastedCopyHasIdsOfItsOwn) {
     label_and_group();

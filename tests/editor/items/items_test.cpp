@@ -65,6 +65,19 @@ TEST_F(Items, EachToolAddsItsKindOfFieldWhereTheUserClicks) {
     EXPECT_EQ(session.current_item, editor::item::static_text);
 }
 
+// The main window has a cursor of its own, which must not become that of the edited panel.
+TEST_F(Items, TheMenuAddsOneItemAfterAnotherWhereTheUserClicked) {
+    user().clicks(in_editor(8, 3));
+    chooses(menu_id::add_static);
+    chooses(menu_id::add_entry);
+    edit_new_panel();
+    ASSERT_EQ(edited_panel().fields().size(), 1u);
+    const Field added = edited_panel().fields()[0];
+    EXPECT_EQ((Cell{added[field_def::row], added[field_def::col]}), (Cell{8, 3}));
+    ASSERT_EQ(edited_panel().statics().size(), 1u);
+    EXPECT_EQ(edited_panel().statics()[0][static_def::row], 8);
+}
+
 TEST_F(Items, AClickSelectsWhatLiesOnTop) {
     two_choices();
     panel().with(panel_def::overlaid_icons).add_field(ControlKind::image, "BACK").at(1, 20).size(12, 6).display_only();

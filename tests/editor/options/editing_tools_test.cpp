@@ -70,6 +70,18 @@ TEST_F(QuickEdit, ANumberIsTypedAsItsNewFormatShowsIt) {
     EXPECT_EQ(price[field_def::curs_skip], Usage::multi_line);
 }
 
+TEST_F(QuickEdit, NoFormatLeavesNoLengthsAndABoxOfBlanksChangesNothing) {
+    panel().entry("CODE").picture("X(6)").initial("abc").at(1, 2).size(8);
+    applies(1, 3, {.name = " ", .value = "No"});
+    applies(1, 3, {.text = " ", .value = "  "});
+    edit();
+    const Field code = field("CODE");
+    EXPECT_EQ(code[field_def::fmt], "");
+    EXPECT_EQ(code[field_def::max_len], 0);
+    EXPECT_EQ(code[field_def::prog_len], 0);
+    EXPECT_EQ(code[field_def::initial_val], "abc");
+}
+
 TEST_F(QuickEdit, AListsEntriesFollowItsFormat) {
     panel().list_box("LIST", {"One", "Two"}).at(1, 2).size(10, 3);
     panel().combo_box("COMBO", {"One"}).at(1, 20).size(10, 3);
@@ -124,6 +136,26 @@ TEST_F(QuickEdit, ARepeatGroupTakesValuesOrAFile) {
     EXPECT_EQ(edited_panel().repeat(1)[repeat_def::vert_occ], 4);
     EXPECT_TRUE(repeat_def::source(edited_panel().repeat(1)).part(Part::fixed).empty())
         << "the data file gives way to the rows";
+
+    // The values go by the rows that there were.
+    applies(3, 20, {.text = "p,q,r,s,t,u", .value = "2"});
+    edit();
+    EXPECT_EQ(edited_panel().repeat(1)[repeat_def::vert_occ], 2);
+    EXPECT_EQ(StoredValues{edited_panel().repeat(1)}.value(1, 0), "t  ");
+}
+
+TEST_F(QuickEdit, ARepeatGroupKeepsTheValuesOfItsLaterMembersWhenTheFirstHasNone) {
+    panel().custom("CODE").at(2, 3).size(4).length(2);
+    panel().custom("TEXT").at(2, 9).size(6).length(3);
+    RecordBuffer& repeat = panel().repeat({"CODE", "TEXT"}, 3, 3).size(20, 3).record();
+    repeat.assign(repeat_def::base_ids, words({1, 2}));
+    const std::string values = words({0, 2, 2, 3}) + "one2  ";
+    repeat.resize(Part::variable, 4 + values.size());
+    copy_bytes(repeat_def::source(repeat).part(Part::fixed), as_bytes(values));
+    applies(3, 20, {.option = "3d border", .tool = tool_key::border});
+    edit();
+    EXPECT_EQ(edited_panel().repeat(1)[repeat_def::bor_type], Border::old_3d);
+    EXPECT_EQ(StoredValues{edited_panel().repeat(1)}.value(1, 1), "2  ");
 }
 
 TEST_F(EditingTools, ClicksGiveTheTabOrderAndGroupsStayTogether) {

@@ -64,6 +64,17 @@ TEST_F(MenuLines, LevelMarksMakeTheTree) {
     EXPECT_EQ(options[1][menu_option::text], "~Open");
 }
 
+TEST_F(MenuLines, AnOptionListedAfterItsSubmenuEndedIsShownUnderItsOwner) {
+    add("~Edit", "001");
+    add("=~Find", "002");
+    add("==~Again", "003");
+    add("~View", "004");
+    add("~Last", "005");
+    saved()[4].set(menu_option::ownr_id, 3); // as a program may add it to the Find submenu
+    std::vector<uint8_t> lines = shown_again();
+    EXPECT_EQ(menu_line_at(lines, 4)[menu_line::text], padded("===~Last", menu_line::text.length));
+}
+
 TEST_F(MenuLines, LevelsStopAtTheTenth) {
     for (int level = 0; level < 12; ++level) add(std::string(level, '=') + "Deep", std::to_string(100 + level));
     add(std::string(40, '='), "200");

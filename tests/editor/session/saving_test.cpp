@@ -161,6 +161,8 @@ TEST_F(Saving, AFileThatAnotherProgramHoldsIsNotSavedIntoAndTheWorkStays) {
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     call_block().assign(editor_call::file_name, "held.pan");
     user().answers_box("File cannot be opened");
+    // The file that the editor had is closed, and the title says so.
+    user().does([] { EXPECT_EQ(text_of(editor_window(editor::window_name::main)), "WYN - no file"); });
     user().presses(ctrl + 'S').types(test_folder() + "\\held.pan").presses(enter).answers_box("File cannot be opened");
     user().presses(escape);
     edit();
@@ -273,13 +275,20 @@ TEST_F(Saving, ASubpanelIsTestedInItsContainerWithItsUnsavedChanges) {
     PanelBuilder page{"PAGE"};
     page.size(20, 4).with(panel_def::row, 3).with(panel_def::col, 4).entry("NOTE").at(2, 10).size(8);
     store(page);
-    panel().title("Outer").with(panel_def::container);
+    panel().title("Outer").with(panel_def::container).with(panel_def::row, 5).with(panel_def::col, 7);
     panel()
         .add_field(ControlKind::subpanel, "INNER")
         .initial("PAGE    ")
         .with(field_def::max_len, 8)
         .with(field_def::curs_skip, Usage::subpanel_on_demand);
     chooses(menu_id::show_subpanels).presses(ctrl + 'O').types("PAGE").presses(enter);
+    // Where the container goes on the screen is no place in the edit window, which shows it from its corner.
+    user().does([] {
+        const Panel container{find_loaded_object("MAIN", session.panel_window_id)};
+        ASSERT_TRUE(container);
+        EXPECT_EQ(container[panel_def::row], 0);
+        EXPECT_EQ(container[panel_def::col], 0);
+    });
     chooses(menu_id::add_push_button).presses(ctrl + 'Z').presses(ctrl + 'Z').presses(ctrl + 'T');
     user().does([] { EXPECT_TRUE(window_titled("Ok", editor_window("MAIN"))); });
     user().presses(escape).answers_box("Continue testing?", IDNO);

@@ -16,6 +16,8 @@ using editor::session;
 
 class Session : public EditorTest {
 protected:
+    static constexpr char settings_key[] = "Software\\Vantor\\WYN\\Editor";
+
     void take_over(const std::vector<int>& keys, const std::vector<int>& choices) {
         call_block().assign(editor_call::key_list, words(keys));
         call_block().assign(editor_call::menu_list, words(choices));
@@ -33,7 +35,7 @@ protected:
     static int width_of(Name window) { return find_window(window)[window_def::width]; }
     static int height_of(Name window) { return find_window(window)[window_def::height]; }
     static std::string setting(const std::string& name) {
-        return read_registry_string("Software\\Vantor\\WYN\\Editor\\" + name).value_or("none");
+        return read_registry_string(settings_key, name, 20).value_or("none");
     }
     static Place in_screen_window(int row, int col) {
         return [=] { return on_screen(editor_window(window_name::screen), {col * 2 + 1, row * 4 + 1}); };
@@ -137,6 +139,20 @@ TEST_F(Session, TheCallerIsToldOfEachNewItemWhenItAsks) {
     EXPECT_EQ(handed_back(), (std::vector<int>{key::editor_item_changed, 0, 2, 5, id_of("QTY")}));
     user().presses(escape);
     EXPECT_EQ(handed_back(), (std::vector<int>{key::editor_item_changed, 0, 2, 5, id_of("QTY")}));
+    // The panes are laid out anew, and the property list with them.
+    user()
+        .clicks([] {
+            return on_screen(editor_window(window_name::main), {500, 6});
+        })
+        .does([] {
+            RECT frame{};
+            HWND main = editor_window(window_name::main);
+            GetWindowRect(main, &frame);
+            MoveWindow(main, frame.left, frame.top, frame.right - frame.left + 40, frame.bottom - frame.top, TRUE);
+        });
+    EXPECT_EQ(handed_back()[4], id_of("QTY"));
+    EXPECT_EQ(call_block()[editor_call::key], key::editor_item_changed);
+    EXPECT_FALSE(session.modified);
 }
 
 TEST_F(Session, InputInTheCallersOwnWindowIsHandedBack) {
@@ -157,8 +173,10 @@ TEST_F(Session, TheCallBlockOpensPanelsAndAsksAboutUnsavedWork) {
     edit();
     call_block().set(editor_call::run, YesNo::no);
     call_block().set(editor_call::changed, YesNo::yes);
+    call_block().set(editor_call::key, key::f5);
     call_editor();
-    EXPECT_EQ(call_block()[editor_call::key], key::none);
+    EXPECT_EQ(call_block()[editor_call::key], key::f5) << "a call that only opens does not run the editor";
+    EXPECT_TRUE(session.modified);
 
     call_block().set(editor_call::changed, YesNo::unset);
     call_block().set(editor_call::panel_name, "OTHER");
@@ -182,6 +200,17 @@ TEST_F(Session, AShorterFileNameLeavesNothingOfTheEarlierOne) {
     }
     EXPECT_FALSE(find_open_file("a - long name.pan"));
     user().act();
+}
+
+TEST_F(Session, ANewFileNameIsWarnedOfOnlyWithoutAPointBeforeItsEnd) {
+    ASSERT_TRUE(CreateDirectoryA("old.files", nullptr));
+    edit();
+    call_block().set(editor_call::run, YesNo::no);
+    call_block().assign(editor_call::file_name, "old.files\\plain");
+    user().answers_box("File does not exist - create it?", IDYES);
+    call_editor();
+    EXPECT_TRUE(user().finished());
+    EXPECT_TRUE(file_exists("old.files\\plain"));
 }
 
 TEST_F(Session, AShortCallBlockIsNeitherReadNorWrittenPastItsEnd) {
@@ -280,7 +309,7 @@ TEST_F(Session, ASplitterDraggedToItsEndHidesThePaneBehindIt) {
 }
 
 TEST_F(Session, AMaximisedWindowComesBackMaximisedAndKeepsItsNormalSize) {
-    write_registry_string("Software\\Vantor\\WYN\\Editor\\MinMax", "00001");
+    write_registry_string(settings_key, "MinMax", "00001");
     edit();
     EXPECT_TRUE(IsZoomed(editor_window(window_name::main)));
     RECT client{};
@@ -293,7 +322,7 @@ TEST_F(Session, AMaximisedWindowComesBackMaximisedAndKeepsItsNormalSize) {
 }
 
 TEST_F(Session, AWindowThatStartsMinimisedHasItsPanesWhenRestored) {
-    write_registry_string("Software\\Vantor\\WYN\\Editor\\MinMax", "00002");
+    write_registry_string(settings_key, "MinMax", "00002");
     user().does([] {
         EXPECT_TRUE(IsIconic(editor_window(window_name::main)));
         ShowWindow(editor_window(window_name::main), SW_RESTORE);
