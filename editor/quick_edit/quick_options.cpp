@@ -117,7 +117,6 @@ void make_static_a_line(RecordBuffer& text, uint8_t kind) {
     text.assign(static_def::text, as_text({&character, 1}));
     if (character != line_char::horizontal) text.set(static_def::width, one_cell);
     if (character != line_char::vertical) text.set(static_def::height, one_cell);
-    if (kind == labels::toggle_3d_line) refresh_property_list();
 }
 
 void make_static_a_text(RecordBuffer& text, StaticType type) {
