@@ -63,11 +63,14 @@ private:
 
 std::optional<DragLine> drag_line;
 
+// Where the line was let go is kept even when the release is no input, in the cells of the window that takes
+// the key when there is one.
 void report_drop(HWND divider, POINT corner) {
     const InputScope input{divider};
-    if (!input) return;
-    if (input.switched()) events.switch_window_id = current.window[window_def::window_id];
-    events.pending_key = key::mouse;
+    if (input) {
+        if (input.switched()) events.switch_window_id = current.window[window_def::window_id];
+        events.pending_key = key::mouse;
+    }
     store_mouse_position(corner.x, corner.y);
 }
 

@@ -55,8 +55,11 @@ HWND owner_of_top_level_window(const Window& window, DWORD frame) {
 Lineage choose_lineage(const Window& window, int asked_owner) {
     const DWORD frame = window_style_for_kind(window);
     if (window[window_def::ownr_id] != 0) {
-        if (const HWND parent = find_owner_window(OwnerSearch::for_new_window))
+        if (const HWND parent = find_owner_window(OwnerSearch::for_new_window)) {
+            // Before the window is made, which may put it on top of the others.
+            if (window[window_def::ownr_id] == window_def::foreign_owner) deactivate_top_child_caption(parent);
             return {parent, frame, WS_CHILD | creation.child_style};
+        }
     }
     if (window_layer.host_window != nullptr && find_owner_window(OwnerSearch::any_window) == nullptr) {
         window.set(window_def::row, 0);
@@ -115,7 +118,6 @@ int measure_combo_alignment() {
 
 void raise_child_window(HWND handle, int owner_id) {
     if (owner_id == window_def::foreign_owner) {
-        deactivate_top_caption(handle);
         bring_to_top_active(handle);
         captions.foreign_owned_window = handle;
         return;

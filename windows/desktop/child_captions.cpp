@@ -4,12 +4,13 @@
 
 namespace wyn {
 
-void deactivate_top_caption(HWND window) {
-    const HWND parent = GetParent(window);
+void deactivate_top_child_caption(HWND parent, HWND window) {
     const HWND top = parent ? GetTopWindow(parent) : nullptr;
     if (top && top != window && (window_style(top) & WS_CAPTION) == WS_CAPTION)
         SendMessageA(top, WM_NCACTIVATE, FALSE, 0);
 }
+
+void deactivate_top_caption(HWND window) { deactivate_top_child_caption(GetParent(window), window); }
 
 void bring_to_top_active(HWND window) {
     BringWindowToTop(window);

@@ -7,6 +7,8 @@ namespace wyn {
 
 // The topmost sibling loses its active caption, unless it is the window itself.
 void deactivate_top_caption(HWND window);
+// The same among the children of a parent, for a window that is yet to be made (null) or is one of them.
+void deactivate_top_child_caption(HWND parent, HWND window = nullptr);
 void bring_to_top_active(HWND window);
 // Both of the above, when the click was on the window itself.
 void raise_window_caption(HWND window, HWND clicked);

@@ -1,5 +1,6 @@
 #include "windows/desktop/clipboard.h"
 
+#include "core/panels/current.h"
 #include "core/text/text.h"
 #include "windows/context/handles.h"
 #include "windows/owners.h"
@@ -54,7 +55,9 @@ std::optional<std::string> clipboard_text() {
     return std::string{up_to_nul(as_text(LockedMemory{memory}.bytes()))};
 }
 
+// The text belongs to the current window, so without one there is nobody to own it.
 ReturnCode set_clipboard(RecordView record) {
+    if (!current.window) return rc::not_found;
     return put_clipboard_text(as_text(record.part(Part::variable))) ? rc::ok : rc::not_found;
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace wyn {
 namespace {
@@ -21,7 +22,7 @@ constexpr size_t answer_room = INT16_MAX;
 
 struct Question {
     std::string file_part;
-    std::string title; // empty: the dialog's own
+    std::optional<std::string> title; // none: the dialog's own; a blank one is shown as it is
 };
 
 Question question_of(RecordView file) {
@@ -33,7 +34,7 @@ Question question_of(RecordView file) {
     case FileMode::query_titled: return {text(name.substr(0, name.size() / 2)), text(name.substr(name.size() / 2))};
     case FileMode::query_new: return {text(name), "New"};
     case FileMode::query_save_as: return {text(name), "Save As"};
-    default: return {text(name), ""};
+    default: return {text(name), std::nullopt};
     }
 }
 
@@ -69,7 +70,7 @@ Answer choose_files(RecordView file, const Question& question) {
     dialog.lpstrFilter = filters.c_str();
     dialog.lpstrFile = names.data();
     dialog.nMaxFile = static_cast<DWORD>(names.size() - 1);
-    dialog.lpstrTitle = question.title.empty() ? nullptr : question.title.c_str();
+    dialog.lpstrTitle = question.title ? question.title->c_str() : nullptr;
     dialog.Flags =
         (file[file_def::keep_directory] ? OFN_NOCHANGEDIR : 0) | (several ? OFN_ALLOWMULTISELECT | OFN_EXPLORER : 0);
     const bool saving = file[file_def::mode] == FileMode::query_save;
@@ -90,7 +91,7 @@ int CALLBACK select_initial_folder(HWND dialog, UINT message, LPARAM, LPARAM fol
 Answer choose_folder(RecordView file, const Question& question) {
     BROWSEINFOA dialog{};
     dialog.hwndOwner = foreground_window_of_thread();
-    dialog.lpszTitle = question.title.c_str();
+    dialog.lpszTitle = question.title->c_str();
     dialog.ulFlags = BIF_RETURNONLYFSDIRS;
     if (file[file_def::name_is_initial_file] && !question.file_part.empty()) {
         dialog.lpfn = select_initial_folder;

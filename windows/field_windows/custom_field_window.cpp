@@ -40,7 +40,9 @@ void on_destroy(HWND window) {
     if (window == hint.field_window) {
         cancel_hint(HintEnd::plain);
         hint.field_window = nullptr;
+        field_press.pressed_field_window = nullptr;
     }
+    // Windows may give its handle to the next window that is made.
     if (window == field_press.pressed_field_window) field_press.reset();
 }
 

@@ -69,13 +69,19 @@ void pop_up_menu_of(const Window& holder, HWND window, POINT point) {
     if (menu != nullptr) TrackPopupMenu(menu, TPM_RIGHTBUTTON, corner.x, corner.y, 0, window, nullptr);
 }
 
+// A right click is measured from the capture window's own corner, also where a split partner lies above it.
+bool lies_in_capture_window(POINT point) {
+    const CaptureArea& area = capture.area;
+    return point.x >= 0 && point.x < area.width && point.y >= 0 && point.y < area.height;
+}
+
 } // namespace
 
 bool on_right_click(HWND window, POINT point, RightClick kind) {
     const bool ends_double_click = kind == RightClick::release && std::exchange(clicks.right_double_pending, false);
     const Use use = converse_record ? use_of_right_click(window) : Use::nothing;
     if (use == Use::nothing || !is_current_window(window)) return false;
-    if (events.capture_state == CaptureState::fixed && !capture.area.contains(point.x, point.y)) return false;
+    if (events.capture_state == CaptureState::fixed && !lies_in_capture_window(point)) return false;
 
     const Field cursor = current.field;
     const WindowScope keep_selection{window};

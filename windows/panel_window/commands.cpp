@@ -182,10 +182,9 @@ void on_field_command(HWND window, int id, int code, HWND control) {
     const Panel first_panel = current.panel;
     const bool found = control != nullptr ? select_field_of_control(control, current_container_window() != 0)
                                           : set_current_field(field_id_of_control(id));
+    // The cursor goes back to where it was.
     if (!found) {
-        const Field namesake = first_panel.field(field_id_of_control(id));
-        const bool being_made = namesake && field_control_handle(namesake) == nullptr;
-        if (cursor && !being_made) events.clicked_field_id = cursor.id();
+        if (cursor) events.clicked_field_id = cursor.id();
         return;
     }
 

@@ -16,15 +16,18 @@
 #include "wyn/records/panel_def.h"
 #include "wyn/records/window_def.h"
 
+#include <optional>
+
 namespace wyn {
 namespace {
 
 // An Alt key was a menu option's accelerator, so it must not open the menu bar as well.
 bool menu_key_taken = false;
 
+// An owned window's Alt keys are its parent's menu keys; any other window asks the current one.
 bool is_menu_accelerator(HWND window, int key) {
-    const HWND parent = GetParent(window);
-    const WindowScope scope{parent != nullptr ? parent : window};
+    std::optional<WindowScope> parents;
+    if (const HWND parent = GetParent(window)) parents.emplace(parent);
     return current.window[window_def::menu_rows] != 0 && find_menu_option_by_key(key) != 0;
 }
 

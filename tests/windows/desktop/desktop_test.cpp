@@ -38,6 +38,11 @@ TEST_F(Desktop, ClipboardTextIsCutToTheRecordAndNotPadded) {
     text.set(clipboard_data::var_len_l, 40000);
     text.make_room();
     fill_bytes(text.part(Part::variable), 'x');
+    put_clipboard_text("before");
+    EXPECT_EQ(call(Function::set_clipboard, text), rc::not_found) << "no window to own the text";
+    EXPECT_EQ(clipboard_text(), "before");
+
+    display();
     ASSERT_EQ(call(Function::set_clipboard, text), rc::ok);
     EXPECT_EQ(clipboard_text(), std::string(40000, 'x'));
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace wyn::test {
@@ -110,11 +111,11 @@ protected:
         return record;
     }
     // Runs the dialog, in which the user types the name, and answers FI-NAME.
-    static std::string choose(const RecordBuffer& query, std::string typed, std::string title = {},
-                              std::function<void(HWND)> inspect = {}) {
+    static std::string choose(const RecordBuffer& query, std::string typed,
+                              std::optional<std::string> title = std::nullopt, std::function<void(HWND)> inspect = {}) {
         user().does([=] {
-            if (!title.empty()) {
-                EXPECT_EQ(text_of(open_dialog()), title);
+            if (title) {
+                EXPECT_EQ(text_of(open_dialog()), *title);
             }
             if (inspect) inspect(open_dialog());
             for (const int name_box : {edt1, cmb13}) SetDlgItemTextA(open_dialog(), name_box, typed.c_str());
@@ -198,17 +199,31 @@ TEST_F(CommonDialogs, AFileNameComesBackWholeOrNotAtAll) {
     EXPECT_EQ(choose(file_query('s', 2, padded("*.pan", 150) + padded("Keep as", 150)), path, "Keep as",
                      offers({"Select files (*.pan)", "All files (*.*)"}, "&Save")),
               padded(path, 300));
+    EXPECT_EQ(choose(file_query('t', 2, padded("*.pan", 40) + padded("", 40)), "", ""), std::string(80, '\0'))
+        << "a blank title stays blank";
     EXPECT_EQ(choose(file_query('n', 2 + 16, "*.pan   "), path, "New"), std::string(8, '\0'));
     EXPECT_EQ(choose(file_query('a', 2 + 4, "full.pan"), "", "Save As", offers({"All files (*.*)"}, "&Open")),
               std::string(8, '\0'));
 }
 
 TEST_F(CommonDialogs, SeveralFilesComeBackAsAList) {
-    write_file("a.pan", "x");
-    write_file("b.pan", "x");
-    std::string expected = test_folder() + "\0a.pan\0b.pan"s;
-    expected.resize(300, '\0');
-    EXPECT_EQ(choose(file_query('o', 2 + 8 + 16, padded("*.pan", 300)), "\"a.pan\" \"b.pan\""), expected);
+    const auto names_of = [](int count, size_t length) {
+        std::vector<std::string> names;
+        for (int name = 0; name < count; ++name) names.push_back(std::string(length - 4, char('a' + name)) + ".pan");
+        return names;
+    };
+    // The second list is longer than any one path may be.
+    for (const std::vector<std::string>& names : {names_of(2, 5), names_of(6, 40)}) {
+        std::string typed;
+        std::string expected = test_folder();
+        for (const std::string& name : names) {
+            write_file(name, "x");
+            typed += (typed.empty() ? "\"" : " \"") + name + '"';
+            expected += '\0' + name;
+        }
+        expected.resize(600, '\0');
+        EXPECT_EQ(choose(file_query('o', 2 + 8 + 16, padded("*.pan", 600)), typed), expected);
+    }
 }
 
 TEST_F(CommonDialogs, TheFolderBrowserOpensAtTheGivenFolder) {
@@ -244,6 +259,14 @@ TEST_F(CommonDialogs, TheFindDialogEndsAConverseAndKeepsItsText) {
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_EQ(find_text(0), "......");
     EXPECT_EQ(find_text(0), "nuts  ");
+
+    // The dialog goes with the window that owns it, and the next request opens it again.
+    call(Function::close_window);
+    Conversation other{"OTHER"};
+    other.panel().entry("B").length(3);
+    other.display();
+    EXPECT_EQ(find_text(0), "......");
+    EXPECT_TRUE(window_titled("Find"));
 }
 
 } // namespace

@@ -101,6 +101,21 @@ TEST_F(Clicks, AFixedCaptureReportsAClickOutsideUntilItIsReleased) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(Clicks, AWindowThatClosesTakesItsCaptureAlong) {
+    data().set(converse_data::capture_sw, CaptureMode::fixed);
+    user().presses(enter);
+    converse();
+    call(Function::close_window);
+
+    Conversation next{"NEXT"};
+    next.panel().size(40, 12).custom("ONE");
+    next.panel().custom("TWO");
+    next.display();
+    user().clicks(next.on("TWO")).types("x").presses(enter);
+    EXPECT_EQ(next.converse(), key::enter);
+    EXPECT_EQ(next.value_of("TWO").front(), 'x');
+}
+
 TEST_F(Clicks, ADragCaptureFollowsThePointerAndScrollsBeyondTheEdge) {
     window_record().set(window_def::bor_type, WindowBorder::main);
     window_record().set(window_def::tot_width, 43);
