@@ -307,6 +307,7 @@ TEST_F(Container, ARecordWithoutSubpanelNamesKeepsWhatLiesBehindIt) {
     }
 }
 
+// Also when the program takes window switches itself.
 TEST_F(Container, ItsToolbarReturnsToTheSubpanel) {
     PanelBuilder tools{"TOOLS"};
     tools.cell(1, 1).size(320, 32).with(panel_def::row, 0);
@@ -315,12 +316,16 @@ TEST_F(Container, ItsToolbarReturnsToTheSubpanel) {
     tools.write();
     panel().with(panel_def::toolbar_name, "TOOLS").write();
     data().set(converse_data::new_window, YesNo::yes);
-    data().set(converse_data::next_subpanel, "RIGHT");
-    user().clicks([this] { return centre_of(window_titled("Save", GetParent(window_handle()))); });
-    EXPECT_EQ(call(Function::converse_panel, data().address()), rc::ok);
-    EXPECT_EQ(data()[converse_data::key], key::toolbar);
-    EXPECT_EQ(data()[converse_data::menu_id], key::f2);
-    EXPECT_EQ(next_subpanel(), Name{"RIGHT"});
+    for (const SwitchMode switches : {SwitchMode::keep_inside, SwitchMode::report}) {
+        data().set(converse_data::switch_sw, switches);
+        data().set(converse_data::next_subpanel, "RIGHT");
+        user().clicks([this] { return centre_of(window_titled("Save", GetParent(window_handle()))); });
+        EXPECT_EQ(call(Function::converse_panel, data().address()), rc::ok);
+        EXPECT_EQ(data()[converse_data::key], key::toolbar);
+        EXPECT_EQ(data()[converse_data::menu_id], key::f2);
+        EXPECT_EQ(next_subpanel(), Name{"RIGHT"});
+        data().set(converse_data::new_window, YesNo::unset);
+    }
 }
 
 TEST_F(Container, DraggingASplitterResizesTheFramesAndInputGoesOn) {
