@@ -15,7 +15,6 @@
 #include "core/window_table/window_table.h"
 #include "fields/input/field_input.h"
 #include "windows/classes/window_classes.h"
-#include "windows/keyboard/keyboard.h"
 #include "wyn/records/window_def.h"
 
 #include <windows.h>
@@ -30,6 +29,7 @@ void free_everything() {
     free_all_objects();
     reset_panel_store();
     window_table.reset();
+    // Its window went with the table: a same-named panel of the next session is not that container.
     container.reset();
     current.reset();
 }
@@ -37,14 +37,14 @@ void free_everything() {
 } // namespace
 
 void end_library_session() {
-    // The teardown dispatches messages, and the program's record may be gone already.
+    // The teardown dispatches messages, and the program's record may be gone already; no window entry is left
+    // for a later message to write it for.
     forget_converse_record();
     close_repeat_data_file();
     unload_font_tables();
     close_config_file();
     end_session();
     reset_field_input();
-    reset_keyboard();
     converse_state.reset();
     free_everything();
 }

@@ -47,7 +47,6 @@ bool start_container(RecordView record) {
     container.container_toolbar_owner = frame != window ? frame[window_def::window_id] : 0;
     container.container_panel_name = panel.name();
     container.container_window_name = window[window_def::name];
-    container.window_exited_flag = container.window_entered_flag = {};
     list_container_window(container.container_window);
     return true;
 }
@@ -220,7 +219,8 @@ private:
         return input_loop(record_);
     }
 
-    // The end of a drag arrives as a click.
+    // The end of a drag arrives as a click, whatever the program's MOUSE-SW: else it would wait for the next key,
+    // which the splitter would take from the user.
     ReturnCode take_splitter_key() {
         const MouseMode mouse_mode = record_[converse_data::mouse_sw];
         record_.set(converse_data::mouse_sw, MouseMode::clicks);
@@ -230,7 +230,7 @@ private:
     }
 
     Next leave_splitter() {
-        if (key() == key::mouse) move_splitter(record_);
+        move_splitter(record_);
         activate_subpanel(container.subpanel_before_splitter);
         go_on_in_current_window();
         return Next::pass;

@@ -111,6 +111,7 @@ void sync_toolbar_parent_window() {
     if (events.switch_window_id == 0 || !select_window_by_id(events.switch_window_id)) return;
     const Window target = current.window;
     if (!is_toolbar_parent(target) || toolbar_child_id(target) == left_id) return;
+    // The active container converses its own toolbar, and then goes back to the subpanel that the input was in.
     if (target[window_def::window_id] == container.container_toolbar_owner && current_container_window() != 0) return;
 
     if (program_allows_switches() && target[window_def::size_children_to_fit]) {

@@ -25,7 +25,7 @@ Library load_library_searched(std::string_view name) {
         path = *found;
         library = Library{path};
     }
-    if (library) trace_module_path(path);
+    if (library && trace_text() == TraceLevel::calls_and_files) trace_module_path(path);
     return library;
 }
 

@@ -16,9 +16,10 @@ File open_dump_file() {
 
 void debug_dump_write(ConstBytes bytes) {
     File file = open_dump_file();
+    // Where the working folder takes no file, the dumps of this process start a new one in the other place.
     if (!file) {
         dump_path = "c:\\temp\\wyn.dbg";
-        file = open_dump_file();
+        file = File::create(dump_path);
     }
     if (file && file.seek(file.size())) file.write(bytes);
 }

@@ -16,15 +16,18 @@ namespace {
 
 constexpr int last_file_number = 999;
 
-enum class TraceLevel : uint8_t { off = 0, calls = 2, calls_and_files = 4, not_read = 255 };
-
 struct Trace {
     TraceLevel debug_state = TraceLevel::not_read;
     File trace_file;
     bool converse_without_key = false;
     std::string last_name_tried; // before the level was known: as a rule, the configuration file's
 
-    void reset() { *this = {}; }
+    // The name stays: the next session's first file names, before its trace starts, replace it.
+    void reset() {
+        std::string kept = std::move(last_name_tried);
+        *this = {};
+        last_name_tried = std::move(kept);
+    }
 };
 
 Trace trace;
@@ -70,6 +73,7 @@ void start_diagnostics() {
     create_trace_file();
     if (!trace.trace_file) return;
     trace.debug_state = setting.level;
+    if (setting.level != TraceLevel::calls_and_files) return;
     trace_module_path(config_prefix());
     if (!trace.last_name_tried.empty()) trace_file_name(trace.last_name_tried);
 }
@@ -111,7 +115,12 @@ void trace_key(int key, Name panel, std::optional<Name> switched_to) {
     trace.converse_without_key = false;
 }
 
-void trace_bytes(std::string_view text) { write_trace(text); }
+TraceLevel trace_text(std::optional<std::string_view> text) {
+    if (text) write_trace(*text);
+    return trace.debug_state;
+}
+
+void trace_bytes(std::string_view text) { trace_text(text); }
 
 void trace_file_name(std::string_view name) {
     if (trace.debug_state == TraceLevel::not_read) trace.last_name_tried = name;
@@ -119,7 +128,6 @@ void trace_file_name(std::string_view name) {
 }
 
 void trace_module_path(std::string_view module) {
-    if (trace.debug_state != TraceLevel::calls_and_files) return;
     const HMODULE handle = loaded_module(std::string{module});
     if (handle == nullptr) return;
     std::array<char, MAX_PATH> path{};

@@ -1,5 +1,8 @@
+#include "core/converse_record/converse_record.h"
+#include "core/events/event_state.h"
 #include "core/window_table/window_table.h"
 #include "tests/support/library_test.h"
+#include "windows/keyboard/keyboard.h"
 #include "wyn/records/buffer.h"
 #include "wyn/records/group_def.h"
 #include "wyn/records/name_def.h"
@@ -118,6 +121,7 @@ TEST_F(Session, EndingItClosesFilesAndForgetsPanelsAndTheNextOneStartsAfresh) {
     display();
 
     EXPECT_EQ(call(Function::end_session), rc::ok);
+    EXPECT_FALSE(converse_record) << "the program may free the record once its session has ended";
     EXPECT_EQ(call(Function::end_session), rc::ok);
     EXPECT_TRUE(MoveFileA("a.pan", "b.pan"));
     EXPECT_EQ(call_named(Function::activate_window, "MAIN"), rc::not_found);
@@ -127,6 +131,13 @@ TEST_F(Session, EndingItClosesFilesAndForgetsPanelsAndTheNextOneStartsAfresh) {
     user().types("again").presses(enter);
     EXPECT_EQ(converse(), key::enter);
     EXPECT_EQ(value_of("NAME"), "again     ");
+}
+
+TEST_F(Session, KeysQueuedForInputOutliveIt) {
+    call(Function::set_keyboard_buffer, buffer_record(words({key::f2, key::enter})));
+    ASSERT_EQ(call(Function::end_session), rc::ok);
+    take_queued_key();
+    EXPECT_EQ(events.pending_key, key::f2);
 }
 
 TEST_F(Session, AnsweringYesToAFailureClosesTheWindowsAndEndsTheProcess) {

@@ -54,6 +54,20 @@ protected:
     std::string_view program_data() { return slice(as_text(field_area()), 0, 20); }
     Name next_subpanel() { return data()[converse_data::next_subpanel]; }
 
+    // A vertical splitter between LEFT and RIGHT, which stand side by side.
+    void add_splitter(Conversation& splitter) {
+        splitter.panel().size(1, 16).with(panel_def::win_bor_type, WindowBorder::vertical_splitter);
+        splitter.panel().with(panel_def::col, 100).with(panel_def::title_rows, 0);
+        subpanel_field("SPLIT");
+        panel().with(panel_def::size_children_to_fit);
+        window_record().set(window_def::size_children_to_fit, true);
+        left.panel().with(panel_def::row, 0).with(panel_def::col, 0);
+        right.panel().with(panel_def::row, 0).with(panel_def::col, 104);
+        store_panels();
+        splitter.panel().write();
+        open();
+    }
+
     Conversation left{"LEFT"}, right{"RIGHT"}, popup{"POPUP"};
 };
 
@@ -124,6 +138,23 @@ TEST_F(Container, ReportsOpeningLeavingAndEnteringInSuccessiveCalls) {
     EXPECT_EQ(program_data().substr(8, 4), "c   ");
 }
 
+TEST_F(Container, AnEventStillToBeToldWaitsThroughTheConverseOfAnotherPanel) {
+    left.panel().with(panel_def::return_on_window_exit);
+    right.panel().with(panel_def::return_on_window_entry);
+    data().set(converse_data::next_subpanel, "LEFT");
+    user().clicks(right.on("TEXT"));
+    EXPECT_EQ(converse(), key::window_exited);
+
+    Conversation dialog{"DIALOG"};
+    dialog.panel().size(20, 8).entry("CODE");
+    dialog.display();
+    call(Function::close_window);
+    data().set(converse_data::next_subpanel, "");
+    data().set(converse_data::wait_sw, WaitMode::seconds);
+    data().set(converse_data::timeout, 1);
+    EXPECT_EQ(converse(), key::window_entered);
+}
+
 TEST_F(Container, AProgramControlledFieldReturnsWhenItsSubpanelIsLeft) {
     left.panel().field("TEXT").with(field_def::prog_ctrl, ProgramControl::on_exit);
     data().set(converse_data::next_subpanel, "LEFT");
@@ -143,6 +174,17 @@ TEST_F(Container, APopupKeepsItsChangesOnEnterAndDropsThemOnEscape) {
     user().presses(function_key(5)).types("drop").presses(tab).presses(escape).presses(enter);
     EXPECT_EQ(converse(), key::enter);
     EXPECT_EQ(program_data(), "a           keep    ");
+    EXPECT_FALSE(find_window("POPUP"));
+}
+
+// The container's buttons and mnemonics do not reach into the popup: its Enter closes it.
+TEST_F(Container, APopupTakesEnterBeforeTheContainersDefaultButton) {
+    add_popup(key::f5);
+    panel().button("OK", key::f9).at(14, 20).default_button();
+    fill_bytes(field_area(), ' ');
+    user().presses(function_key(5)).types("keep").presses(enter).presses(enter);
+    EXPECT_EQ(converse(), key::f9);
+    EXPECT_EQ(program_data(), "            keep    ");
     EXPECT_FALSE(find_window("POPUP"));
 }
 
@@ -278,6 +320,7 @@ TEST_F(Container, ARecordWithoutSubpanelNamesKeepsWhatLiesBehindIt) {
     }
 }
 
+// Also when the program takes window switches itself.
 TEST_F(Container, ItsToolbarReturnsToTheSubpanel) {
     PanelBuilder tools{"TOOLS"};
     tools.cell(1, 1).size(320, 32).with(panel_def::row, 0);
@@ -286,27 +329,21 @@ TEST_F(Container, ItsToolbarReturnsToTheSubpanel) {
     tools.write();
     panel().with(panel_def::toolbar_name, "TOOLS").write();
     data().set(converse_data::new_window, YesNo::yes);
-    data().set(converse_data::next_subpanel, "RIGHT");
-    user().clicks([this] { return centre_of(window_titled("Save", GetParent(window_handle()))); });
-    EXPECT_EQ(call(Function::converse_panel, data().address()), rc::ok);
-    EXPECT_EQ(data()[converse_data::key], key::toolbar);
-    EXPECT_EQ(data()[converse_data::menu_id], key::f2);
-    EXPECT_EQ(next_subpanel(), Name{"RIGHT"});
+    for (const SwitchMode switches : {SwitchMode::keep_inside, SwitchMode::report}) {
+        data().set(converse_data::switch_sw, switches);
+        data().set(converse_data::next_subpanel, "RIGHT");
+        user().clicks([this] { return centre_of(window_titled("Save", GetParent(window_handle()))); });
+        EXPECT_EQ(call(Function::converse_panel, data().address()), rc::ok);
+        EXPECT_EQ(data()[converse_data::key], key::toolbar);
+        EXPECT_EQ(data()[converse_data::menu_id], key::f2);
+        EXPECT_EQ(next_subpanel(), Name{"RIGHT"});
+        data().set(converse_data::new_window, YesNo::unset);
+    }
 }
 
 TEST_F(Container, DraggingASplitterResizesTheFramesAndInputGoesOn) {
     Conversation splitter{"SPLIT"};
-    splitter.panel().size(1, 16).with(panel_def::win_bor_type, WindowBorder::vertical_splitter);
-    splitter.panel().with(panel_def::col, 100).with(panel_def::title_rows, 0);
-    subpanel_field("SPLIT");
-    panel().with(panel_def::size_children_to_fit);
-    window_record().set(window_def::size_children_to_fit, true);
-    left.panel().with(panel_def::row, 0).with(panel_def::col, 0);
-    right.panel().with(panel_def::row, 0).with(panel_def::col, 104);
-    store_panels();
-    splitter.panel().write();
-    open();
-
+    add_splitter(splitter);
     data().set(converse_data::next_subpanel, "LEFT");
     user().drags(
         [this] {
@@ -320,6 +357,17 @@ TEST_F(Container, DraggingASplitterResizesTheFramesAndInputGoesOn) {
     EXPECT_EQ(rectangle_of(splitter.window_handle()).left, 320);
     EXPECT_EQ(rectangle_of(left.window_handle()).right, 320);
     EXPECT_EQ(program_data().substr(4, 4), "b   ");
+}
+
+TEST_F(Container, AKeyInASplitterMovesItToTheCursorColumn) {
+    Conversation splitter{"SPLIT"};
+    add_splitter(splitter);
+    data().set(converse_data::next_subpanel, "SPLIT");
+    data().set(converse_data::row_col_sw, row_col::start_at_cursor);
+    data().set(converse_data::cursor_col, 30);
+    user().presses(function_key(2)).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(rectangle_of(splitter.window_handle()).left, 30 * 8);
 }
 
 } // namespace

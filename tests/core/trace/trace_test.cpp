@@ -2,6 +2,8 @@
 #include "core/trace/trace.h"
 #include "tests/support/library_test.h"
 
+#include <filesystem>
+
 namespace wyn::test {
 namespace {
 
@@ -67,6 +69,19 @@ TEST_F(Trace, AMemoryDumpHoldsThePanelsAndWindows) {
     EXPECT_TRUE(dump.starts_with("mblk"));
     EXPECT_LT(dump.find("memp"), dump.find("winp"));
     EXPECT_TRUE(holds(dump.substr(dump.find("winp")), "dumped  MAIN    "));
+}
+
+TEST_F(Trace, WhereTheWorkingFolderTakesNoDumpTheDumpsStartAfreshInTheTemporaryFolder) {
+    const std::string elsewhere = "c:\\temp\\wyn.dbg";
+    std::filesystem::create_directory("wyn.dbg"); // no file can be made under that name
+    write_file(elsewhere, "an earlier process's dumps");
+    open_hidden_window("dumped");
+    for (int dump = 0; dump < 2; ++dump) call(Function::get_version, buffer_record("DUMPMEM"));
+    const std::string dumps = read_file(elsewhere);
+    std::filesystem::remove(elsewhere);
+    EXPECT_FALSE(holds(dumps, "earlier"));
+    ASSERT_TRUE(holds(dumps, "winp"));
+    EXPECT_NE(dumps.find("winp"), dumps.rfind("winp"));
 }
 
 TEST_F(ErrorReport, ByDefaultOnlyOpeningFailuresAskUntilTheProgramTakesOver) {
