@@ -112,7 +112,7 @@ private:
         const bool aligned_left = aligned_by_painter() || shifts_left_for_input();
         place_first_cursor();
         if (aligned_left) left_justify_text(line_.characters());
-        view_.draw_on_entry(line_.cursor, aligned_left || edit_.changed || shows_zero_while_edited());
+        view_.draw_on_entry(line_.cursor, aligned_left, edit_.changed || shows_zero_while_edited());
     }
 
     void place_first_cursor() {
