@@ -105,8 +105,9 @@ private:
         edit_.assign(kept ? std::move(*kept) : text_to_edit());
         if (right_entry_mode()) right_entry_.emplace(line_, field_format_rules());
 
-        starts_blank_first_ = current.field[field_def::blank_first] == YesNo::yes ||
-                              (is_numeric() && !right_entry_ && current.panel[panel_def::blank_nums] != YesNo::no);
+        starts_blank_first_ =
+            current.field[field_def::blank_first] == YesNo::yes ||
+            (!protected_ && is_numeric() && !right_entry_ && current.panel[panel_def::blank_nums] != YesNo::no);
         blank_first_ = starts_blank_first_;
 
         const bool aligned_left = aligned_by_painter() || shifts_left_for_input();
