@@ -96,12 +96,19 @@ bool shows_another_image(const Field& field, RecordView before) {
                                    slice(field[field_def::initial_val], 0, image_names_length));
 }
 
+// Clears the area that both the old and the new size covered: the field stands in it with the larger of each.
 void update_drawn_field(const Field& field, RecordView before) {
-    if (!any_changed(before, field_def::width, field_def::height) && !shows_another_image(field, before)) return;
-    if (field.has_state(field_state::shown) && !plays_media()) {
-        invalidate_with_size(field, before[field_def::width], before[field_def::height]);
-        invalidate_field_rectangle();
-    }
+    using namespace field_def;
+    if (!any_changed(before, width, height) && !shows_another_image(field, before)) return;
+    const int new_width = field[width];
+    const int new_height = field[height];
+    constexpr int one_line = 10; // tenths
+    if (before[width] > new_width) field.set(width, before[width]);
+    if (before[height] > new_height || (new_height == 0 && before[height] <= one_line))
+        field.set(height, before[height]);
+    remove_field_from_screen();
+    field.set(width, new_width);
+    field.set(height, new_height);
     if (is_image(field)) field.set_state(field_state::shown, false);
 }
 
@@ -118,14 +125,13 @@ void invalidate_field_rectangle() {
 void remove_field_from_screen() {
     const Field field = current.field;
     if (!field.has_state(field_state::shown)) return;
-    if (!has_live_control(field)) {
-        if (!plays_media()) invalidate_field_rectangle();
-        return;
-    }
-    draw_3d_frame(true);
-    // Destroying a control may repaint the window, which must not show the field again.
+    const bool has_control = has_live_control(field);
+    if (!has_control && plays_media()) return;
+    if (has_control) draw_3d_frame(true);
+    // Destroying a control or invalidating the area may repaint the window, which must not show the field again.
     field.set(field_def::off_screen, true);
-    destroy_field_control();
+    if (has_control) destroy_field_control();
+    else invalidate_field_rectangle();
     field.set(field_def::off_screen, false);
 }
 

@@ -63,7 +63,9 @@ ReturnCode mark_field(RecordView request) {
     }
     if (found != FieldFound::visible) return rc::not_found;
     const int start = request[field_def::prog_off];
-    if (start < 0) redraw_field_mark(MarkScope::panel);
+    const bool within_rows =
+        start == static_cast<int>(MarkScope::current_repeat) || start == static_cast<int>(MarkScope::current_field);
+    if (start < 0) redraw_field_mark(within_rows ? static_cast<MarkScope>(start) : MarkScope::panel);
     else move_mark_to_current_field({start, request[field_def::prog_len], request[field_def::colr]});
     return rc::ok;
 }

@@ -105,14 +105,15 @@ private:
         edit_.assign(kept ? std::move(*kept) : text_to_edit());
         if (right_entry_mode()) right_entry_.emplace(line_, field_format_rules());
 
-        starts_blank_first_ = current.field[field_def::blank_first] == YesNo::yes ||
-                              (is_numeric() && !right_entry_ && current.panel[panel_def::blank_nums] != YesNo::no);
+        starts_blank_first_ =
+            current.field[field_def::blank_first] == YesNo::yes ||
+            (!protected_ && is_numeric() && !right_entry_ && current.panel[panel_def::blank_nums] != YesNo::no);
         blank_first_ = starts_blank_first_;
 
         const bool aligned_left = aligned_by_painter() || shifts_left_for_input();
         place_first_cursor();
         if (aligned_left) left_justify_text(line_.characters());
-        view_.draw_on_entry(line_.cursor, aligned_left || edit_.changed || shows_zero_while_edited());
+        view_.draw_on_entry(line_.cursor, aligned_left, edit_.changed || shows_zero_while_edited());
     }
 
     void place_first_cursor() {

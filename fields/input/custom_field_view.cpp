@@ -57,12 +57,14 @@ CustomFieldView::~CustomFieldView() {
     edit_state.edit_justify = 0;
 }
 
-void CustomFieldView::draw_on_entry(int cursor, bool text_differs) {
+void CustomFieldView::draw_on_entry(int cursor, bool aligned_left, bool text_differs) {
     if (in_scrolling_text_column()) {
         edit_.display_offset = std::max<int>(repeat_of(current.field)[repeat_def::hor_disp], 0);
         if (cursor < edit_.display_offset) shift_to(cursor);
     }
-    if (in_cursor_colour_ || rows_overlap()) draw_with_border(colour_);
+    // A text that has moved is drawn as it now stands; its border keeps the colour it has.
+    if (aligned_left) draw();
+    else if (in_cursor_colour_ || rows_overlap()) draw_with_border(colour_);
     else if (text_differs) draw();
 
     if (current.field[field_def::refresh_only_on_change]) {

@@ -16,8 +16,9 @@ public:
     // The text lies at the left of the edit, and the painter aligns it.
     bool justified() const { return justify_ != 0; }
 
-    // `text_differs`: from what the field showed before.
-    void draw_on_entry(int cursor, bool text_differs);
+    // `aligned_left`: the text has been moved to the left of the edit. `text_differs`: from what the field showed
+    // before.
+    void draw_on_entry(int cursor, bool aligned_left, bool text_differs);
     void draw();
     void draw_on_exit();
 

@@ -79,7 +79,7 @@ bool column_follows_row_above() {
 void place_caret(std::string_view text) {
     const int position = std::max(edit_state.cursor_col - current.field[field_def::col], 0);
     if (column_is_given() && !is_multiline_field() && trimmed_length(text) < position)
-        set_control_text(slice(text, 0, as_size(std::min(position, field_display_length()))), ControlText::exact);
+        set_control_text(slice(text, 0, as_size(position)), ControlText::exact);
     if (column_is_given() || column_follows_row_above()) set_edit_selection(position, edit_selection::caret_only);
 }
 

@@ -138,6 +138,30 @@ TEST_F(FieldRequest, TheMarkScrollsItsRowIntoViewAndMovesOn) {
     EXPECT_EQ(mark("CELL", 21, colr::highlight), rc::not_found);
 }
 
+// The program may ask for the mark in a table to be drawn again only while the field it names is in that table.
+TEST_F(FieldRequest, ANegativeStartRedrawsTheMarkOfATableOnlyWhereItAsks) {
+    panel().custom("CELL").at(2, 2).length(8).with(field_def::bor_type, Border::none);
+    panel().repeat({"CELL"}, 3, 3);
+    panel().custom("LINE").at(8, 2).length(8).with(field_def::bor_type, Border::none);
+    panel().repeat({"LINE"}, 3, 3);
+    fill_bytes(field_area(), 'x');
+    display();
+    ASSERT_EQ(mark("CELL", 1, colr::highlight), rc::ok);
+    ASSERT_TRUE(is_highlighted("CELL"));
+    const std::pair<int, bool> cases[] = {{-2, false}, {-3, false}, {-1, true}};
+    for (const auto& [start, shown] : cases) {
+        const RECT area = rectangle("CELL");
+        const HDC dc = GetDC(window_handle());
+        FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        ReleaseDC(window_handle(), dc);
+        const RecordBuffer record = request("LINE");
+        record.set(field_def::prog_off, start);
+        EXPECT_EQ(call(Function::mark_field, record), rc::ok);
+        dispatch_waiting_messages();
+        EXPECT_EQ(is_highlighted("CELL"), shown) << start;
+    }
+}
+
 TEST_F(FieldRequest, ANameIsAlsoLookedForInTheOwnersPanels) {
     panel().entry("OUTER").length(2).initial("up");
     display();

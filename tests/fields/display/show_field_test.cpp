@@ -127,6 +127,31 @@ TEST_F(ShowField, ThoseThatRefreshOnlyOnChangeAreLeftAloneWhileTheirValueStays) 
     EXPECT_NE(ground("DRAWN"), RGB(0, 255, 0));
 }
 
+// What it remembers of its value fills an emptied value again, so it must be the program's form, not the shown one.
+TEST_F(ShowField, AWindowedStaticRemembersItsValueAsTheProgramHasIt) {
+    panel().entry("PRICE").picture("ZZ9.99").with(field_def::windowed_static);
+    set_value("PRICE", "12345");
+    display();
+    EXPECT_EQ(text_of(control("PRICE")), "123.45");
+    set_value("PRICE", std::string(5, '\0'));
+    display();
+    EXPECT_EQ(value_of("PRICE"), "12345");
+}
+
+// The copies that the panel keeps of the program's values belong to the rows of the table, not of the screen.
+TEST_F(ShowField, AnEmptiedRowIsNotFilledFromTheCopyOfAnotherRow) {
+    panel().with(panel_def::v2_copy_program_data);
+    panel().entry("ITEM").length(2);
+    panel().repeat({"ITEM"}, 4, 2);
+    copy_padded(field_area(), std::string{"a b c "} + std::string(2, '\0'));
+    display();
+    data().set(converse_data::next_fld_id, id_of("ITEM"));
+    data().set(converse_data::next_occurs, 4);
+    user().presses(enter);
+    converse();
+    EXPECT_EQ(value_of("ITEM", 4), "  ");
+}
+
 TEST_F(ShowField, ATextFileIsShownReadOnlyOrElseItsName) {
     write_file("notes.txt", "one\r\ntwo");
     panel()
@@ -216,6 +241,14 @@ TEST_F(ShowField, ListsTheFilesOfAPathOnceAndTheLinesOfAFile) {
     set_value("FILES", "data/b.dat");
     display();
     EXPECT_EQ(ask("FILES", LB_GETCOUNT), 3);
+}
+
+// A value longer than an entry is a list of items only in a list of the definition's own items.
+TEST_F(ShowField, AListOfFontsIsFilledWithFontsWhateverItsValueHolds) {
+    generated_list("FONTS", "FONTLIST", 40);
+    set_value("FONTS", "Arial");
+    display();
+    EXPECT_GT(ask("FONTS", LB_GETCOUNT), 2);
 }
 
 TEST_F(ShowField, AFolderListGoesOnListingAPathThatItsValueIsTooShortFor) {

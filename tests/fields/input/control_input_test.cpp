@@ -6,11 +6,15 @@ namespace {
 
 using EntryControl = LibraryTest;
 
+// Blanks in front do not make a text that runs past the field an empty one.
 TEST_F(EntryControl, RefusesMoreThanTheFieldHolds) {
     panel().entry("CODE").length(3);
-    user().types("abcd").presses(enter).answers_box("Input exceeds field size").presses(backspace).presses(enter);
-    converse();
-    EXPECT_EQ(value_of("CODE"), "abc");
+    for (const std::string_view typed : {"abcd", "   d"}) {
+        set_value("CODE", "");
+        user().types(typed).presses(enter).answers_box("Input exceeds field size").presses(backspace).presses(enter);
+        converse();
+        EXPECT_EQ(value_of("CODE"), typed.substr(0, 3));
+    }
 }
 
 TEST_F(EntryControl, TakesBackOneKeystrokeNotTheWholeRun) {
@@ -22,6 +26,15 @@ TEST_F(EntryControl, TakesBackOneKeystrokeNotTheWholeRun) {
     user().types("1x").answers_box("Input must be numeric").types("2").presses(enter);
     converse();
     EXPECT_EQ(as_text(field_area()), "ac 012");
+}
+
+// The program said where the caret goes, even if that lies past the end of the field.
+TEST_F(EntryControl, ResumesAtTheReportedColumnPastTheEndOfItsText) {
+    panel().entry("FIND").length(3).with(field_def::return_on_change).with(field_def::blank_first, YesNo::no);
+    data().set(converse_data::key, key::change_field);
+    data().set(converse_data::last_col, 5);
+    user().does([this] { EXPECT_EQ(text_of(control("FIND")), "     "); }).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
 }
 
 TEST_F(EntryControl, OvertypesWhenConfiguredUntilInsertIsPressed) {
@@ -245,6 +258,18 @@ TEST_F(ComboInput, TakesAnEntryClickedInItsOpenList) {
     });
     EXPECT_EQ(converse(), key::select);
     EXPECT_EQ(value_of("FRUIT"), "apple");
+}
+
+using FieldOfUnknownKind = LibraryTest;
+
+// Such a field takes no input, but it must not hold the cursor for ever.
+TEST_F(FieldOfUnknownKind, LetsTheCursorPass) {
+    panel().entry("FIRST").length(2);
+    panel().entry("ODD").length(2).with(field_def::ctrl_type, static_cast<ControlKind>('z'));
+    panel().entry("LAST").length(2);
+    user().presses(tab).presses(tab).types("x").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(value_of("LAST"), "x ");
 }
 
 using ScrollBarInput = LibraryTest;

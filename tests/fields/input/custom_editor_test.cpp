@@ -128,6 +128,17 @@ TEST_F(CustomEditor, TheSparePositionHoldsOnlyTheCursor) {
     EXPECT_EQ(edited("TEXT"), "AB ");
 }
 
+// Nor does erasing there count as a change that the program would hear of.
+TEST_F(CustomEditor, ErasingOnTheSparePositionChangesNothing) {
+    configure("DEC", "16");
+    panel().record().set(panel_def::erase_key, key::ctrl_e);
+    panel().custom("TEXT").length(3);
+    set_value("TEXT", "ABC");
+    user().presses(right_arrow, 5).presses(ctrl + 'E');
+    EXPECT_EQ(edited("TEXT"), "ABC");
+    EXPECT_NE(data()[converse_data::chg_sw], YesNo::yes);
+}
+
 TEST_F(CustomEditor, AClickPutsTheCursorOnACharacter) {
     panel().custom("FIRST");
     panel().custom("TEXT").at(3, 2).with(field_def::font_id, -1).with(field_def::bor_type, Border::none);
@@ -192,6 +203,19 @@ TEST_F(CustomEditor, ArrowsRunOnThroughAGroupThatTabPassesOver) {
     user().presses(right_arrow, 3).types("x").presses(left_arrow, 2).types("c");
     EXPECT_EQ(edited("LEFT"), "abc");
     EXPECT_EQ(value_of("RIGHT"), "x  ");
+}
+
+// Backspace moves left before it deletes; the group must not take the report of the change for an arrow.
+TEST_F(CustomEditor, ABackspaceInAGroupIsReportedAsAChange) {
+    panel().custom("FIND").length(4).with(field_def::return_on_change).with(field_def::blank_first, YesNo::no);
+    panel().custom("NEXT").length(4);
+    panel().group({"FIND", "NEXT"}).with(group_def::tab_within, TabWithin::no);
+    user().types("ab").presses(backspace).presses(enter);
+    for (const char* expected : {"a", "ab", "a"}) {
+        ASSERT_EQ(converse(), key::change_field);
+        EXPECT_EQ(trimmed(value_of("FIND")), expected);
+    }
+    EXPECT_EQ(converse(), key::enter);
 }
 
 TEST_F(CustomEditor, WrapsSplitsAndJoinsTheRowsOfAText) {

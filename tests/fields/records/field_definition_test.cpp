@@ -151,6 +151,14 @@ TEST_F(FieldDefinitions, TabPositionsFollowTabNumOutputAndGroups) {
     EXPECT_EQ(call(Function::get_tab_count), 5);
 }
 
+// An output field given a tab position is in the tab order already when it becomes an input field.
+TEST_F(FieldDefinitions, AFieldIsNeverTwiceInTheTabOrder) {
+    set(entry(1, 1));
+    set(entry(2, 2).display_only().with(field_def::tab_num, 2));
+    set(entry(2, 2));
+    EXPECT_EQ(current.panel.tab_order().ids(), (Ids{1, 2}));
+}
+
 TEST_F(FieldDefinitions, TabStepsWrapAsThePanelSaysAndAlwaysEnd) {
     set(entry(1, 1));
     set(entry(2, 2).with(field_def::output, Protection::greyed).with(field_def::tab_num, 2));
