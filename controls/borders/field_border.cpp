@@ -44,10 +44,11 @@ void fill_interior(const RECT& area, int colour) {
     if (colour != colr::standard) fill_background(area, colour);
 }
 
+// A frame is filled with the colour's brush; a gradient is for the rounded frames and the insides alone.
 void draw_frame(const RECT& area, HPEN pen, int colour) {
-    fill_interior(area, colour);
     const SelectedObject selected_pen{drawing.current_dc, pen};
-    const SelectedObject hollow{drawing.current_dc, null_brush()};
+    const SelectedObject brush{drawing.current_dc,
+                               colour != colr::standard ? colour_brush(colour, ColourSide::background) : null_brush()};
     Rectangle(drawing.current_dc, area.left, area.top, area.right, area.bottom);
 }
 

@@ -335,6 +335,27 @@ TEST_F(Drawing, EachFrameHasItsEdgesHalfACellOutsideItsGroup) {
     }
 }
 
+TEST_F(Drawing, AGradientFillsTheInsidesOfRaisedBoxesAndRoundedFramesButNotOfPlainFrames) {
+    const uint8_t gradient = define_gradient(red, blue);
+    const std::pair<Border, bool> cases[] = {
+        {Border::group_line, false}, {Border::thick, false}, {Border::raised, true}, {Border::rounded, true}};
+    for (int col = 1; const auto& [border, _] : cases)
+        panel()
+            .group()
+            .at(1, std::exchange(col, col + 6))
+            .size(4, 2)
+            .with(group_def::bor_type, border)
+            .with(group_def::colr, gradient);
+    display();
+    for (int left = 4; const auto& [border, graded] : cases) {
+        EXPECT_GT(GetRValue(pixel(left + 4, 32)), 200) << static_cast<char>(border);
+        const COLORREF right = pixel(left + 36, 32);
+        if (graded) EXPECT_GT(GetBValue(right), 150) << static_cast<char>(border);
+        else EXPECT_EQ(right, red) << static_cast<char>(border);
+        left += 48;
+    }
+}
+
 TEST_F(Drawing, TheDotsOfTheWindowsColourKeepToOneGridInAScrolledWindow) {
     panel().size(40, 6).cell(10, 16);
     window_record().set(window_def::tot_width, 80);

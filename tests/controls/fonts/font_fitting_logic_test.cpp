@@ -89,6 +89,8 @@ TEST(FontFitting, SpreadsSparePixelsOverTheSample) {
     EXPECT_EQ(character_extra_for(38, 17, true), 2042);
     EXPECT_EQ(character_extra_for(-3, 17, true), 0);
     EXPECT_EQ(character_extra_for(5, 0, true), 0);
+    // The word has sixteen bits: forty pixels a letter would turn it negative.
+    EXPECT_EQ(character_extra_for(40 * 17, 17, false), 32000);
 }
 
 } // namespace

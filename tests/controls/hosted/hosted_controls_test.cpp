@@ -2,6 +2,7 @@
 #include "controls/hosted/hosted_controls.h"
 #include "controls/hosted/ocx_list.h"
 #include "core/panels/current.h"
+#include "core/text/numbers.h"
 #include "core/text/text.h"
 #include "fields/records/field_selection.h"
 #include "tests/controls/images/image_fixture.h"
@@ -355,6 +356,22 @@ TEST_F(HostedControls, SnapshotsTurnThemIntoPicturesAndAreCleanedUp) {
     EXPECT_EQ(snapshot(3), 1);
     EXPECT_FALSE(file_exists("DB000001.bmp") || file_exists("DB000000.bmp"));
     EXPECT_TRUE(file_exists("DA000000.bmp"));
+}
+
+TEST_F(HostedControls, SnapshotsAreTakenOfHostedControlsAlone) {
+    const auto snapshot = [](int16_t step) { return call(Function::snapshot_fields, &step); };
+    const auto file_of = [&](std::string_view field) { return "DA000" + format_number(id_of(field), 3) + ".bmp"; };
+    hosted("GRID", "a.ocx").initial("        a.ocx").with(field_def::item_len, 5);
+    panel().entry("NAME").at(6, 1).size(10, 1);
+    display();
+    for (const std::string_view field : {"NAME", "GRID"}) {
+        select_field(id_of(field));
+        EXPECT_EQ(snapshot(0), 0);
+    }
+    for (const int16_t step : {1, 2}) EXPECT_EQ(snapshot(step), 0);
+    EXPECT_TRUE(file_exists(file_of("GRID")));
+    EXPECT_FALSE(file_exists(file_of("NAME")));
+    EXPECT_EQ(snapshot(3), 1);
 }
 
 TEST_F(HostedControls, SnapshotsAreNotTakenWhenEverySeriesIsInUse) {
