@@ -142,7 +142,9 @@ void scroll_edit_to_char(int index) {
 void refresh_edit_control() {
     const Field& field = current.field;
     const HWND control = field_control_handle();
-    if (control && is_entry(field) && (has_multi_line_usage(field) || is_justified(field))) UpdateWindow(control);
+    if (!control || !is_entry(field)) return;
+    const bool single_line = (window_style(control) & ES_MULTILINE) == 0;
+    if (single_line || has_multi_line_usage(field) || is_justified(field)) UpdateWindow(control);
 }
 
 } // namespace wyn

@@ -45,7 +45,7 @@ EditSelection get_edit_selection();
 
 // Makes that character the first visible one.
 void scroll_edit_to_char(int index);
-// Repaints a multi-line or justified control at once.
+// Paints a control that has just been given its first text at once, but for a column of scrolled text.
 void refresh_edit_control();
 
 } // namespace wyn

@@ -136,7 +136,6 @@ void create_edit_control() {
     subclass_field_control();
     if (current.panel[panel_def::entry_field_margins])
         SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(2, 2));
-    if ((window_style(control) & ES_MULTILINE) == 0) UpdateWindow(control);
 }
 
 } // namespace wyn
