@@ -51,16 +51,13 @@ void move_free_cursor(KeyAction action) {
 
 KeyAction input_with_free_cursor() {
     show_field_hint(false, panel_message_id);
-    for (;;) {
-        focus_panel_window();
-        const int code = wait_next_key();
-        converse_record.set(converse_data::key, code);
-        current.field = {};
-        const KeyAction action = classify_key();
-        move_free_cursor(action);
-        if (action.ends_step() || (action.has(key_flag::leave) && !action.has(key_flag::scroll))) return action;
-        scroll_to_panel_cell(edit_state.cursor_row, edit_state.cursor_col);
-    }
+    focus_panel_window();
+    const int code = wait_next_key();
+    converse_record.set(converse_data::key, code);
+    current.field = {};
+    const KeyAction action = classify_key();
+    move_free_cursor(action);
+    return action;
 }
 
 } // namespace wyn

@@ -5,7 +5,7 @@
 
 namespace wyn {
 
-// Runs until a key returns to the program or asks for a field.
+// Takes one key, moves the cursor over the cells by it and hands back what it asks for.
 KeyAction input_with_free_cursor();
 
 } // namespace wyn

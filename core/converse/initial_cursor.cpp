@@ -71,7 +71,7 @@ void enter_no_field_mode() {
 
 void place_initial_cursor(int row_col_mode, bool first_pass) {
     current.window.set(window_def::no_tabs_sw, 0);
-    if (current.panel.tab_order().size() == 0 || window_has_capture()) {
+    if (keeps_free_cursor()) {
         current.field = {};
     } else if ((row_col_mode & row_col::no_field) == 0) {
         if (!place_on_field(row_col_mode, first_pass)) current.field = {};
@@ -82,5 +82,7 @@ void place_initial_cursor(int row_col_mode, bool first_pass) {
     }
     enter_no_field_mode();
 }
+
+bool keeps_free_cursor() { return current.panel.tab_order().size() == 0 || window_has_capture(); }
 
 } // namespace wyn

@@ -7,4 +7,7 @@ namespace wyn {
 // cursor on it; or sets the window's no-field mode. The mode is a value of ROW-COL-SW.
 void place_initial_cursor(int row_col_mode, bool first_pass);
 
+// True when no pass can have a current field: the panel has nothing in its tab order, or the mouse is captured.
+bool keeps_free_cursor();
+
 } // namespace wyn

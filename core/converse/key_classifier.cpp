@@ -1,5 +1,6 @@
 #include "core/converse/key_classifier.h"
 
+#include "core/converse/initial_cursor.h"
 #include "core/converse/mnemonics.h"
 #include "core/converse_record/converse_record.h"
 #include "core/events/event_state.h"
@@ -119,13 +120,13 @@ private:
         }
         if (current.field[field_def::ctrl_type] == ControlKind::push_button) return;
 
-        // A click needs a cursor that is somewhere else, or Enter would come round for ever.
-        const bool can_move = on_a_field() && current.field.id() != button_id;
+        // The click brings Enter back to the button, so it needs a pass in which the button can be current;
+        // where the cursor stays free it would come round for ever, and the button's key is taken instead.
         const Restore selection{current.field};
         const std::optional<int> button_key = default_button_key();
         if (!button_key) return;
         code_ = *button_key;
-        if (!can_move || is_output_only()) return;
+        if (keeps_free_cursor() || is_output_only()) return;
         code_ = key::mouse;
         events.clicked_field_id = button_id;
         events.pending_key = key::enter;

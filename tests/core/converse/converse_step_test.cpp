@@ -128,6 +128,25 @@ TEST_F(ConverseStep, EnterPressesTheDefaultButtonOrTheOneThatHasTheCursor) {
     EXPECT_EQ(converse(), key::f3);
 }
 
+TEST_F(ConverseStep, EnterFromAFreeCursorClicksTheDefaultButton) {
+    panel().entry("NAME");
+    panel().button("Save", key::f2).at(5, 20).default_button();
+    data().set(converse_data::row_col_sw, row_col::no_field);
+    user().presses(enter);
+    EXPECT_EQ(converse(), key::f2);
+    EXPECT_EQ(data()[converse_data::next_fld_id], id_of("Save"));
+    EXPECT_EQ(data()[converse_data::cursor_row], 5);
+    EXPECT_EQ(data()[converse_data::cursor_col], 20);
+}
+
+// Nothing can take the cursor to the button, so a click on it would only bring Enter back.
+TEST_F(ConverseStep, EnterWithoutTabStopsTakesTheDefaultButtonsKey) {
+    panel().custom("SHOWN").display_only();
+    panel().button("Save", key::f2).default_button().with(field_def::no_tab_stop);
+    user().presses(enter);
+    EXPECT_EQ(converse(), key::f2);
+}
+
 TEST_F(ConverseStep, AClickedButtonValidatesUnlessItCancels) {
     panel().custom("NAME").required();
     panel().button("OK", key::f2);
@@ -204,11 +223,12 @@ TEST_F(ConverseStep, ACursorKeyCanBeAMenuAccelerator) {
     EXPECT_EQ(data()[converse_data::menu_id], 12);
 }
 
+// Also the space and a character that stands for itself, which a field would otherwise take as typed.
 TEST_F(ConverseStep, EveryKeyButInsertReturnsWhenAskedFor) {
-    panel().custom("TEXT");
+    panel().with(panel_def::syns, words({'A', 'A'})).custom("TEXT");
     data().set(converse_data::wait_sw, WaitMode::every_key);
-    user().presses(ins).types("x ").presses(left_arrow);
-    for (const int expected : std::initializer_list<int>{'x', key::spacebar, key::left})
+    user().presses(ins).types("x A").presses(left_arrow);
+    for (const int expected : std::initializer_list<int>{'x', key::spacebar, 'A', key::left})
         EXPECT_EQ(converse(), expected);
 }
 
@@ -255,6 +275,16 @@ TEST_F(ConverseStep, TheCursorMovesFreelyWhereNoFieldTakesInput) {
     converse();
     EXPECT_EQ(data()[converse_data::cursor_row], 3);
     EXPECT_EQ(data()[converse_data::cursor_col], 11);
+}
+
+// The program asks for the free cursor for the first key only; after it the cursor goes to a field.
+TEST_F(ConverseStep, AFreeCursorThatTheProgramAskedForLastsOneKey) {
+    panel().entry("NAME").at(2, 5);
+    data().set(converse_data::row_col_sw, row_col::no_field);
+    user().presses(right_arrow).types("x").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(trimmed(value_of("NAME")), "x");
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("NAME"));
 }
 
 TEST_F(ConverseStep, TheWindowFollowsTheCursorAndTheCursorTheWindow) {
