@@ -38,14 +38,19 @@ EntryText delete_between_literals(std::wstring_view before, const EntryText& typ
     return with_caret(text, typed.caret);
 }
 
-// The character goes to the next placeholder, unless it is the literal itself.
+// The character goes to the next placeholder; a text that ended before it is filled with blanks, not with the
+// literals. The literal itself, typed where it belongs, stays there and sends the caret on.
 EntryText type_on_literal(std::wstring_view before, const EntryText& typed, const TypingRules& rules) {
     const int position = typed.caret - 1;
     const wchar_t character = character_at(typed.text, position);
     const int target = std::min(rules.literals->next_placeholder(position), rules.limit);
     std::wstring text{before};
-    for (int at = position; at < target; ++at) put(text, at, literal_at(rules, at));
-    if (character == literal_at(rules, position) || target == rules.limit) return with_caret(text, target);
+    text.resize(std::max(text.size(), as_size(typed.caret)), L' ');
+    if (character == literal_at(rules, position)) {
+        text[as_size(position)] = character;
+        return with_caret(text, target);
+    }
+    if (target == rules.limit) return with_caret(text, target);
     put(text, target, character);
     return with_caret(text, target + 1);
 }

@@ -109,14 +109,27 @@ TEST(TypingRules, KeepLiteralsInPlace) {
     EXPECT_EQ(corrected(L"12/31/1999", L"10|2/31/1999", rules), L"10/|31/1999");
     EXPECT_EQ(corrected(L"12/31/1999", L"0|", rules), L"0|2/31/1999") << "typed over a selection";
     EXPECT_EQ(corrected(L"12/31/1999", L"122|/31/1999", rules), L"12/2|1/1999");
-    EXPECT_EQ(corrected(L"12", L"123|", rules), L"12/3|");
+    EXPECT_EQ(corrected(L"12", L"123|", rules), L"12 3|") << "a short text grows by blanks";
+    EXPECT_EQ(corrected(L"12/31/1999", L"12|12/31/1999", rules), L"12/|31/1999") << "pasted";
     EXPECT_EQ(corrected(L"12", L"12/|", rules), L"12/|");
     EXPECT_EQ(corrected(L"12/31/1999", L"12/31/1990|9", rules), L"12/31/1990| full");
     EXPECT_EQ(corrected(L"12/31/1999", L"1|/31/1999", rules, true), L"1|3/11/999 ");
     EXPECT_EQ(corrected(L"12/31/1999", L"12|31/1999", rules, true), L"12|/31/1999");
     EXPECT_EQ(corrected(L"12/31/1999", L"|/1999", rules, true), L"|19/99/    ");
+    EXPECT_EQ(corrected(L"12/31/1999", L"|/31/1999", rules), L"|31/19/99  ") << "cut to the clipboard";
     rules.four_digit_year = 6;
     EXPECT_EQ(corrected(L"12/31/1999", L"12/31/0|1999", rules), L"12/31/0|   ");
+}
+
+// The first digit typed on a four-digit year starts the year afresh, wherever the year stands; the separator
+// behind it stays.
+TEST(TypingRules, StartAFourDigitYearAfresh) {
+    TypingRules rules = with_limit(10);
+    rules.literals = Literals{"YYYY-MM-DD", false, true};
+    rules.four_digit_year = 0;
+    EXPECT_EQ(corrected(L"1999-12-31", L"2|1999-12-31", rules), L"2|   -12-31");
+    rules.four_digit_year = no_position;
+    EXPECT_EQ(corrected(L"1999-12-31", L"2|1999-12-31", rules), L"2|999-12-31");
 }
 
 } // namespace
