@@ -42,6 +42,19 @@ TEST_F(GroupSelection, TheCursorEntersAtTheProgramsChoice) {
     EXPECT_NE(data()[converse_data::chg_sw], YesNo::yes);
 }
 
+// Its list need not follow the order in which the panel holds the buttons.
+TEST_F(GroupSelection, TheProgramsChoiceIsFoundWhereverItLiesInThePanel) {
+    panel().radio_button("AIR", "Air", "a");
+    panel().radio_button("RAIL", "Rail", "r");
+    panel().radio_button("SEA", "Sea", "s");
+    panel().group({"SEA", "AIR", "RAIL"}).one_choice();
+    set_value("AIR", "r");
+    user().presses(enter);
+    converse();
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("RAIL"));
+    EXPECT_EQ(checked(), "RAIL");
+}
+
 TEST_F(GroupSelection, AClickChoosesAndTellsAProgramThatAsked) {
     carriers();
     panel().field("SEA").with(field_def::prog_ctrl, ProgramControl::if_selected);
@@ -70,6 +83,18 @@ TEST_F(GroupSelection, TabVisitsEachMemberOfAPlainGroupAndThenTheNextField) {
     user().types("1").presses(tab).types("2").presses(tab).types("3").presses(enter);
     converse();
     EXPECT_EQ(value_of("A") + value_of("B") + value_of("C"), "1 2 3 ");
+}
+
+// The wrap is the panel's to report, even when it lands in the group again.
+TEST_F(GroupSelection, ATabThatWrapsRoundThePanelIsReported) {
+    panel().with(panel_def::curs_wrap, CursorWrap::wrap_and_report);
+    for (const char* name : {"A", "B"}) panel().entry(name).length(2);
+    panel().group({"A", "B"});
+    user().types("1").presses(tab).types("2").presses(tab);
+    EXPECT_EQ(converse(), key::ctrl_field);
+    EXPECT_EQ(data()[converse_data::ctrl_field_key], key::tab);
+    EXPECT_EQ(data()[converse_data::next_fld_id], id_of("A"));
+    EXPECT_EQ(value_of("A") + value_of("B"), "1 2 ");
 }
 
 TEST_F(GroupSelection, TheRowWithTheCursorIsBackedByABar) {

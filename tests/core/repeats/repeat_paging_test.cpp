@@ -252,6 +252,71 @@ TEST_F(RepeatPaging, TwoGroupsHaveSlotsAndADeletedOneGivesItsUp) {
     EXPECT_EQ(call(Function::get_repeat_ext, request(3)), rc::not_found);
 }
 
+// A group whose block is empty keeps its slot while another is free, and one that loses its slot to another
+// group no longer reaches that group's block.
+TEST_F(RepeatPaging, AGroupWithAnEmptyBlockNeverSharesItsSlot) {
+    for (const char* name : {"A", "B", "C"}) {
+        panel().entry(name).length(9);
+        panel().repeat({name}, 1, 1);
+    }
+    open();
+    const Guarded for_a{"first    "}, for_b{"second   "}, for_c{"third    "};
+    const auto supply = [&](int id, const Guarded& value, int occurrences) {
+        RecordBuffer record = request(id);
+        record.set(repeat_ext::block_sw, repeat_ext::data_at_pointers);
+        record.set(repeat_ext::field_ptr, value.address());
+        record.set(repeat_ext::block_occs, occurrences);
+        return call(Function::set_repeat_ext, record);
+    };
+    EXPECT_EQ(supply(1, for_a, 0), rc::ok);
+    EXPECT_EQ(supply(2, for_b, 1), rc::ok);
+    EXPECT_EQ(supply(1, for_a, 1), rc::ok);
+    display();
+    EXPECT_EQ(text_of(control("A", 1)), "first");
+    EXPECT_EQ(text_of(control("B", 1)), "second");
+
+    EXPECT_EQ(supply(1, for_a, 0), rc::ok);
+    EXPECT_EQ(supply(3, for_c, 1), rc::ok);
+    EXPECT_EQ(supply(1, for_a, 1), rc::not_found);
+    display();
+    EXPECT_EQ(text_of(control("C", 1)), "third");
+    EXPECT_EQ(text_of(control("B", 1)), "second");
+}
+
+// A displacement before the first row, or further from the base than sixteen bits can count.
+TEST_F(RepeatPaging, ADisplacementTheGroupCannotHoldIsMadeGood) {
+    table(50, 5);
+    open();
+    const RecordBuffer before = block_request(0, 20);
+    before.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    before.set(repeat_ext::new_disp, -3);
+    ASSERT_EQ(call(Function::set_repeat_ext, before), rc::ok);
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 0);
+
+    const RecordBuffer distant = block_request(0, 20);
+    distant.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    distant.set(repeat_ext::disp_sw, repeat_ext::use_long);
+    distant.set(repeat_ext::total_sw, repeat_ext::use_long);
+    longs(distant).set(repeat_ext::new_disp_l, 50000);
+    longs(distant).set(repeat_ext::total_occs_l, 100000);
+    ASSERT_EQ(call(Function::set_repeat_ext, distant), rc::ok);
+    const RecordBuffer place = request();
+    ASSERT_EQ(call(Function::get_repeat_ext, place), rc::ok);
+    EXPECT_EQ(longs(place)[repeat_ext::new_disp_l], 50000);
+    EXPECT_EQ(longs(place)[repeat_ext::block_disp_l], -1) << "no block";
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 0);
+}
+
+// Each row of the table shows two occurrences.
+TEST_F(RepeatPaging, ABlockMustCoverEveryOccurrenceOfTheVisibleRows) {
+    table(50, 2).with(repeat_def::hor_occ, 2);
+    open();
+    call(Function::set_repeat_ext, block_request(0, 6));
+    user().presses(page_down);
+    EXPECT_EQ(converse(), key::more);
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 4);
+}
+
 TEST_F(RepeatPaging, ShowsATextFileToItsEndAndBack) {
     write_file("lines.txt", numbered_lines(11) + "\f" + "end");
     show_file(table(5, 5), "lines.txt");

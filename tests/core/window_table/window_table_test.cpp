@@ -106,6 +106,18 @@ TEST_F(WindowTable, ActivationOrdersTheTableAndCarriesThePanel) {
     EXPECT_FALSE(current.panel);
 }
 
+TEST_F(WindowTable, DeactivatingLeavesNoPanelOfAnotherWindowCurrent) {
+    open_hidden("B");
+    open_hidden("A");
+    panel().define();
+    ASSERT_EQ(current.panel.name(), Name{"MAIN"});
+    call(Function::deactivate_window);
+    EXPECT_EQ(current.window, find_window("B"));
+    EXPECT_FALSE(current.panel);
+    call(Function::deactivate_window);
+    EXPECT_EQ(current.panel.name(), Name{"MAIN"});
+}
+
 TEST_F(WindowTable, ClosingTakesOwnedWindowsAndAllTheyLoaded) {
     open_hidden("A", 1); // its own owner
     panel().define();
@@ -140,6 +152,15 @@ TEST_F(WindowTable, ATitleGrowsItsEntryWithoutDisturbingOthers) {
     EXPECT_EQ(whole[record_head::var_len], 602);
     EXPECT_EQ(whole[window_def::title], std::string(601, 'x'));
     EXPECT_EQ(fetched("B")[window_def::width], 40);
+
+    // It is told no more title than its area holds.
+    RecordBuffer narrow{window_def::layout};
+    narrow.resize(Part::variable, 10);
+    narrow.set(window_def::title.length(), 0);
+    narrow.set(window_def::window_id, 2);
+    EXPECT_EQ(call(Function::get_window_def, narrow), rc::ok);
+    EXPECT_EQ(narrow[record_head::var_len], 10);
+    EXPECT_EQ(narrow[window_def::title.length()], 10);
 
     record.assign(window_def::title, "short");
     call(Function::set_window_def, record);
