@@ -56,13 +56,18 @@ void draw_piece(const CachedImage& image, const PictureName& name, const Piece& 
     draw_pieces(image, {&piece, 1}, !name.alternative);
 }
 
-} // namespace
-
-void draw_plain_picture(const CachedImage& image, const PictureName& name, const Box& box) {
+// Where the plain picture goes: over the box when it is stretched, else no further than the picture reaches.
+Piece plain_piece(const CachedImage& image, const Box& box) {
     const Box whole{0, 0, image.size.width, image.size.height};
     const SpecialFormat format = current.field[field_def::spec_fmt];
     const bool stretched = format == SpecialFormat::size_image_to_field || format == SpecialFormat::keep_aspect;
-    draw_piece(image, name, stretched ? Piece{whole, box} : cropped(image, whole, box));
+    return stretched ? Piece{whole, box} : cropped(image, whole, box);
+}
+
+} // namespace
+
+void draw_plain_picture(const CachedImage& image, const PictureName& name, const Box& box) {
+    draw_piece(image, name, plain_piece(image, box));
 }
 
 void draw_button_picture(const CachedImage& image, const PictureName& name, const Box& box, bool active) {
@@ -73,7 +78,7 @@ void draw_button_picture(const CachedImage& image, const PictureName& name, cons
 }
 
 void draw_captioned_picture(const CachedImage& image, std::string_view caption, const Box& box) {
-    const Box face = draw_picture_button_frame(box, false).box;
+    const Box face = is_picture_button() ? draw_picture_button_frame(box, false).box : plain_piece(image, box).to;
     const auto [width, height] = image.size;
     const int third = width / 3;
     // Without a height to keep proportions by, the ends stay as wide as they are.

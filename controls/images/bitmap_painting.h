@@ -9,7 +9,8 @@ namespace wyn {
 void draw_plain_picture(const CachedImage& image, const PictureName& name, const Box& box);
 // The picture of a button, with the face and frame under it.
 void draw_button_picture(const CachedImage& image, const PictureName& name, const Box& box, bool active);
-// A button whose picture is the background of its caption. The picture's ends keep their proportions.
+// A picture that is the background of a caption, on a button's face or, in any other field, where a plain picture
+// would be. The picture's ends keep their proportions.
 void draw_captioned_picture(const CachedImage& image, std::string_view caption, const Box& box);
 
 } // namespace wyn

@@ -142,9 +142,10 @@ void print_bitmap(const CachedImage& image, Box box) {
 void draw_bitmap(const CachedImage& image, std::string_view value, const PictureName& name, const Box& box,
                  bool active) {
     if (drawing.printing()) print_bitmap(image, box);
-    else if (!is_picture_button()) draw_plain_picture(image, name, box);
-    else if (spec_fmt() != SpecialFormat::button_text_with_image) draw_button_picture(image, name, box, active);
-    else draw_captioned_picture(image, trimmed(slice(value, 0, as_size(current.field[field_def::item_len]))), box);
+    else if (spec_fmt() == SpecialFormat::button_text_with_image)
+        draw_captioned_picture(image, trimmed(slice(value, 0, as_size(current.field[field_def::item_len]))), box);
+    else if (is_picture_button()) draw_button_picture(image, name, box, active);
+    else draw_plain_picture(image, name, box);
 }
 
 // It leaves the cache, so that the next print takes the field's size anew.

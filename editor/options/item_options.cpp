@@ -21,7 +21,6 @@ namespace {
 void edit_static_display_options() {
     OptionDialog dialog{layouts::static_display, session.static_text};
     dialog.show(layouts::blank_zero_box, "n");
-    dialog.protect(layouts::blank_zero_box, Protection::greyed);
     if (!dialog.changes_definition()) return;
     call_api_function(Function::set_static_def, session.static_text);
     draw_static();

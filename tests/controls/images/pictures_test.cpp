@@ -128,6 +128,32 @@ TEST_F(Pictures, AGreyedFieldIsChequeredUnlessItHasAPictureForThat) {
     EXPECT_EQ(count_of(blue, "THREE"), 256);
 }
 
+// The picture is wider than the field, and so cut off at it: its ends are drawn at both edges of what is left.
+TEST_F(Pictures, ACaptionsBackgroundInAPlainFieldHasItsEndsAndIsNeverChequered) {
+    write_file("three.bmp", TestBitmap{120, 24}.file([](int x, int) {
+        return x < 40 ? file_red : x < 80 ? file_green : file_blue;
+    }));
+    image("WIDE", {"Go", "three.bmp"})
+        .with(field_def::multiple_image_button)
+        .with(field_def::spec_fmt, SpecialFormat::button_text_with_image);
+    image("OFF", {"three.bmp"})
+        .with(field_def::output, Protection::greyed)
+        .with(field_def::spec_fmt, SpecialFormat::button_text_with_image);
+    display();
+
+    for (const std::string_view field : {"WIDE", "OFF"}) {
+        EXPECT_EQ(pixel(field, 0, 0), red) << field;
+        EXPECT_EQ(pixel(field, 1, 0), red) << field;
+        EXPECT_EQ(pixel(field, 78, 0), blue) << field;
+        EXPECT_EQ(pixel(field, 79, 0), blue) << field;
+        EXPECT_EQ(pixel(field, 79, 24), ground()) << field;
+        int caption = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 80; ++x) caption += pixel(field, x, y) != red && pixel(field, x, y) != blue;
+        EXPECT_GT(caption, 10) << field;
+    }
+}
+
 TEST_F(Pictures, WhatCannotBeLoadedShowsTheHatch) {
     write_file("cut.bmp", read_file("red.bmp").substr(0, 200));
     write_file("photo.jpg", "there is no image library");

@@ -299,12 +299,15 @@ TEST_F(OptionDialogs, LargerCellsKeepItemsInOrderAndHalfATotalSizeIsNone) {
     EXPECT_FALSE(stored[panel_def::size_in_hundredths]);
 }
 
+// The control of a dialog's field, counted as its rows count them.
+HWND dialog_control(const OptionLayout& layout, Text place, int button = 0) {
+    const Panel shown{find_loaded_object(layout.panel, find_window(layout.panel)[window_def::window_id])};
+    return reinterpret_cast<HWND>(shown.field(layout.field_number(place) + button)[field_def::handle]);
+}
+
 // Whether the font's cells can be chosen in the sizing dialog.
 bool font_cells_offered() {
-    const Name dialog{"$sizing"};
-    const Panel shown{find_loaded_object(dialog, find_window(dialog)[window_def::window_id])};
-    const int id = layouts::sizing.field_number(layouts::sizing_place::units) + 1;
-    return IsWindowEnabled(reinterpret_cast<HWND>(shown.field(id)[field_def::handle])) != FALSE;
+    return IsWindowEnabled(dialog_control(layouts::sizing, layouts::sizing_place::units, 1)) != FALSE;
 }
 
 TEST_F(OptionDialogs, OnEnterTheCellUnitsAreThoseOfThePanelsFont) {
@@ -363,6 +366,27 @@ TEST_F(OptionDialogs, AFieldsOptionsAreStored) {
     EXPECT_EQ(qty[field_def::prog_off], 40);
     EXPECT_EQ(qty[field_def::prog_dec], 2);
     EXPECT_EQ(qty[field_def::msg_text], "How many?");
+}
+
+TEST_F(OptionDialogs, ProgramDataKeepsTheOptionsThatItDoesNotShow) {
+    panel().entry("QTY").at(1, 2).with(field_def::value_from_record).with(field_def::select_item_prog_off);
+    user().clicks(in_editor(1, 3));
+    chooses(item_dialog::program_data).clicks(on_row(layouts::field_data, 2)).presses(enter);
+    edit();
+    EXPECT_EQ(field("QTY")[field_def::prog_spec],
+              field_def::own_prog_len.mask | field_def::value_from_record.mask | field_def::select_item_prog_off.mask);
+}
+
+TEST_F(OptionDialogs, AStaticsBlankWhenZeroBoxIsClearAndCanBeTicked) {
+    panel().label("Label").at(1, 2);
+    user().clicks(in_editor(1, 3));
+    chooses(item_dialog::display).does([] {
+        const HWND box = dialog_control(layouts::field_display, layouts::blank_zero_box);
+        EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+        EXPECT_NE(IsWindowEnabled(box), FALSE);
+    });
+    user().presses(escape);
+    edit();
 }
 
 TEST_F(OptionDialogs, ALargeProgramOffsetGoesToItsLongWord) {
