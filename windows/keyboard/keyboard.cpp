@@ -7,7 +7,8 @@
 
 #include <windows.h>
 
-#include <deque>
+#include <algorithm>
+#include <vector>
 
 namespace wyn {
 namespace {
@@ -16,10 +17,10 @@ constexpr size_t standard_slot_count = 20;
 
 enum class Buffering { undecided, on, off };
 
+// A code of 0 is a free slot, wherever it stands: a typed key goes into the first one.
 struct KeyboardBuffer {
     Buffering state = Buffering::undecided;
-    size_t slot_count = standard_slot_count;
-    std::deque<KeyCode> keys;
+    std::vector<KeyCode> slots = std::vector<KeyCode>(standard_slot_count, key::none);
 
     void reset() { *this = {}; }
 };
@@ -80,15 +81,18 @@ void queue_pending_key() {
     if (buffer.state == Buffering::undecided)
         buffer.state = buffering_option() == '1' || buffering_option() == '2' ? Buffering::on : Buffering::off;
     if (buffer.state != Buffering::on) return;
-    if (events.pending_key != key::none && buffer.keys.size() < buffer.slot_count)
-        buffer.keys.push_back(events.pending_key);
+    const auto free_slot = std::ranges::find(buffer.slots, key::none);
+    if (free_slot != buffer.slots.end()) *free_slot = events.pending_key;
     events.pending_key = key::none;
 }
 
 void take_queued_key() {
-    if (keyboard_buffer.keys.empty() || events.pending_key != key::none) return;
-    events.pending_key = keyboard_buffer.keys.front();
-    keyboard_buffer.keys.pop_front();
+    std::vector<KeyCode>& slots = keyboard_buffer.slots;
+    const auto queued = std::ranges::find_if(slots, [](KeyCode code) { return code != key::none; });
+    if (queued == slots.end() || events.pending_key != key::none) return;
+    events.pending_key = *queued;
+    std::shift_left(queued, slots.end(), 1);
+    slots.back() = key::none;
     constexpr int16_t time_out_from_buffer = 2;
     if (events.pending_key == key::timeout) events.event_detail = time_out_from_buffer;
 }
@@ -105,9 +109,9 @@ void set_keyboard_buffer(ConstBytes codes) {
             if (const int virtual_key = virtual_key_to_send(code_at(index))) press_key(virtual_key);
         return;
     }
-    keyboard_buffer = {Buffering::on, count > 0 ? count : standard_slot_count, {}};
-    for (size_t index = 0; index < count; ++index)
-        if (code_at(index) != key::none) keyboard_buffer.keys.push_back(code_at(index));
+    // A list without room for one code would drop every key typed from then on.
+    keyboard_buffer = {Buffering::on, std::vector<KeyCode>(count > 0 ? count : standard_slot_count, key::none)};
+    for (size_t index = 0; index < count; ++index) keyboard_buffer.slots[index] = code_at(index);
 }
 
 void reset_keyboard() { keyboard_buffer.reset(); }

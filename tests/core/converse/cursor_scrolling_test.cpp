@@ -28,5 +28,12 @@ TEST_F(CursorScrolling, AWindowTooLowForMarginsPutsTheCursorOnItsLastOrFirstRow)
     EXPECT_EQ(top_row_after_tab(), 3);
 }
 
+// The configured rows kept below the cursor count its own row.
+TEST_F(CursorScrolling, AConfiguredStepOfLessThanARowStillShowsTheCursor) {
+    configure("VTS", "8");
+    window_record().set(window_def::height, 20);
+    EXPECT_EQ(top_row_after_tab(), 5);
+}
+
 } // namespace
 } // namespace wyn::test

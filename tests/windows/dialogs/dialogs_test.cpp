@@ -1,6 +1,8 @@
+#include "core/events/event_state.h"
 #include "core/text/text.h"
 #include "tests/support/guarded.h"
 #include "tests/support/library_test.h"
+#include "windows/dialogs/find_dialog.h"
 #include "windows/dialogs/message_box.h"
 #include "wyn/records/buffer.h"
 #include "wyn/records/color_def.h"
@@ -267,6 +269,16 @@ TEST_F(CommonDialogs, TheFindDialogEndsAConverseAndKeepsItsText) {
     other.display();
     EXPECT_EQ(find_text(0), "......");
     EXPECT_TRUE(window_titled("Find"));
+}
+
+// Any program may send the registered find message; only the record of our own dialog is read.
+TEST_F(CommonDialogs, AFindMessageAboutAnotherDialogIsIgnored) {
+    FINDREPLACEA foreign{};
+    foreign.lStructSize = sizeof foreign;
+    foreign.Flags = FR_FINDNEXT | FR_DIALOGTERM;
+    events.pending_key = key::none;
+    on_find_dialog_message(reinterpret_cast<LPARAM>(&foreign));
+    EXPECT_EQ(events.pending_key, key::none);
 }
 
 } // namespace

@@ -37,13 +37,19 @@ TEST_F(KeyboardBuffer, ABufferWithoutRoomForACodeHoldsTwentyKeys) {
     }
 }
 
-TEST_F(KeyboardBuffer, AListTakesOnlyAsManyMoreKeysAsItHasFreeSlots) {
+TEST_F(KeyboardBuffer, TypedKeysGoIntoTheFreeSlotsOfAList) {
     call(Function::set_keyboard_buffer, buffer_record(words({key::enter, 0, key::timeout})));
     for (const KeyCode typed : {KeyCode{'a'}, KeyCode{'b'}}) {
         events.pending_key = typed;
         queue_pending_key();
     }
-    EXPECT_EQ(take_all_queued_keys(), (std::vector<int>{key::enter, key::timeout, 'a'}));
+    EXPECT_EQ(take_all_queued_keys(), (std::vector<int>{key::enter, 'a', key::timeout}));
+    EXPECT_EQ(events.event_detail, 2) << "a time-out from the buffer says so";
+
+    call(Function::set_keyboard_buffer, buffer_record(words({0, 0, key::f2, 0})));
+    events.pending_key = 'c';
+    queue_pending_key();
+    EXPECT_EQ(take_all_queued_keys(), (std::vector<int>{'c', key::f2}));
 }
 
 TEST_F(KeyboardBuffer, PressesOnlyTheCodesThatAreKeys) {
