@@ -144,21 +144,22 @@ TEST_F(WindowTable, ATitleGrowsItsEntryWithoutDisturbingOthers) {
     EXPECT_EQ(call(Function::set_window_def, record), rc::ok);
     call_named(Function::activate_window, "B");
 
-    RecordBuffer whole{window_def::layout};
-    whole.resize(Part::variable, 1000);
-    whole.set(window_def::title.length(), 0);
-    whole.set(window_def::window_id, 2);
-    EXPECT_EQ(call(Function::get_window_def, whole), rc::ok);
+    // Window 2 is "A", read into a record with room for that much title.
+    const auto fetched_into = [&](size_t room) {
+        RecordBuffer into{window_def::layout};
+        into.resize(Part::variable, room);
+        into.set(window_def::title.length(), 0);
+        into.set(window_def::window_id, 2);
+        EXPECT_EQ(call(Function::get_window_def, into), rc::ok);
+        return into;
+    };
+    const RecordBuffer whole = fetched_into(1000);
     EXPECT_EQ(whole[record_head::var_len], 602);
     EXPECT_EQ(whole[window_def::title], std::string(601, 'x'));
     EXPECT_EQ(fetched("B")[window_def::width], 40);
 
     // It is told no more title than its area holds.
-    RecordBuffer narrow{window_def::layout};
-    narrow.resize(Part::variable, 10);
-    narrow.set(window_def::title.length(), 0);
-    narrow.set(window_def::window_id, 2);
-    EXPECT_EQ(call(Function::get_window_def, narrow), rc::ok);
+    const RecordBuffer narrow = fetched_into(10);
     EXPECT_EQ(narrow[record_head::var_len], 10);
     EXPECT_EQ(narrow[window_def::title.length()], 10);
 
