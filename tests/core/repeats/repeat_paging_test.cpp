@@ -268,17 +268,19 @@ TEST_F(RepeatPaging, AGroupWithAnEmptyBlockNeverSharesItsSlot) {
         record.set(repeat_ext::block_occs, occurrences);
         return call(Function::set_repeat_ext, record);
     };
-    EXPECT_EQ(supply(1, for_a, 0), rc::ok);
-    EXPECT_EQ(supply(2, for_b, 1), rc::ok);
-    EXPECT_EQ(supply(1, for_a, 1), rc::ok);
-    display();
+    // A's block is emptied, another group is given one, and A asks for its own again.
+    const auto supplied_while_a_is_empty = [&](int id, const Guarded& value) {
+        EXPECT_EQ(supply(1, for_a, 0), rc::ok);
+        EXPECT_EQ(supply(id, value, 1), rc::ok);
+        const auto again = supply(1, for_a, 1);
+        display();
+        return again;
+    };
+    EXPECT_EQ(supplied_while_a_is_empty(2, for_b), rc::ok);
     EXPECT_EQ(text_of(control("A", 1)), "first");
     EXPECT_EQ(text_of(control("B", 1)), "second");
 
-    EXPECT_EQ(supply(1, for_a, 0), rc::ok);
-    EXPECT_EQ(supply(3, for_c, 1), rc::ok);
-    EXPECT_EQ(supply(1, for_a, 1), rc::not_found);
-    display();
+    EXPECT_EQ(supplied_while_a_is_empty(3, for_c), rc::not_found);
     EXPECT_EQ(text_of(control("C", 1)), "third");
     EXPECT_EQ(text_of(control("B", 1)), "second");
 }
