@@ -66,7 +66,7 @@ bool begin_file(const Repeat& repeat, const std::string& name) {
 // While the end is not known, the group moves on a page at a time and grows as it goes.
 void approach_unknown_end(const Repeat& repeat) {
     const int wanted = repeat[repeat_def::vert_disp];
-    if (repeat[repeat_def::vert_occ] - wanted < rows_kept_in_hand)
+    while (repeat[repeat_def::vert_occ] - wanted < rows_kept_in_hand && repeat[repeat_def::vert_occ] < most_repeat_rows)
         repeat.set(repeat_def::vert_occ, std::min(repeat[repeat_def::vert_occ] + rows_kept_in_hand, most_repeat_rows));
     repeat.set(repeat_def::vert_disp, std::min(wanted, slot_of(repeat)->block_disp + repeat[repeat_def::vert_vis]));
 }

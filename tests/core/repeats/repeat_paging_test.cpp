@@ -309,6 +309,47 @@ TEST_F(RepeatPaging, ADisplacementTheGroupCannotHoldIsMadeGood) {
     EXPECT_EQ(definition()[repeat_def::vert_disp], 0);
 }
 
+// With no block in hand, the block that the program supplies is taken wherever it begins.
+TEST_F(RepeatPaging, ABlockIsTakenWhereverItBeginsWhenThereIsNone) {
+    table(5, 5);
+    open();
+    const RecordBuffer distant = block_request(0, 20);
+    distant.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    distant.set(repeat_ext::disp_sw, repeat_ext::use_long);
+    distant.set(repeat_ext::total_sw, repeat_ext::use_long);
+    longs(distant).set(repeat_ext::new_disp_l, 50000);
+    longs(distant).set(repeat_ext::total_occs_l, 100000);
+    ASSERT_EQ(call(Function::set_repeat_ext, distant), rc::ok);
+
+    const RecordBuffer record = block_request(49999, 20);
+    record.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    longs(record).set(repeat_ext::block_disp_l, 49999);
+    ASSERT_EQ(call(Function::set_repeat_ext, record), rc::ok);
+    const RecordBuffer place = request();
+    ASSERT_EQ(call(Function::get_repeat_ext, place), rc::ok);
+    EXPECT_EQ(longs(place)[repeat_ext::block_disp_l], 49999);
+    EXPECT_EQ(item_on_screen(1), item_name(50001));
+}
+
+// VERT-OCC counts the rows from the base, so it moves with the base, and the table still ends at the program's
+// last row when the program does not tell the total again.
+TEST_F(RepeatPaging, TheTableEndsAtTheProgramsLastRowAfterItsBaseMoved) {
+    constexpr int total = 100000;
+    add_scroll_bar(table(5, 5));
+    open();
+    supply_block_of(total);
+    drags_thumb_to(100);
+    EXPECT_EQ(converse(), key::more);
+
+    const RecordBuffer record = block_request(total - 20, 20);
+    record.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    longs(record).set(repeat_ext::block_disp_l, total - 20);
+    ASSERT_EQ(call(Function::set_repeat_ext, record), rc::ok);
+    user().presses(page_down).presses(enter);
+    EXPECT_EQ(converse_on(), key::enter);
+    EXPECT_EQ(item_on_screen(5), item_name(total));
+}
+
 // Each row of the table shows two occurrences.
 TEST_F(RepeatPaging, ABlockMustCoverEveryOccurrenceOfTheVisibleRows) {
     table(50, 2).with(repeat_def::hor_occ, 2);
@@ -358,6 +399,20 @@ TEST_F(RepeatPaging, AFileLongerThanFirstAssumedGrowsAndAnotherFileReplacesIt) {
     display();
     EXPECT_EQ(definition()[repeat_def::vert_occ], 1);
     EXPECT_EQ(item_on_screen(1), "only");
+}
+
+// However far ahead the program sends the group at once, it moves on a page, and counts a hundred rows in hand
+// beyond the row that it was sent to.
+TEST_F(RepeatPaging, AFileSentFarAheadStillHasRowsInHandBeyondWhereItWasSent) {
+    write_file("long.txt", numbered_lines(1500));
+    show_file(table(5, 5), "long.txt");
+    display();
+    const RecordBuffer move = request();
+    move.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    move.set(repeat_ext::new_disp, 1400);
+    call(Function::set_repeat_ext, move);
+    EXPECT_EQ(item_on_screen(1), item_name(6));
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 1599);
 }
 
 TEST_F(RepeatPaging, AThumbReachesTheLastOfThirtyMillionRows) {
