@@ -420,6 +420,24 @@ TEST_F(RepeatPaging, AFileCountsNoFurtherThanSixteenBitsCanHold) {
     EXPECT_EQ(item_on_screen(1), item_name(6));
 }
 
+// Until its end is met, a file is read at most a page beyond the rows in hand, the first time from its first
+// row; and the group keeps a hundred rows in hand beyond the one it was asked for.
+TEST_F(RepeatPaging, AFileIsReadNoFurtherThanAPageAheadOfItsRows) {
+    write_file("lines.txt", numbered_lines(100));
+    show_file(table(5, 5).with(repeat_def::vert_disp, 50), "lines.txt");
+    display();
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 5);
+    EXPECT_EQ(item_on_screen(1), item_name(6));
+
+    const RecordBuffer record = request();
+    record.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    record.set(repeat_ext::new_disp, 1300);
+    call(Function::set_repeat_ext, record);
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 10);
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 1499);
+    EXPECT_EQ(item_on_screen(1), item_name(11));
+}
+
 // The best of many turns, so that a busy machine does not decide the outcome.
 std::chrono::nanoseconds time_of_a_page_scroll(Conversation& table, int rows) {
     table.panel().custom("ITEM").at(1, 2).length(6);
