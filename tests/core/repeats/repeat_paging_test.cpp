@@ -475,6 +475,62 @@ TEST_F(RepeatPaging, AFileCountsNoFurtherThanSixteenBitsCanHold) {
     EXPECT_EQ(item_on_screen(1), item_name(6));
 }
 
+// Until its end is met, a file is read at most a page beyond the rows in hand, the first time from its first
+// row; and the group keeps a hundred rows in hand beyond the one it was asked for.
+TEST_F(RepeatPaging, AFileIsReadNoFurtherThanAPageAheadOfItsRows) {
+    write_file("lines.txt", numbered_lines(100));
+    show_file(table(5, 5).with(repeat_def::vert_disp, 50), "lines.txt");
+    display();
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 5);
+    EXPECT_EQ(item_on_screen(1), item_name(6));
+
+    const RecordBuffer record = request();
+    record.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    record.set(repeat_ext::new_disp, 1300);
+    call(Function::set_repeat_ext, record);
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 10);
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 1499);
+    EXPECT_EQ(item_on_screen(1), item_name(11));
+}
+
+// Once the end is known, rows asked for beyond it give the last page, numbered as the file numbers its lines.
+TEST_F(RepeatPaging, RowsAskedForPastTheEndOfAFileGiveItsLastPage) {
+    write_file("lines.txt", numbered_lines(20));
+    show_file(table(5, 5), "lines.txt");
+    display();
+    const RecordBuffer record = request();
+    record.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    for (const int top : {5, 10, 15, 20, 100}) {
+        record.set(repeat_ext::new_disp, top);
+        call(Function::set_repeat_ext, record);
+    }
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 20);
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 15);
+    EXPECT_EQ(item_on_screen(1), item_name(16));
+}
+
+// A block that moves the base on counts the rows of the table from there, though the total is not given again.
+TEST_F(RepeatPaging, AFarBlockCountsTheRowsLeftFromItsNewBase) {
+    table(50, 5);
+    open();
+    const RecordBuffer first = block_request(0, 20);
+    first.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    first.set(repeat_ext::total_sw, repeat_ext::use_long);
+    longs(first).set(repeat_ext::total_occs_l, 30000);
+    ASSERT_EQ(call(Function::set_repeat_ext, first), rc::ok);
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 30000);
+
+    const RecordBuffer distant = block_request(25000, 20);
+    distant.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    distant.set(repeat_ext::disp_sw, repeat_ext::use_long);
+    longs(distant).set(repeat_ext::block_disp_l, 25000);
+    longs(distant).set(repeat_ext::new_disp_l, 25000);
+    ASSERT_EQ(call(Function::set_repeat_ext, distant), rc::ok);
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 16000);
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 21000);
+    EXPECT_EQ(item_on_screen(1), item_name(25001));
+}
+
 // The best of many turns, so that a busy machine does not decide the outcome.
 std::chrono::nanoseconds time_of_a_page_scroll(Conversation& table, int rows) {
     table.panel().custom("ITEM").at(1, 2).length(6);
