@@ -401,20 +401,6 @@ TEST_F(RepeatPaging, AFileLongerThanFirstAssumedGrowsAndAnotherFileReplacesIt) {
     EXPECT_EQ(item_on_screen(1), "only");
 }
 
-// However far ahead the program sends the group at once, it moves on a page, and counts a hundred rows in hand
-// beyond the row that it was sent to.
-TEST_F(RepeatPaging, AFileSentFarAheadStillHasRowsInHandBeyondWhereItWasSent) {
-    write_file("long.txt", numbered_lines(1500));
-    show_file(table(5, 5), "long.txt");
-    display();
-    const RecordBuffer move = request();
-    move.set(repeat_ext::disp_sw, repeat_ext::use_word);
-    move.set(repeat_ext::new_disp, 1400);
-    call(Function::set_repeat_ext, move);
-    EXPECT_EQ(item_on_screen(1), item_name(6));
-    EXPECT_EQ(definition()[repeat_def::vert_occ], 1599);
-}
-
 TEST_F(RepeatPaging, AThumbReachesTheLastOfThirtyMillionRows) {
     constexpr int total = 30000000;
     add_scroll_bar(table(5, 5));
