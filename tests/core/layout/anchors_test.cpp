@@ -100,6 +100,20 @@ TEST_F(Anchors, ARepeatGroupThatShowsMoreRowsClaimsNoMoreProgramData) {
     EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_len], 60);
 }
 
+// The rows that would fit below the table's last one would show, and take, what the program keeps after it.
+TEST_F(Anchors, ARepeatGroupGrowsNoRowsBeyondItsTable) {
+    panel().entry("LINE").size(12, 1);
+    panel().repeat({"LINE"}, 6, 4).with(repeat_def::anchor, anchor_bit::bottom);
+    panel().entry("AFTER").at(20, 2);
+    set_value("AFTER", "after");
+    display();
+    resize_by(0, 4);
+    display();
+    const int rows = repeat_definition(1)[repeat_def::vert_vis];
+    EXPECT_EQ(rows, 6);
+    for (int row = 1; row <= rows; ++row) EXPECT_NE(text_of(control("LINE", row)), "after");
+}
+
 TEST_F(Anchors, ALongerViewStaysInsideTheProgramsBlockOrAsksForAnother) {
     panel().entry("LINE").size(12, 1);
     panel().repeat({"LINE"}, 100, 4).with(repeat_def::anchor, anchor_bit::bottom);
