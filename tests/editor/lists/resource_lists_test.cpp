@@ -108,6 +108,22 @@ TEST_F(ResourceLists, DeleteAColourOnlyWhenTheUserIsSure) {
     EXPECT_TRUE(stored(DefinitionTable::colours, 12));
 }
 
+TEST_F(ResourceLists, ThePopupMenuOpensOnTheRowThatWasClicked) {
+    const auto menu = [] { return FindWindowA("#32768", nullptr); };
+    opens_field_property("Color").clicks(row(3), Button::right).waits_until([&] { return IsWindowVisible(menu()); });
+    user()
+        .does([&] {
+            RECT list{};
+            RECT popup{};
+            GetWindowRect(editor_window("$propfnt"), &list);
+            GetWindowRect(menu(), &popup);
+            EXPECT_TRUE(PtInRect(&list, POINT{popup.left, popup.top}));
+        })
+        .presses(escape)
+        .presses(escape);
+    edit();
+}
+
 TEST_F(ResourceLists, DefineANewFont) {
     opens_field_property("Font id");
     from_popup('n')
