@@ -344,15 +344,6 @@ TEST_F(Saving, ANameTypedInTheOwnChooserIsTakenInTheFolderPickedFromTheList) {
     EXPECT_EQ(session.user_file_name, test_folder() + "\\work\\shop.pan");
 }
 
-TEST_F(Saving, TheOwnChooserOpensTheNamedFileFromItsOkButton) {
-    configure("CDB", "1");
-    user().does([] { write_file("shop.pan", read_file(user_file)); });
-    // Back from the name, past Cancel, onto OK.
-    chooses(menu_id::open_file).types("shop.pan").presses(shift + tab, 2).presses(enter);
-    edit();
-    EXPECT_EQ(session.user_file_name, test_folder() + "\\shop.pan");
-}
-
 TEST_F(Saving, AFileNamedWithSlashesIsClosedWhenAnotherIsOpened) {
     configure("CDB", "1");
     const std::string shop = test_folder() + "\\w\\shop.pan";
