@@ -61,7 +61,7 @@ TEST_F(StatusBar, TakesNoMorePiecesThanABarHasPartNumbersFor) {
     show_with_bar();
     std::string text = "/first";
     for (int piece = 1; piece < 256; ++piece) text += "/x";
-    // Part 256 would be part 0 without its border.
+    // The 257th piece would go into the first part and take its border away.
     set_status_text(false, text + "/last");
     EXPECT_EQ(texts().at(0), "first");
     EXPECT_EQ(HIWORD(SendMessageA(bar(), SB_GETTEXTLENGTHA, 0, 0)), 0);
