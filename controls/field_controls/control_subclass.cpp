@@ -23,10 +23,21 @@ LRESULT CALLBACK run_filter(HWND control, UINT message, WPARAM w, LPARAM l, UINT
 }
 
 // Only some themed controls ask for WM_MOUSELEAVE themselves.
-void start_control_hint(HWND control) {
+void track_leaving(HWND control) {
     TRACKMOUSEEVENT leaving{sizeof leaving, TME_LEAVE, control, 0};
     TrackMouseEvent(&leaving);
+}
+
+void start_control_hint(HWND control) {
+    track_leaving(control);
     start_hint(control, HintCapture::none);
+}
+
+// A click keeps hints away until the pointer leaves the control, also when none was under way.
+void suppress_control_hint(HWND control) {
+    if (hint.state != HintState::idle) return cancel_hint(HintEnd::suppress);
+    track_leaving(control);
+    hint.state = HintState::suppressed;
 }
 
 std::optional<LRESULT> hint_subclass_handler(HWND control, UINT message, WPARAM w, LPARAM l) {
@@ -38,7 +49,7 @@ std::optional<LRESULT> hint_subclass_handler(HWND control, UINT message, WPARAM 
         if (is_capture_window(GetParent(control))) track_mouse_drag(GetParent(control), w, l);
         else if (hint.state == HintState::idle) start_control_hint(control);
         break;
-    case WM_LBUTTONDOWN: cancel_hint(HintEnd::suppress); break;
+    case WM_LBUTTONDOWN: suppress_control_hint(control); break;
     case WM_MOUSELEAVE: cancel_hint(HintEnd::pointer_moved); break;
     case WM_DESTROY:
         if (hint.field_window == control) cancel_hint(HintEnd::plain);

@@ -76,10 +76,16 @@ void fill_new_list(std::string_view value) {
 
 int item_height() { return std::max(static_cast<int>(send_to_control(LB_GETITEMHEIGHT)), 1); }
 
+// The items that the value holds in whole pieces; none when it ends with a shorter one.
+int whole_items_of(std::string_view value) {
+    const size_t length = as_size(current.field[field_def::item_len]);
+    return length == 0 || value.size() % length != 0 ? 0 : static_cast<int>(value.size() / length);
+}
+
 // A list settles its size once it has had a scroll bar, and the frame that we draw goes by that size.
-void overfill_for_a_moment(int height) {
+void overfill_for_a_moment(int height, int items) {
     std::vector<LRESULT> added;
-    for (LRESULT count = send_to_control(LB_GETCOUNT); count < height / item_height() + 2; ++count)
+    for (int count = items; count < height / item_height() + 2; ++count)
         added.push_back(send_text_to_control(LB_ADDSTRING, 0, ""));
     for (; !added.empty(); added.pop_back()) send_to_control(LB_DELETESTRING, added.back());
 }
@@ -111,7 +117,7 @@ void create_list_box(std::string_view value) {
     subclass_field_control();
     fill_new_list(items);
     if (field[field_def::bor_type] == Border::old_3d || field[field_def::bor_type] == Border::thin_3d)
-        overfill_for_a_moment(place.height);
+        overfill_for_a_moment(place.height, whole_items_of(items));
     grow_to_one_item(list, place);
     if (scrolls_sideways(field)) set_sideways_extent();
     ShowWindow(list, SW_SHOWNA);

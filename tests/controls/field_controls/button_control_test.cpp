@@ -57,6 +57,14 @@ TEST_F(ButtonControl, HasTheTypeIdAndHeightOfItsKind) {
     }
 }
 
+// Past 32767 pixels too: the window's scrolling brings it into view later.
+TEST_F(ButtonControl, StandsAtItsCellFarOutOnAWidePanel) {
+    panel().size(4300, 10);
+    panel().button("Far", key::enter).at(2, 4200);
+    display();
+    EXPECT_EQ(rectangle("Far").left, 4200 * 8);
+}
+
 TEST_F(ButtonControl, AColouredCheckBoxIsPaintedInItsColourAndState) {
     constexpr COLORREF ground = RGB(255, 220, 220);
     panel().check_box("BOX", "Tick").with(field_def::colr, define_colour(0, ground));

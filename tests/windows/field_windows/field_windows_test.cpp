@@ -217,5 +217,31 @@ TEST_F(FieldWindows, TheHintOfAControlGoesWithThePointerOrTheControl) {
     EXPECT_EQ(hint_window(), nullptr);
 }
 
+TEST_F(FieldWindows, AClickOnAControlKeepsItsHintAwayUntilThePointerLeaves) {
+    configure("HIN", "0");
+    panel().entry("PLAIN");
+    panel().entry("ENTRY").with(field_def::message_as_hint).with(field_def::msg_text, "Hint");
+    const auto hint_comes_back = [&] {
+        user().points_at(on("PLAIN")).waits_until([] { return hint.state == HintState::idle; });
+        user().points_at(on("ENTRY")).waits_until([&] { return hint_window() != nullptr; });
+    };
+    user().points_at(on("ENTRY")).waits_until([&] { return hint_window() != nullptr; });
+    user().clicks(on("ENTRY")).does([&] { EXPECT_EQ(hint_window(), nullptr); });
+    hint_comes_back();
+    // Also a click that comes while no hint is under way, as when a box has just taken the last one away.
+    user().does([&] {
+        const HWND entry = control("ENTRY");
+        SendMessageW(entry, WM_MOUSELEAVE, 0, 0);
+        SendMessageW(entry, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+        SendMessageW(entry, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+        SendMessageW(entry, WM_MOUSEMOVE, 0, MAKELPARAM(5, 4));
+        EXPECT_EQ(hint.state, HintState::suppressed);
+        EXPECT_EQ(hint_window(), nullptr);
+    });
+    hint_comes_back();
+    user().presses(escape);
+    EXPECT_EQ(converse(), key::escape);
+}
+
 } // namespace
 } // namespace wyn::test

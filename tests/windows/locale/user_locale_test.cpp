@@ -30,5 +30,15 @@ TEST(UserLocale, GivesTheDateAndNumberFormatsOnRequest) {
     EXPECT_EQ(main_options().negative_sign_position, 2);
 }
 
+// A separator of NUL would end every number's text where it stands.
+TEST(UserLocale, KeepsASeparatorWhereTheLocaleGivesNone) {
+    reserve_shared_services();
+    const LocaleSetting settings[] = {{LOCALE_SDECIMAL, ","}, {LOCALE_STHOUSAND, ""}};
+    configure("NUM", "1");
+    open_hidden_window();
+    EXPECT_EQ(main_options().decimal_point, ',');
+    EXPECT_EQ(main_options().thousands_separator, '.');
+}
+
 } // namespace
 } // namespace wyn::test

@@ -14,7 +14,9 @@ TEST(WheelSteps, AddsUpPiecesAndDropsTheRemainderOnlyWhenTurningUp) {
         int steps;
     };
     for (const Case& row : {Case{{30, 30, 30}, 0}, Case{{30, 30, 30, 30}, 1}, Case{{-30, -30, -30, -30}, -1},
-                            Case{{-360}, -3}, Case{{-90, 30, 90}, 1}, Case{{90, -30, 60}, 1}}) {
+                            Case{{-360}, -3}, Case{{-90, 30, 90}, 1}, Case{{90, -30, 60}, 1},
+                            // The largest deltas a message can carry keep their direction on top of a remainder.
+                            Case{{119, 32767}, 274}, Case{{-119, -32768}, -274}}) {
         WheelSteps wheel;
         int steps = 0;
         for (const int delta : row.deltas) steps += wheel.add(delta);
