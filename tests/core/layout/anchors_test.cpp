@@ -1,3 +1,4 @@
+#include "core/text/text.h"
 #include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
 #include "wyn/records/repeat_ext.h"
@@ -98,6 +99,22 @@ TEST_F(Anchors, ARepeatGroupThatShowsMoreRowsClaimsNoMoreProgramData) {
     EXPECT_EQ(repeat_definition(1)[repeat_def::vert_occ], 6);
     EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_cnt], 6);
     EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_len], 60);
+}
+
+// Grown to show more rows than it has, the group starts a converse asked past its end on its last row.
+TEST_F(Anchors, ARowAskedForPastTheEndOfAGrownGroupIsItsLastRow) {
+    panel().entry("LINE").size(12, 1);
+    panel().repeat({"LINE"}, 6, 4).with(repeat_def::anchor, anchor_bit::bottom);
+    display();
+    resize_by(0, 4);
+    display();
+    ASSERT_GT(repeat_definition(1)[repeat_def::vert_vis], 6);
+    data().set(converse_data::next_fld_id, id_of("LINE"));
+    data().set(converse_data::next_occurs, 12);
+    user().types("x").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(data()[converse_data::last_occurs], 6);
+    EXPECT_EQ(trimmed(value_of("LINE", 6)), "x");
 }
 
 TEST_F(Anchors, ALongerViewStaysInsideTheProgramsBlockOrAsksForAnother) {
