@@ -84,6 +84,17 @@ TEST_F(StatusBar, IndicatorsFollowTheKeyboardUntilTheirLayoutIsReplaced) {
     EXPECT_EQ(status_timer_window(), nullptr);
 }
 
+TEST_F(StatusBar, TwoPartsWithTheSameIndicatorBothFollowIt) {
+    panel().custom("NAME");
+    panel().with(panel_def::msg_text, "/50/ /$INS/-1/ /$INS/");
+    show_with_bar();
+    std::string mode;
+    user().does([&] { mode = texts().at(1); }).presses(ins).waits_until([&] { return texts()[1] != mode; });
+    user().presses(enter);
+    converse();
+    EXPECT_EQ(texts()[0], texts()[1]);
+}
+
 TEST_F(StatusBar, WithoutOneTheMessageIsPaintedOnTheBottomLineOfAWholePanel) {
     panel().with(panel_def::msg_colr, colr::highlight);
     display();
