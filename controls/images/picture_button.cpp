@@ -218,9 +218,9 @@ void underline_mnemonic(const Box& box, const MnemonicText& caption, int colour)
     const bool centred = static_cast<Justify>(edit_state.edit_justify) == Justify::centre_vertically;
     const int y = box.y + (centred ? centre_text_vertically(box.height) : 0);
     const auto leading_blanks = static_cast<int>(shown.data() - wide.data());
-    // A position of 0 could not be told from a cell.
-    underline_char(-std::max(y, 1), -std::max(x, 1), caption.position - 1 - leading_blanks,
-                   slice(caption.text, as_size(leading_blanks)), colour);
+    // A caption that overruns its face starts at 0 or left of it, which underline_char's negative place cannot say.
+    underline_char_at(x, y, caption.position - 1 - leading_blanks, slice(caption.text, as_size(leading_blanks)),
+                      colour);
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 namespace wyn {
 namespace {
 
-// Stands in a window's entry for the handle that it does not have.
-constexpr uint64_t printing_window_handle = 1;
+// Stands in a window's entry for the handle that it does not have: each half of it is 1.
+constexpr uint64_t printing_window_handle = (uint64_t{1} << 32) | 1;
 
 constexpr UnitConverters printer_converters{
     .column_to_x = [](int cells) { return printer_x(print_job.design_cell.column_to_x(cells)); },

@@ -114,7 +114,7 @@ ScreenMeasures measure_screen_font(const FontRecord& font, const Sample& sample,
 
 // How wide the sample is to be on paper. Fixed-pitch letters can be held to whole dots of a printer of "?DPI".
 int wanted_sample_width(const ScreenMeasures& screen, const Sample& sample, int correction) {
-    static const int dpi = std::max(config_number("?DPI", 300), 1);
+    const int dpi = std::max(config_number("?DPI", 300), 1);
     const bool whole_dots = font_option(FontOption::fit_sample) && screen.fixed_pitch;
     int64_t width = whole_dots ? int64_t{screen.sample_width} * dpi / 96 : printer_x(screen.sample_width);
     width -= width * sample.reduction_percent / 100;

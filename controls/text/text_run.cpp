@@ -248,16 +248,20 @@ void draw_text_run(int row, int column, int width, int height, std::string_view 
 }
 
 void underline_char(int row, int column, int index, std::string_view text, int colour) {
+    const POINT origin = row < 0 && column < 0 ? POINT{-column, -row} : cell_origin(row, column);
+    underline_char_at(origin.x, origin.y, index, text, colour);
+}
+
+void underline_char_at(int x, int y, int index, std::string_view text, int colour) {
     const WindowDrawing window;
     select_panel_font();
     const std::wstring rest = to_wide(slice(text, as_size(index)));
-    const POINT origin = row < 0 && column < 0 ? POINT{-column, -row} : cell_origin(row, column);
     TEXTMETRICW metrics{};
     GetTextMetricsW(window.dc(), &metrics);
-    const int x = origin.x + text_extent(to_wide(text.substr(0, as_size(index)))).width;
-    const int y = origin.y + metrics.tmAscent + 1;
+    const int left = x + text_extent(to_wide(text.substr(0, as_size(index)))).width;
+    const int line_y = y + metrics.tmAscent + 1;
     draw_polyline(colour_pen(resolve_window_colour(colour), ColourSide::foreground),
-                  {{x, y}, {x + text_extent(rest.substr(0, 1)).width, y}});
+                  {{left, line_y}, {left + text_extent(rest.substr(0, 1)).width, line_y}});
 }
 
 } // namespace wyn

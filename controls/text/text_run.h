@@ -22,6 +22,8 @@ void draw_text_run(int row, int column, int width, int height, std::string_view 
 
 // Underlines one character of a text drawn at that cell. A negative row and column are a pixel position.
 void underline_char(int row, int column, int index, std::string_view text, int colour);
+// The same for a text drawn at a pixel position, which may be 0 or less.
+void underline_char_at(int x, int y, int index, std::string_view text, int colour);
 
 // Shared with the rich-text layout, which leaves the size of its block here during a measuring pass.
 struct TextMeasuring {

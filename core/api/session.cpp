@@ -44,6 +44,8 @@ void end_library_session() {
     unload_font_tables();
     close_config_file();
     end_session();
+    // A paint among the messages that the teardown dispatches makes its font anew.
+    unload_font_tables();
     reset_field_input();
     converse_state.reset();
     free_everything();

@@ -135,9 +135,12 @@ void reflow_repeat(const Repeat& repeat, AnchorAction action) {
     record.add(repeat_def::width, action.widen * tenths_per_cell);
     record.add(repeat_def::height, action.heighten * tenths_per_cell);
 
-    // Rows are built up to VERT-OCC, which for the time has to be enough to fill the new height.
+    // Rows are built up to VERT-OCC, which for the time has to be enough to fill the new height. A table in the
+    // program's data ends where it ends, though: a row below it would show and take what the program keeps next.
     const int occurrences = record[repeat_def::vert_occ];
-    const int rows = (record[repeat_def::height] / old_height + 1) * std::max<int>(record[repeat_def::vert_vis], 1);
+    int rows = (record[repeat_def::height] / old_height + 1) * std::max<int>(record[repeat_def::vert_vis], 1);
+    if (slot_of(repeat) == nullptr)
+        rows = std::min<int>(rows, std::max<int>(occurrences, record[repeat_def::vert_vis]));
     record.set(repeat_def::vert_occ, std::min(rows, int{INT16_MAX}));
     const int32_t program_length = panel_program_length();
     const int32_t program_count = panel_program_count();

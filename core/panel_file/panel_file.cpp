@@ -79,15 +79,26 @@ ReturnCode PanelFile::write(Name key, ConstBytes data) {
         const Access access{*this};
         return store_.write(key, data);
     }();
-    // Not under the lock, where other programs would wait for this user.
-    if (store_.take_index_warning()) error_message_box("Please run compression program", "Low index space warning");
+    warn_of_full_index();
     return result;
 }
 
 ReturnCode PanelFile::remove(Name key) {
     if (!mode_.write) return rc::cannot;
-    const Access access{*this};
-    return store_.remove(key);
+    const ReturnCode result = [&] {
+        const Access access{*this};
+        return store_.remove(key);
+    }();
+    warn_of_full_index();
+    return result;
+}
+
+// Once for each time the index grew. Not under the lock: every other program on the file would wait as long as the
+// box stays up, and then ask its user whether to give up; and the box's messages may bring our own windows to the
+// file meanwhile, whose lock would then let go in the middle of the change.
+void PanelFile::warn_of_full_index() {
+    for (int times = store_.take_index_warnings(); times > 0; --times)
+        error_message_box("Please run compression program", "Low index space warning");
 }
 
 bool PanelFile::read_at(size_t offset, Bytes buffer) {

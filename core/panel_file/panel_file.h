@@ -45,6 +45,7 @@ private:
     bool write_at(size_t offset, ConstBytes data) override;
     size_t size() override;
     std::optional<IndexEntry> find(Name key);
+    void warn_of_full_index();
 
     File file_;
     std::string path_;

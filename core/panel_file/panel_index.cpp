@@ -219,7 +219,7 @@ void PanelIndex::insert_hole(Extent hole) {
 
 // The header takes over the place of the record or hole behind it, which goes to the end of data.
 bool PanelIndex::grow_index_area(FileChanges& changes) {
-    if (entries_.size() > nearly_full_count) changes.index_nearly_full = true;
+    if (entries_.size() > nearly_full_count) ++changes.index_warnings;
     const auto first = std::ranges::find(entries_, header_size_, &IndexEntry::offset);
     if (header_size_ >= header::largest_size || first == entries_.end()) return false;
 

@@ -41,7 +41,7 @@ struct FileChanges {
 
     std::vector<Move> moves;    // out of the way of a growing header
     std::vector<Extent> unused; // to be zeroed
-    bool index_nearly_full = false;
+    int index_warnings = 0;     // one for each growth of an index that is near its largest size
 };
 
 class PanelIndex {

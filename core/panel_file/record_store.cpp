@@ -77,7 +77,7 @@ ReturnCode RecordStore::write(Name key, ConstBytes data) {
     PanelIndex changed = *index_;
     FileChanges changes;
     const bool placed = changed.place_record(key, data.size(), changes);
-    index_warning_ = changes.index_nearly_full;
+    index_warnings_ = changes.index_warnings;
     if (!placed) return rc::cannot;
 
     std::vector<uint8_t> record = record_head_bytes(key, data.size());
@@ -91,10 +91,12 @@ ReturnCode RecordStore::remove(Name key) {
     if (!can_change()) return rc::cannot;
     PanelIndex changed = *index_;
     FileChanges changes;
-    return changed.remove_record(key, changes) && commit(std::move(changed), changes) ? rc::ok : rc::cannot;
+    const bool removed = changed.remove_record(key, changes);
+    index_warnings_ = changes.index_warnings;
+    return removed && commit(std::move(changed), changes) ? rc::ok : rc::cannot;
 }
 
-bool RecordStore::take_index_warning() { return std::exchange(index_warning_, false); }
+int RecordStore::take_index_warnings() { return std::exchange(index_warnings_, 0); }
 
 bool RecordStore::can_change() const {
     return index_ && index_->is_sound() && index_->end_of_data() <= storage_.size();

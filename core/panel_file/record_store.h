@@ -35,8 +35,8 @@ public:
 
     ReturnCode write(Name key, ConstBytes data);
     ReturnCode remove(Name key);
-    // True once after a change that found the index near its largest size.
-    bool take_index_warning();
+    // How often the last change grew an index that was near its largest size; once, and 0 from then on.
+    int take_index_warnings();
 
 private:
     bool can_change() const;
@@ -44,7 +44,7 @@ private:
 
     Storage& storage_;
     std::optional<PanelIndex> index_;
-    bool index_warning_ = false;
+    int index_warnings_ = 0;
 };
 
 } // namespace wyn

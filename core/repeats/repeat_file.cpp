@@ -55,20 +55,30 @@ std::optional<int> read_page(RepeatFileRows& page, int first, int rows, size_t r
     return line + (column > 0 ? 1 : 0);
 }
 
+// While the end is not known, the group moves on a page at a time from the rows it has.
+void move_at_most_a_page(const Repeat& repeat) {
+    const int wanted = repeat[repeat_def::vert_disp];
+    repeat.set(repeat_def::vert_disp, std::min(wanted, slot_of(repeat)->block_disp + repeat[repeat_def::vert_vis]));
+}
+
+// A group that takes its slot here starts from the file's first row.
 bool begin_file(const Repeat& repeat, const std::string& name) {
-    if (!open_repeat_data_file(name) || (slot_of(repeat) == nullptr && !take_repeat_slot(repeat))) return false;
+    if (!open_repeat_data_file(name)) return false;
+    const bool first_time = slot_of(repeat) == nullptr;
+    if (first_time && !take_repeat_slot(repeat)) return false;
     slot_of(repeat)->field_data = {};
     items_of(repeat)->file.emplace().file_name = name;
     repeat.set(repeat_def::vert_occ, rows_assumed_at_first);
+    if (first_time) move_at_most_a_page(repeat);
     return true;
 }
 
-// While the end is not known, the group moves on a page at a time and grows as it goes.
+// The group keeps a hundred rows in hand beyond the row asked for, and moves on from the rows it has.
 void approach_unknown_end(const Repeat& repeat) {
     const int wanted = repeat[repeat_def::vert_disp];
-    if (repeat[repeat_def::vert_occ] - wanted < rows_kept_in_hand)
+    while (repeat[repeat_def::vert_occ] - wanted < rows_kept_in_hand && repeat[repeat_def::vert_occ] < most_repeat_rows)
         repeat.set(repeat_def::vert_occ, std::min(repeat[repeat_def::vert_occ] + rows_kept_in_hand, most_repeat_rows));
-    repeat.set(repeat_def::vert_disp, std::min(wanted, slot_of(repeat)->block_disp + repeat[repeat_def::vert_vis]));
+    move_at_most_a_page(repeat);
 }
 
 void read_visible_rows(const Repeat& repeat) {

@@ -108,13 +108,16 @@ void read_colour_dialog(RecordView data) {
         colour_work_record.set(color_def::font_id, parse_digits(data[colour_panel::font_id]));
 }
 
-bool converse_colour_dialog() {
+// A new colour starts with its foreground and background described, and its gradient and font left empty.
+bool converse_colour_dialog(bool is_new) {
     Dialog dialog{colour_panel::panel, colour_panel::length};
     const RecordView data = dialog.data();
     data.set(colour_panel::name, trimmed(colour_work_record[color_def::name]));
-    data.set(colour_panel::font_id,
-             format_number(colour_work_record[color_def::font_id], colour_panel::font_id.length));
-    for (const EntryField& field : entry_fields) show_colour_entry(data, field);
+    if (!is_new)
+        data.set(colour_panel::font_id,
+                 format_number(colour_work_record[color_def::font_id], colour_panel::font_id.length));
+    for (const EntryField& field : entry_fields)
+        if (!is_new || field.entry != ColourEntry::gradient_end) show_colour_entry(data, field);
 
     for (;;) {
         const KeyCode pressed = converse_with_sample(dialog, colour_panel::sample);
@@ -132,7 +135,7 @@ bool converse_colour_dialog() {
 
 std::optional<int> edit_colour(int number) {
     load_work_colour(number);
-    const bool accepted = converse_colour_dialog();
+    const bool accepted = converse_colour_dialog(number == 0);
     if (accepted) {
         call_api_function(Function::set_color_def, colour_work_record);
         write_definition_table(Function::write_colors);

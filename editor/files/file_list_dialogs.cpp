@@ -62,7 +62,7 @@ bool choose_from_file_list(std::string_view pattern, const PathTaker& take) {
         case items::first_list_tab: dialog.set(items::name, name = file_part(dialog.text(items::path))); break;
         // A name typed before is looked for in the folder picked there.
         case items::second_list_tab: dialog.show_directory(dialog.text(items::listed_directory)); break;
-        default: break;
+        default: continue;
         }
         dialog.set(items::path, remembered_directory + name);
         if (key == key::enter && !moved && is_plain_name(name) && take(remembered_directory + name)) return true;
@@ -74,6 +74,7 @@ bool name_file_in_directory_list(const PathTaker& take) {
     namespace items = file_list_dialog;
     FileListDialog dialog{items::new_panel};
     for (KeyCode key = dialog.converse(); key != key::escape; key = dialog.converse()) {
+        if (dialog.tab_left() < items::name_tab || dialog.tab_left() > items::first_list_tab) continue;
         // A folder picked in the list takes the name at once; one typed is shown first.
         const bool moved = dialog.tab_left() == items::first_list_tab
                                ? (dialog.show_directory(dialog.text(items::path)), false)

@@ -107,6 +107,8 @@ std::optional<Name> converse_menu_list(const EditedRow& edited) {
             break;
         case ListWindow::Request::popup:
             option = list.show_list_popup_menu({.change = list.on_present(), .remove = list.on_stored()});
+            // Only the panel's own menu is changed from here, however the choice was made.
+            if (option == PopupOption::change && !list.on_present()) continue;
             from_popup = true;
             break;
         }

@@ -52,11 +52,20 @@ std::string_view format_repeat_values(const RecordBuffer& repeat) {
     return slice(variable_item(repeat, repeat_source), 2 * repeat[repeat_def::base_ids].size());
 }
 
+// Only the kinds whose value is a text of their length have one.
 std::string format_default_picture(const RecordBuffer& field) {
-    const ControlKind kind = field[field_def::ctrl_type];
-    if (kind == ControlKind::push_button || kind == ControlKind::image || kind == ControlKind::subpanel) return {};
-    const bool has_items = kind == ControlKind::list_box || kind == ControlKind::combo_box;
-    const int length = field[has_items ? field_def::item_len : field_def::max_len];
+    int length = 0;
+    switch (ControlKind{field[field_def::ctrl_type]}) {
+    case ControlKind::custom:
+    case ControlKind::entry:
+    case ControlKind::radio_button:
+    case ControlKind::check_box:
+    case ControlKind::vertical_scroll_bar:
+    case ControlKind::horizontal_scroll_bar: length = field[field_def::max_len]; break;
+    case ControlKind::list_box:
+    case ControlKind::combo_box: length = field[field_def::item_len]; break;
+    default: break;
+    }
     return length == 0 ? std::string{} : "X(" + format_number(length, 3) + ')';
 }
 

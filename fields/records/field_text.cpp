@@ -68,11 +68,13 @@ bool is_empty_value(Bytes value) {
     return value.front() == 0 || (current.field[field_def::default_if_blank] && all_same_char(as_text(value), ' '));
 }
 
+// By the field's own type: a hosted control that takes its type from its format still starts out blank.
 bool starts_out_as_zeros() {
     const FormatRules rules = field_format_rules();
     if (rules.program_keeps_formatted || rules.blank_stays_blank) return false;
-    if (rules.type == ValueType::date) return rules.date_layout != DateLayout::with_slashes || !rules.blank_when_zero;
-    return rules.type == ValueType::numeric;
+    const FieldType type = current.field[field_def::type];
+    if (type == FieldType::date) return rules.date_layout != DateLayout::with_slashes || !rules.blank_when_zero;
+    return type == FieldType::numeric;
 }
 
 // For a program that keeps its values formatted.
@@ -146,7 +148,7 @@ std::optional<Name> field_value_as_name() {
 void zero_fill_program_value(Bytes value) {
     fill_bytes(value, '0');
     const FormatRules rules = field_format_rules();
-    if (rules.type != ValueType::numeric || rules.display_length > display_text_size) return;
+    if (current.field[field_def::type] != FieldType::numeric || rules.display_length > display_text_size) return;
     // De-editing gets the sign byte right.
     const std::string zeros(as_size(rules.display_length), '0');
     copy_bytes(value, as_bytes(deedit(zeros, ValueForm::program, rules).value));

@@ -33,6 +33,25 @@ TEST_F(ScrollBarField, MovesItsValueByLinePageAndThumb) {
     EXPECT_EQ(value_of("LEVEL"), "049");
 }
 
+// Such as a hosted slider: the current field's control may send scroll messages without being a scroll bar.
+TEST_F(ScrollBarField, AControlOfAnotherKindIsNotMovedAsOne) {
+    panel().entry("CODE").length(3);
+    set_value("CODE", "ABC");
+    user().does(scrolling("CODE", SB_LINEDOWN)).does([&] { EXPECT_EQ(value_of("CODE"), "ABC"); }).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(value_of("CODE"), "ABC");
+}
+
+// A group's bar that takes input has a value of its own, which does not move with the rows.
+TEST_F(ScrollBarField, OfAGroupThatTakesInputKeepsItsValueInItsOwnPlace) {
+    panel().entry("A").at(2, 2).size(10, 1).with(field_def::bor_type, Border::none);
+    panel().scroll_bar("LEVEL").at(2, 12).size(2, 3).length(3).with(field_def::output, Protection::none);
+    panel().repeat({"A"}, 9, 3).scroll_bar("LEVEL");
+    user().presses(down_arrow, 3).does(scrolling("LEVEL", SB_THUMBTRACK, 40)).presses(enter);
+    converse();
+    EXPECT_EQ(value_of("LEVEL"), "040");
+}
+
 TEST_F(ScrollBarField, ScrollsItsOwnRepeatGroupWhereverTheCursorIs) {
     table("A", "A-BAR", 2);
     table("B", "B-BAR", 20);

@@ -172,8 +172,11 @@ TEST_F(HostedControls, AnEmptyProgramValueStartsAsTheControlsInitialOne) {
     bound("GIVEN", 5).initial("        edit.ocx /init-val=abc/rows=3");
     bound("LAST", 5).initial("        edit.ocx /init-val=too long");
     bound("NONE", 5).initial("        edit.ocx /rows=3");
+    // A numeric format decides how the value is shown, not that an empty one starts as zeros.
+    bound("COUNT", 5).initial("        edit.ocx /init-val=12/rows=3").with(field_def::fmt, "9(5)");
+    bound("TOTAL", 5).initial("        edit.ocx /rows=3").with(field_def::fmt, "9(5)");
     display();
-    EXPECT_EQ(as_text(field_area()), "abc  too l     ");
+    EXPECT_EQ(as_text(field_area()), "abc  too l     12        ");
 }
 
 TEST_F(HostedControls, AProgramsRecordGoesToTheLibraryOfItsField) {

@@ -75,6 +75,24 @@ TEST_F(PictureButtons, ABackgroundPictureKeepsTheProportionsOfItsEnds) {
     EXPECT_LT(count_in_face(green, "WIDE"), 30 * 46) << "the caption";
 }
 
+TEST_F(PictureButtons, UnderlineTheirMnemonicAlsoWhenTheCaptionOverrunsTheirWindow) {
+    // Centred in a button of its own window two cells wide, the caption starts left of the window's edge, and
+    // the marked letter is the first one that is wholly inside.
+    text_button("VVVVV~VVVVVV", "")
+        .with(field_def::curs_skip, Usage::windowed)
+        .with(field_def::bor_type, Border::button_none)
+        .size(2, 1);
+    display();
+
+    int longest_line = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0, run = 0; x < 16; ++x) {
+            run = pixel("VVVVV~VVVVVV", x, y) == black ? run + 1 : 0;
+            longest_line = std::max(longest_line, run);
+        }
+    EXPECT_GE(longest_line, 5) << "the line under the marked V";
+}
+
 TEST_F(PictureButtons, FollowTheirClassInEachState) {
     write_file("look.css", ".go { background-color: lime; color: blue; border-style: solid; border-color: red;"
                            "      font-size: 40; font-family: Arial; font-weight: bold }"

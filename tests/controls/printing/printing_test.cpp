@@ -112,6 +112,26 @@ TEST_F(Printing, TakesTheOriginOfTheRequestAndThePanelsHeightIncrement) {
     EXPECT_EQ(sheet.extent_of(red), (std::array{32, 165, 48, 181}));
 }
 
+// The fonts are only measured on the caller's context, which may outlive the fonts of the session.
+TEST_F(Printing, LeavesTheReferenceContextAsItWasAndTheWindowWithAStandInHandle) {
+    panel().label("Total").at(1, 1);
+    open();
+    const OwnedDc reference{CreateCompatibleDC(nullptr)};
+    const OwnedFont own{CreateFontA(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Courier New")};
+    const SelectedObject kept{reference.get(), own.get()};
+    SetTextCharacterExtra(reference.get(), 3);
+    PrintRequest request{sheet.dc(), reference.get()};
+    call(Function::print_panel_dc, &request);
+    EXPECT_EQ(GetCurrentObject(reference.get(), OBJ_FONT), own.get());
+    EXPECT_EQ(GetTextCharacterExtra(reference.get()), 3);
+
+    // A record as long as the table's entry reads the handle's high half too.
+    RecordBuffer whole{Layout{{10, window_def::entry_num_len, 38, 80, 80}, 1}};
+    whole.set(window_def::name, window_record()[window_def::name]);
+    ASSERT_EQ(call(Function::get_window_def, whole), rc::ok);
+    EXPECT_EQ(whole[window_def::handle], (uint64_t{1} << 32) | 1) << "each half of it is 1";
+}
+
 TEST_F(Printing, NeedsNeitherAWindowNorCellSizesNorTheFormsLibrary) {
     PrintRequest request{sheet.dc()};
     call(Function::print_panel_dc, &request);
@@ -307,6 +327,8 @@ TEST_F(FixedPitchPrinting, CanBeHeldToWholeDotsOfACoarserPrinter) {
     configure("STR", "0123456789");
     configure("DPI", "32");
     EXPECT_EQ(printed_width(), 60) << "two dots of three pixels to a letter";
+    configure("DPI", "96");
+    EXPECT_EQ(printed_width(), 80) << "each print reads the printer's dots again";
 }
 
 TEST_F(Printing, WrappedLinesCanKeepTheirDistancesOfTheScreen) {

@@ -3,6 +3,7 @@
 #include "core/window_table/window_table.h"
 #include "tests/support/library_test.h"
 #include "windows/keyboard/keyboard.h"
+#include "windows/owners.h"
 #include "wyn/records/buffer.h"
 #include "wyn/records/group_def.h"
 #include "wyn/records/name_def.h"
@@ -131,6 +132,15 @@ TEST_F(Session, EndingItClosesFilesAndForgetsPanelsAndTheNextOneStartsAfresh) {
     user().types("again").presses(enter);
     EXPECT_EQ(converse(), key::enter);
     EXPECT_EQ(value_of("NAME"), "again     ");
+}
+
+// The teardown dispatches the paint that is still due, after the fonts were released.
+TEST_F(Session, EndingItWithAWindowOpenKeepsNoFont) {
+    panel().entry("NAME");
+    display();
+    RedrawWindow(window_handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    EXPECT_EQ(call(Function::end_session), rc::ok);
+    EXPECT_EQ(owned_handle_count, 0);
 }
 
 TEST_F(Session, KeysQueuedForInputOutliveIt) {

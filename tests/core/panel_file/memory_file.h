@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/panel_file/record_store.h"
+#include "core/text/numbers.h"
 
 #include <map>
 #include <string>
@@ -44,6 +45,23 @@ inline Contents contents_of(MemoryFile file) {
     for (auto record = store.next_record({}); record; record = store.next_record(record->key))
         contents[std::string{record->key.text()}] = as_text(store.read(*record));
     return contents;
+}
+
+// A file whose index has no room left and more than 4669 entries: one-byte records, which lie from the end of the
+// header on, so that each one moved out of the way grows the header by 11 bytes, less than an entry takes.
+inline std::string crowded_file(int count) {
+    const auto u16 = [](size_t value) { return std::string{static_cast<char>(value), static_cast<char>(value >> 8)}; };
+    const auto u32 = [&](size_t value) { return u16(value) + u16(value >> 16); };
+    const size_t header_size = 16 + 14 * as_size(count);
+    std::string index;
+    std::string records;
+    for (int number = 0; number < count; ++number) {
+        const std::string key = "REC" + format_number(number, 5);
+        index += key + u32(header_size + records.size()) + u16(1);
+        records += key + u16(1) + "x";
+    }
+    return std::string(8, '\0') + u16(header_size - 10) + u16(as_size(count)) + u32(header_size + records.size()) +
+           index + records;
 }
 
 } // namespace wyn

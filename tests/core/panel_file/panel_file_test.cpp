@@ -2,6 +2,7 @@
 #include "core/panel_file/open_files.h"
 #include "core/panel_file/transfer_file.h"
 #include "core/text/numbers.h"
+#include "tests/core/panel_file/memory_file.h"
 #include "tests/support/library_test.h"
 
 namespace wyn::test {
@@ -182,6 +183,21 @@ TEST_F(PanelFiles, NoCallLeavesASharedFileLocked) {
     EXPECT_EQ(as_text(next_index_key({}, 2)->beginning), "ab");
     EXPECT_EQ(write("B", ""), rc::cannot);
     EXPECT_TRUE(LockFile(probe.handle(), 0, 0, 1, 0));
+}
+
+TEST_F(PanelFiles, ANearlyFullIndexWarnsOfEachGrowthWhileOthersCanUseTheFile) {
+    write_file("full.pan", crowded_file(4670));
+    ASSERT_EQ(open_file("full.pan", FileMode::write, true), rc::ok);
+    const File other = File::open("full.pan", {.shared = true});
+    const auto warning = [&](HWND box) {
+        EXPECT_EQ(text_of(box), "Low index space warning");
+        EXPECT_EQ(message_of(box), "Please run compression program");
+        EXPECT_TRUE(LockFile(other.handle(), 0, 0, 1, 0)) << "the file is still locked";
+        UnlockFile(other.handle(), 0, 0, 1, 0);
+    };
+    user().inspects_box(warning).inspects_box(warning);
+    EXPECT_EQ(write("NEW", "x"), rc::ok);
+    EXPECT_EQ(read("REC00001"), "x");
 }
 
 TEST_F(PanelFiles, UnderNlk2AReaderFollowsARecordThatAWriterHasMoved) {

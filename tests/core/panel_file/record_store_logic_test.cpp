@@ -130,7 +130,7 @@ TEST_F(RecordStoreTest, SmallHolesAndLargeRecordsMakeWayForTheIndex) {
 TEST_F(RecordStoreTest, AFullIndexWarnsAndTakesNoMoreKeys) {
     write("BIG", std::string(70000, 'b'));
     write_numbered(0, 100); // the header is at its largest now
-    EXPECT_FALSE(store.take_index_warning());
+    EXPECT_EQ(store.take_index_warnings(), 0);
     std::string entries;
     for (int number = 100; number < 4678; ++number) {
         entries += numbered(number) + u32(file.bytes.size()) + u16(1);
@@ -141,11 +141,23 @@ TEST_F(RecordStoreTest, AFullIndexWarnsAndTakesNoMoreKeys) {
     const std::string before = file.bytes;
 
     EXPECT_EQ(write("ONE MORE", "x"), rc::cannot);
-    EXPECT_TRUE(store.take_index_warning());
+    EXPECT_EQ(store.take_index_warnings(), 1);
     EXPECT_EQ(write(numbered(7), "needs a hole"), rc::cannot);
     expect_bytes(before);
     EXPECT_EQ(write(numbered(200), "y"), rc::ok);
     EXPECT_EQ(store.remove({numbered(7)}), rc::ok);
+}
+
+TEST_F(RecordStoreTest, ANearlyFullIndexWarnsEachTimeItGrows) {
+    file.bytes = crowded_file(4670);
+    ASSERT_TRUE(store.load_header());
+    EXPECT_EQ(write("NEW", "x"), rc::ok);
+    EXPECT_EQ(store.take_index_warnings(), 2) << "the first record moved out of the way makes no room for an entry";
+    EXPECT_EQ(store.take_index_warnings(), 0);
+    const Contents contents = contents_of(file);
+    EXPECT_EQ(contents.size(), 4671U);
+    EXPECT_EQ(contents.at("REC00000"), "x");
+    EXPECT_EQ(contents.at("REC00001"), "x");
 }
 
 TEST_F(RecordStoreTest, RefusesWhatTheIndexCannotDescribe) {

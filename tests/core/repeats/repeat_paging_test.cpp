@@ -309,6 +309,47 @@ TEST_F(RepeatPaging, ADisplacementTheGroupCannotHoldIsMadeGood) {
     EXPECT_EQ(definition()[repeat_def::vert_disp], 0);
 }
 
+// With no block in hand, the block that the program supplies is taken wherever it begins.
+TEST_F(RepeatPaging, ABlockIsTakenWhereverItBeginsWhenThereIsNone) {
+    table(5, 5);
+    open();
+    const RecordBuffer distant = block_request(0, 20);
+    distant.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    distant.set(repeat_ext::disp_sw, repeat_ext::use_long);
+    distant.set(repeat_ext::total_sw, repeat_ext::use_long);
+    longs(distant).set(repeat_ext::new_disp_l, 50000);
+    longs(distant).set(repeat_ext::total_occs_l, 100000);
+    ASSERT_EQ(call(Function::set_repeat_ext, distant), rc::ok);
+
+    const RecordBuffer record = block_request(49999, 20);
+    record.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    longs(record).set(repeat_ext::block_disp_l, 49999);
+    ASSERT_EQ(call(Function::set_repeat_ext, record), rc::ok);
+    const RecordBuffer place = request();
+    ASSERT_EQ(call(Function::get_repeat_ext, place), rc::ok);
+    EXPECT_EQ(longs(place)[repeat_ext::block_disp_l], 49999);
+    EXPECT_EQ(item_on_screen(1), item_name(50001));
+}
+
+// VERT-OCC counts the rows from the base, so it moves with the base, and the table still ends at the program's
+// last row when the program does not tell the total again.
+TEST_F(RepeatPaging, TheTableEndsAtTheProgramsLastRowAfterItsBaseMoved) {
+    constexpr int total = 100000;
+    add_scroll_bar(table(5, 5));
+    open();
+    supply_block_of(total);
+    drags_thumb_to(100);
+    EXPECT_EQ(converse(), key::more);
+
+    const RecordBuffer record = block_request(total - 20, 20);
+    record.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    longs(record).set(repeat_ext::block_disp_l, total - 20);
+    ASSERT_EQ(call(Function::set_repeat_ext, record), rc::ok);
+    user().presses(page_down).presses(enter);
+    EXPECT_EQ(converse_on(), key::enter);
+    EXPECT_EQ(item_on_screen(5), item_name(total));
+}
+
 // Each row of the table shows two occurrences.
 TEST_F(RepeatPaging, ABlockMustCoverEveryOccurrenceOfTheVisibleRows) {
     table(50, 2).with(repeat_def::hor_occ, 2);
@@ -418,6 +459,62 @@ TEST_F(RepeatPaging, AFileCountsNoFurtherThanSixteenBitsCanHold) {
     call(Function::set_repeat_ext, record);
     EXPECT_EQ(definition()[repeat_def::vert_occ], 32000);
     EXPECT_EQ(item_on_screen(1), item_name(6));
+}
+
+// Until its end is met, a file is read at most a page beyond the rows in hand, the first time from its first
+// row; and the group keeps a hundred rows in hand beyond the one it was asked for.
+TEST_F(RepeatPaging, AFileIsReadNoFurtherThanAPageAheadOfItsRows) {
+    write_file("lines.txt", numbered_lines(100));
+    show_file(table(5, 5).with(repeat_def::vert_disp, 50), "lines.txt");
+    display();
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 5);
+    EXPECT_EQ(item_on_screen(1), item_name(6));
+
+    const RecordBuffer record = request();
+    record.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    record.set(repeat_ext::new_disp, 1300);
+    call(Function::set_repeat_ext, record);
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 10);
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 1499);
+    EXPECT_EQ(item_on_screen(1), item_name(11));
+}
+
+// Once the end is known, rows asked for beyond it give the last page, numbered as the file numbers its lines.
+TEST_F(RepeatPaging, RowsAskedForPastTheEndOfAFileGiveItsLastPage) {
+    write_file("lines.txt", numbered_lines(20));
+    show_file(table(5, 5), "lines.txt");
+    display();
+    const RecordBuffer record = request();
+    record.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    for (const int top : {5, 10, 15, 20, 100}) {
+        record.set(repeat_ext::new_disp, top);
+        call(Function::set_repeat_ext, record);
+    }
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 20);
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 15);
+    EXPECT_EQ(item_on_screen(1), item_name(16));
+}
+
+// A block that moves the base on counts the rows of the table from there, though the total is not given again.
+TEST_F(RepeatPaging, AFarBlockCountsTheRowsLeftFromItsNewBase) {
+    table(50, 5);
+    open();
+    const RecordBuffer first = block_request(0, 20);
+    first.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    first.set(repeat_ext::total_sw, repeat_ext::use_long);
+    longs(first).set(repeat_ext::total_occs_l, 30000);
+    ASSERT_EQ(call(Function::set_repeat_ext, first), rc::ok);
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 30000);
+
+    const RecordBuffer distant = block_request(25000, 20);
+    distant.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    distant.set(repeat_ext::disp_sw, repeat_ext::use_long);
+    longs(distant).set(repeat_ext::block_disp_l, 25000);
+    longs(distant).set(repeat_ext::new_disp_l, 25000);
+    ASSERT_EQ(call(Function::set_repeat_ext, distant), rc::ok);
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 16000);
+    EXPECT_EQ(definition()[repeat_def::vert_occ], 21000);
+    EXPECT_EQ(item_on_screen(1), item_name(25001));
 }
 
 // The best of many turns, so that a busy machine does not decide the outcome.

@@ -114,6 +114,25 @@ TEST_F(Toolbar, ClosingAndOpeningItGivesTheSameLayoutAgain) {
     EXPECT_EQ(top_and_bottom(), std::pair(toolbar_height, toolbar_height + 160));
 }
 
+// Were it 0, the window would no longer know its parent, and closing it would leave the parent open.
+TEST_F(Toolbar, AToolbarPanelWithoutHeightStillBelongsToTheWindow) {
+    PanelBuilder flat{"FLAT"};
+    flat.cell(1, 1).size(320, 0).with(panel_def::row, 0).with(panel_def::col, 0);
+    open_from_panel();
+    ASSERT_EQ(flat.write(), rc::ok);
+    call_named(Function::activate_window, "MAIN");
+    ASSERT_EQ(call(Function::close_toolbar), rc::ok);
+
+    const RecordBuffer record{window_def::layout};
+    record.set(window_def::panel_name, "FLAT");
+    ASSERT_EQ(call(Function::open_toolbar, record), rc::ok);
+    EXPECT_EQ(owner_of(find_window("MAIN"))[window_def::panel_name], Name{"FLAT"});
+    EXPECT_EQ(find_window("MAIN")[window_def::toolbar_rows], -1);
+    EXPECT_EQ(top_and_bottom(), std::pair(0, 160));
+    call(Function::close_window);
+    EXPECT_TRUE(all_windows().empty());
+}
+
 TEST_F(Toolbar, AWindowOpenedWithoutOneCannotGetOne) {
     open();
     EXPECT_EQ(call(Function::open_toolbar, RecordBuffer{window_def::layout}), rc::not_found);

@@ -250,6 +250,28 @@ TEST_F(WindowTable, AWindowTakesItsLooksFromItsPanel) {
     EXPECT_EQ(GetMenuItemCount(GetMenu(window_handle())), 1);
 }
 
+// A program at work on a panel that is not its window's own goes on with it after asking in vain for a
+// panel's window; closing the half-made window as CLOSE-WINDOW does would make the window's own panel current.
+TEST_F(WindowTable, AWindowRefusedForAMissingPanelLeavesTheProgramItsPanel) {
+    open_hidden("A");
+    panel().define();
+    PanelBuilder other{"OTHER"};
+    other.entry("ONE");
+    other.entry("TWO");
+    other.define();
+    ASSERT_EQ(call_named(Function::activate_panel, "MAIN"), rc::ok);
+    RecordBuffer asked{panel_def::layout};
+    asked.set(panel_def::name, "OTHER");
+    ASSERT_EQ(call(Function::get_panel_def, asked), rc::ok);
+    ASSERT_EQ(call(Function::get_tab_count), 2);
+
+    const RecordBuffer record{window_def::layout};
+    record.set(window_def::panel_name, "MISSING");
+    EXPECT_EQ(call(Function::open_window, record), rc::not_found);
+    EXPECT_EQ(current.window, find_window("A"));
+    EXPECT_EQ(call(Function::get_tab_count), 2);
+}
+
 // Each of the panel's window options lands on its own bit of the window, and on no other. The builder's
 // default of 3-D effects is taken away, so that the panel has the one option alone.
 TEST_F(WindowTable, APanelsWindowOptionsBecomeTheWindows) {

@@ -8,6 +8,8 @@
 #include "wyn/records/color_def.h"
 #include "wyn/records/font_def.h"
 
+#include <algorithm>
+
 namespace wyn::test {
 namespace {
 
@@ -39,6 +41,13 @@ protected:
 
 TEST_F(ResourceLists, DefineANewColour) {
     opens_field_property("Color").clicks(row(2), Button::right).types("n");
+    user().does([] {
+        std::vector<std::string> entries;
+        for (const HWND each : windows_in(editor_window("$colrpan")))
+            if (class_of(each) == "ComboBox") entries.push_back(text_of(each));
+        std::ranges::sort(entries);
+        EXPECT_EQ(entries, (std::vector<std::string>{"", "Default text", "Default window"})) << "no gradient yet";
+    });
     user().types("Alarm").presses(tab).types("Yellow").presses(tab).presses(function_key(2));
     user().types("200").presses(tab).types("10").presses(tab).types("20").presses(enter);
     user()
@@ -97,6 +106,22 @@ TEST_F(ResourceLists, DeleteAColourOnlyWhenTheUserIsSure) {
     EXPECT_EQ(item()[field_def::colr], 12) << "the row below the deleted one";
     EXPECT_FALSE(stored(DefinitionTable::colours, 11));
     EXPECT_TRUE(stored(DefinitionTable::colours, 12));
+}
+
+TEST_F(ResourceLists, ThePopupMenuOpensOnTheRowThatWasClicked) {
+    const auto menu = [] { return FindWindowA("#32768", nullptr); };
+    opens_field_property("Color").clicks(row(3), Button::right).waits_until([&] { return IsWindowVisible(menu()); });
+    user()
+        .does([&] {
+            RECT list{};
+            RECT popup{};
+            GetWindowRect(editor_window("$propfnt"), &list);
+            GetWindowRect(menu(), &popup);
+            EXPECT_TRUE(PtInRect(&list, POINT{popup.left, popup.top}));
+        })
+        .presses(escape)
+        .presses(escape);
+    edit();
 }
 
 TEST_F(ResourceLists, DefineANewFont) {

@@ -184,6 +184,22 @@ TEST_F(EditingTools, ClicksGiveTheTabOrderAndGroupsStayTogether) {
     EXPECT_EQ(tab_order(), "FIRST CELL CELL LAST A B ");
 }
 
+// The numbers go on from the group's last row, not from its first.
+TEST_F(EditingTools, AGroupNumberedAfterARepeatGroupFollowsAllItsRows) {
+    panel().check_box("A", "A").at(4, 3).size(6);
+    panel().check_box("B", "B").at(5, 3).size(6);
+    panel().group({"A", "B"}).at(3, 2).size(10, 4);
+    panel().custom("CELL").at(3, 16).size(4);
+    panel().repeat({"CELL"}, 3, 3);
+    panel().entry("LAST").at(9, 2).size(8);
+    clicks_tool(tool_key::tab_order).clicks(in_editor(3, 17)).clicks(in_editor(5, 4)).presses(escape);
+    edit();
+    std::string names;
+    for (const int id : edited_panel().tab_order().ids())
+        names.append(trimmed(edited_panel().field(id)[field_def::name])).append(" ");
+    EXPECT_EQ(names, "CELL CELL CELL A B LAST ");
+}
+
 TEST_F(EditingTools, AMenuIsTypedLineByLine) {
     chooses(menu_id::edit_menu).presses(enter, 2).types("=E~xit").presses(tab).types("22").presses(tab);
     user().presses(function_key(4)).presses(ctrl + 'Q').presses(function_key(5));

@@ -1,4 +1,5 @@
 #include "core/fonts/definition_table.h"
+#include "core/panels/current.h"
 #include "core/panels/object_head.h"
 #include "core/text/text.h"
 #include "core/window_table/window_table.h"
@@ -430,6 +431,23 @@ TEST_F(OptionDialogs, ValuesAreTypedAsTheFieldShowsThem) {
     EXPECT_EQ(field("LONG")[field_def::range_vals], padded("a", 100) + padded("b", 100)) << "each line holds 80";
     EXPECT_EQ(field("TICK")[field_def::prog_len], 1) << "a check box gets room for its value";
     EXPECT_EQ(field("TICK")[field_def::range_vals], std::string("y").append(1, '\0'));
+}
+
+// A side left blank is stored as zero bytes, which are no value to show and none to read back on Enter.
+TEST_F(OptionDialogs, ASideOfTheRangeLeftBlankComesBackBlank) {
+    panel().entry("PRICE").at(1, 2).picture("ZZ9.99").with(field_def::range_vals, std::string("00150").append(5, '\0'));
+    clicks_tool(editor::tool_key::field_values).clicks(in_editor(1, 3));
+    std::string low;
+    std::string high;
+    user().does([&] {
+        low = as_text(current.panel.runtime().field_data.at(layouts::field_values::low.offset, 80));
+        high = as_text(current.panel.runtime().field_data.at(layouts::field_values::high.offset, 80));
+    });
+    user().presses(enter);
+    edit();
+    EXPECT_EQ(trimmed(low), "  1.50");
+    EXPECT_TRUE(std::ranges::all_of(high, [](char c) { return c == ' ' || c == '\0'; })) << high;
+    EXPECT_EQ(field("PRICE")[field_def::range_vals], std::string("00150").append(5, '\0'));
 }
 
 TEST_F(OptionDialogs, AFrameThatBecomesAGroupGathersItsMembersAndKeepsItsTitle) {

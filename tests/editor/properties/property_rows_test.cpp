@@ -117,7 +117,10 @@ using Rows = PropertyTest;
 
 TEST_F(Rows, ShowWordsForZeroBytesAndDesignValuesForThePanel) {
     panel().control_keys({315, 316, 317, 318, 319, 320, 321});
+    panel().entry("ODD").at(10, 2).size(6).with(field_def::ctrl_type, ControlKind{'x'});
     edit();
+    list(editor::ItemRef{field_named(edited_panel(), "ODD").id()});
+    EXPECT_EQ(shown("Format"), "") << "no picture for a kind of control that is not known";
     list(the_field);
     EXPECT_EQ(shown("Object type"), "Field");
     EXPECT_EQ(shown("Format"), "X(010)");

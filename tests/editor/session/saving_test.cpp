@@ -344,6 +344,21 @@ TEST_F(Saving, ANameTypedInTheOwnChooserIsTakenInTheFolderPickedFromTheList) {
     EXPECT_EQ(session.user_file_name, test_folder() + "\\work\\shop.pan");
 }
 
+TEST_F(Saving, AFileNamedWithSlashesIsClosedWhenAnotherIsOpened) {
+    configure("CDB", "1");
+    const std::string shop = test_folder() + "\\w\\shop.pan";
+    user().does([] {
+        CreateDirectoryA("w", nullptr);
+        write_file("w\\shop.pan", read_file(user_file));
+    });
+    chooses(menu_id::open_file).types("w/shop.pan").presses(enter);
+    user().does([&] { EXPECT_TRUE(find_open_file(shop)); });
+    chooses(menu_id::open_file).types("user.pan").presses(enter);
+    edit();
+    EXPECT_EQ(session.user_file_name, test_folder() + "\\user.pan");
+    EXPECT_FALSE(find_open_file(shop)) << "still held open";
+}
+
 TEST_F(Saving, AChosenPictureReplacesOnlyTheNameInTheFieldsValue) {
     write_file("art\\new.bmp", "");
     const std::string rest = "2/16" + std::string(600, 'x'); // more than the text box holds
@@ -353,6 +368,26 @@ TEST_F(Saving, AChosenPictureReplacesOnlyTheNameInTheFieldsValue) {
     user().answers_box("Directory not found in search path");
     edit();
     EXPECT_EQ(field_named(edited_panel(), "ART")[field_def::initial_val], "PREFIX  new.bmp     " + rest);
+}
+
+TEST_F(Saving, AControlListLeftWithNothingChosenLeavesTheField) {
+    const std::string value = "PREFIX  old.ocx     Old/Click/";
+    panel()
+        .add_field(ControlKind::image, "CHART")
+        .at(2, 2)
+        .size(6, 3)
+        .with(field_def::type, FieldType::hosted_control)
+        .initial(value);
+    user().clicks(in_editor(3, 4));
+    chooses(menu_id::choose_image)
+        .does([] {
+            const HWND list = FindWindowExA(editor_window("$ocxlist"), nullptr, "ListBox", nullptr);
+            ASSERT_TRUE(list);
+            SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        })
+        .presses(enter);
+    edit();
+    EXPECT_EQ(field_named(edited_panel(), "CHART")[field_def::initial_val], value);
 }
 
 TEST_F(Saving, AChosenControlGivesItsFileAndNameToTheField) {

@@ -57,6 +57,16 @@ TEST_F(StatusBar, LaysOutPartsInThePanelsCells) {
     EXPECT_EQ(texts(), (Texts{"Plain/text", "Busy", "Last"}));
 }
 
+TEST_F(StatusBar, TakesNoMorePiecesThanABarHasPartNumbersFor) {
+    show_with_bar();
+    std::string text = "/first";
+    for (int piece = 1; piece < 256; ++piece) text += "/x";
+    // The 257th piece would go into the first part and take its border away.
+    set_status_text(false, text + "/last");
+    EXPECT_EQ(texts().at(0), "first");
+    EXPECT_EQ(HIWORD(SendMessageA(bar(), SB_GETTEXTLENGTHA, 0, 0)), 0);
+}
+
 TEST_F(StatusBar, ABarOnAToolbarsParentStillCountsInThePanelsCells) {
     window_record().set(window_def::toolbar_rows, 32);
     show_with_bar();
@@ -69,30 +79,23 @@ TEST_F(StatusBar, ABarOnAToolbarsParentStillCountsInThePanelsCells) {
 
 TEST_F(StatusBar, IndicatorsFollowTheKeyboardUntilTheirLayoutIsReplaced) {
     panel().custom("NAME");
-    panel().with(panel_def::msg_text, "/50/ /$INS/-1/ /$DAT/");
+    // Each part that shows an indicator follows it, also when another part shows the same.
+    panel().with(panel_def::msg_text, "/50/ /$INS/50/ /$INS/-1/ /$DAT/");
     show_with_bar();
     std::string mode;
-    user().does([&] { mode = texts().at(0); }).presses(ins).waits_until([&] { return texts()[0] != mode; });
+    user().does([&] { mode = texts().at(0); }).presses(ins).waits_until([&] {
+        return texts()[0] != mode && texts()[1] != mode;
+    });
     user().presses(enter);
     converse();
     EXPECT_EQ(texts()[0], mode == "INS" ? "OVR" : "INS");
-    EXPECT_FALSE(texts()[1].empty());
+    EXPECT_EQ(texts()[1], texts()[0]);
+    EXPECT_FALSE(texts()[2].empty());
 
     set_status_text(false, "/50/ /One/-1/ /Two/");
     update_status_indicators();
     EXPECT_EQ(texts(), (Texts{"One", "Two"}));
     EXPECT_EQ(status_timer_window(), nullptr);
-}
-
-TEST_F(StatusBar, TwoPartsWithTheSameIndicatorBothFollowIt) {
-    panel().custom("NAME");
-    panel().with(panel_def::msg_text, "/50/ /$INS/-1/ /$INS/");
-    show_with_bar();
-    std::string mode;
-    user().does([&] { mode = texts().at(1); }).presses(ins).waits_until([&] { return texts()[1] != mode; });
-    user().presses(enter);
-    converse();
-    EXPECT_EQ(texts()[0], texts()[1]);
 }
 
 TEST_F(StatusBar, WithoutOneTheMessageIsPaintedOnTheBottomLineOfAWholePanel) {
