@@ -135,7 +135,8 @@ TEST_F(Anchors, ARowAskedForPastTheEndOfAGrownGroupIsItsLastRow) {
     user().types("x").presses(enter);
     EXPECT_EQ(converse(), key::enter);
     EXPECT_EQ(data()[converse_data::last_occurs], 6);
-    EXPECT_EQ(rows.text().substr(5 * 12, 1), "x");
+    const int row_length = field_definition(id_of("LINE"))[field_def::prog_len];
+    EXPECT_EQ(rows.text().find('x'), size_t(5 * row_length));
 }
 
 TEST_F(Anchors, ALongerViewStaysInsideTheProgramsBlockOrAsksForAnother) {
