@@ -99,7 +99,7 @@ const StyleRule* StyleSheet::rule_named(std::string_view selector) const {
 
 const StyleRule* StyleSheet::find(std::string_view class_name, StyleState state) const {
     if (const StyleRule* rule = rule_named(std::string{class_name}.append(suffix_of(state)))) return rule;
-    return (state.active || state.hover) && !state.no_fallback ? rule_named(class_name) : nullptr;
+    return (state.active || state.hover || state.fallback) && !state.no_fallback ? rule_named(class_name) : nullptr;
 }
 
 } // namespace wyn

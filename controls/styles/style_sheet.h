@@ -37,6 +37,7 @@ struct StyleState {
     bool disabled = false;
     bool active = false;
     bool hover = false;
+    bool fallback = false;    // a class without a rule for its state takes its plain rule, also when disabled
     bool no_fallback = false; // an active or hovered class without a rule for its state has no style
 };
 
@@ -54,7 +55,7 @@ public:
     // The rule with exactly this selector, less its point.
     const StyleRule* rule_named(std::string_view selector) const;
     // An active or hovered class without a rule for its state takes its plain rule, unless that is ruled out; a merely
-    // disabled one does not.
+    // disabled one does not, unless that is asked for.
     const StyleRule* find(std::string_view class_name, StyleState state) const;
 
 private:

@@ -123,10 +123,6 @@ int move_origin_to(int row, int col, const Caret& caret) {
 bool make_room_for_origin(const Origin& on_screen) {
     const Origin wanted;
     if (wanted == on_screen) return false;
-    if (current.window[window_def::bor_type] == WindowBorder::tab) {
-        on_screen.apply();
-        return false;
-    }
     const bool new_vertical_bar = rows.grow_total();
     if (!columns.grow_total() && !new_vertical_bar) return false;
     on_screen.apply();
@@ -187,6 +183,11 @@ ScrollResult scroll_to_field(int row, int col, const Caret& caret) {
     for (const Axis& axis : {rows, columns})
         if (!axis.scrolls()) axis.set_origin(0);
     int caret_shift = move_origin_to(row, col, caret);
+    // A tab page never follows the cursor, and neither does its owner then.
+    if (Origin{} != on_screen && current.window[window_def::bor_type] == WindowBorder::tab) {
+        on_screen.apply();
+        return {caret_shift, false};
+    }
     if (make_room_for_origin(on_screen)) {
         caret_shift = move_origin_to(row, col, caret);
         make_room_for_origin(on_screen);

@@ -24,6 +24,13 @@ int field_named_by_record() {
     return id != 0 ? id : find_field_by_name(record[converse_data::next_field]);
 }
 
+// A hidden row that the program names is left to the group's own input, which passes over it.
+bool row_is_output_only(int occurrence) {
+    if (occurrence == 0) return is_output_only(own_occurrence);
+    const Protection state = effective_output_state(occurrence);
+    return state == Protection::display_only || state == Protection::greyed;
+}
+
 bool may_start_on_current_field(bool first_pass) {
     const RecordView& record = converse_record;
     if (record[converse_data::wait_sw] == WaitMode::no_input && record[converse_data::curs_sw] == CursorShow::untouched)
@@ -31,8 +38,7 @@ bool may_start_on_current_field(bool first_pass) {
     if (current.field[field_def::repeat_id] == 0) return !is_output_only();
 
     const int occurrence = first_pass ? record[converse_data::next_occurs] : 0;
-    return !is_output_only(occurrence != 0 ? occurrence : own_occurrence) ||
-           current.field.id() == events.clicked_field_id;
+    return !row_is_output_only(occurrence) || current.field.id() == events.clicked_field_id;
 }
 
 // Searches round from behind a position of the tab order.

@@ -71,6 +71,20 @@ TEST_F(ConverseStep, StartsOnTheFieldThatTheRecordNames) {
     EXPECT_EQ(trimmed(value_of("C")), "  x");
 }
 
+// The tab order has an empty first place, and the record names the last field.
+TEST_F(ConverseStep, HomeOfPanelGoesToTheFirstFieldPastAnEmptyPlace) {
+    std::vector<int> keys(25, key::none);
+    keys[4] = key::tab;
+    keys[23] = key::ctrl_home;
+    keys[24] = key::ctrl_end;
+    panel().with(panel_def::curs_keys, words(keys));
+    panel().custom("A").at(1, 2).with(field_def::tab_num, 2);
+    panel().custom("B").at(3, 2).with(field_def::tab_num, 3);
+    data().set(converse_data::next_tab_num, 3);
+    user().presses(ctrl + Key{VK_HOME});
+    EXPECT_EQ(field_reached(), "A");
+}
+
 TEST_F(ConverseStep, UpAndDownGoToTheNearestFieldAndWrap) {
     panel().with(panel_def::curs_in_fld, CursorInField::vertical);
     panel().custom("TOP-LEFT").at(1, 2);

@@ -1,3 +1,4 @@
+#include "core/text/text.h"
 #include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
 #include "wyn/records/repeat_ext.h"
@@ -112,6 +113,30 @@ TEST_F(Anchors, ARepeatGroupGrowsNoRowsBeyondItsTable) {
     const int rows = repeat_definition(1)[repeat_def::vert_vis];
     EXPECT_EQ(rows, 6);
     for (int row = 1; row <= rows; ++row) EXPECT_NE(text_of(control("LINE", row)), "after");
+}
+
+// Rows that the program supplies in a block of its own may be fewer than a grown group shows. A converse asked
+// to start past the last of them starts on the last.
+TEST_F(Anchors, ARowAskedForPastTheEndOfAGrownGroupIsItsLastRow) {
+    panel().entry("LINE").size(12, 1);
+    panel().repeat({"LINE"}, 6, 4).with(repeat_def::anchor, anchor_bit::bottom);
+    display();
+    const Guarded rows{std::string(6 * 12, ' ')};
+    const RecordBuffer block{repeat_ext::layout};
+    block.set(repeat_ext::block_sw, repeat_ext::data_at_pointers);
+    block.set(repeat_ext::field_ptr, rows.address());
+    block.set(repeat_ext::block_occs, 6);
+    ASSERT_EQ(call(Function::set_repeat_ext, block), rc::ok);
+    resize_by(0, 4);
+    display();
+    ASSERT_GT(repeat_definition(1)[repeat_def::vert_vis], repeat_definition(1)[repeat_def::vert_occ]);
+    data().set(converse_data::next_fld_id, id_of("LINE"));
+    data().set(converse_data::next_occurs, 12);
+    user().types("x").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(data()[converse_data::last_occurs], 6);
+    const int row_length = field_definition(id_of("LINE"))[field_def::prog_len];
+    EXPECT_EQ(rows.text().find('x'), size_t(5 * row_length));
 }
 
 TEST_F(Anchors, ALongerViewStaysInsideTheProgramsBlockOrAsksForAnother) {

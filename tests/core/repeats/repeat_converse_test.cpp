@@ -227,6 +227,20 @@ TEST_F(RepeatConverse, ComesBackToTheRowThatWasLeft) {
     EXPECT_EQ(last_place(), "QTY 3");
 }
 
+// The group's input passes over a hidden row that the program names, and stays in its column.
+TEST_F(RepeatConverse, StartingOnAHiddenRowGoesOnToTheNextRowOfItsColumn) {
+    table(4, 4);
+    fill_rows(4);
+    type_area()[2] = 'h'; // ITEM of row 2
+    data().set(converse_data::next_fld_id, id_of("ITEM"));
+    data().set(converse_data::next_occurs, 2);
+    user().types("7").presses(enter);
+    converse();
+    EXPECT_EQ(last_place(), "ITEM 3");
+    EXPECT_EQ(value_of("ITEM", 3), "7     ");
+    EXPECT_EQ(value_of("ITEM", 2), item_name(2));
+}
+
 TEST_F(RepeatConverse, AControlledExitReportsTheFieldLeftAndTheNextOne) {
     table(6, 2);
     panel().field("ITEM").with(field_def::prog_ctrl, ProgramControl::on_exit);

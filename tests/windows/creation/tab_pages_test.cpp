@@ -65,6 +65,22 @@ TEST_F(TabPages, PagesFollowTheOwnersSizeAndTheLastTakesTheControlAlong) {
     EXPECT_FALSE(owner.now()[window_def::has_tab_control]);
 }
 
+// Even where the cursor is not to scroll the window that it is in, the owner of a page does not follow it.
+TEST_F(TabPages, APageMakesItsOwnerScrollNoMoreThanItself) {
+    configure("NCS", "1");
+    panel().size(60, 40).custom("LOW").at(30, 2);
+    window_record().set(window_def::height, 10);
+    window_record().set(window_def::tot_height, 40);
+    open_pages();
+    const RecordBuffer page{window_def::layout};
+    call(Function::get_window_def, page);
+    ASSERT_LT(page[window_def::height], page[window_def::tot_height]);
+    user().presses(tab).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("LOW"));
+    EXPECT_EQ(owner.now()[window_def::vert_disp], 0);
+}
+
 TEST_F(TabPages, TheTabsCanHaveTheirTurnInTheTabOrder) {
     configure("TAB", "3");
     open_pages();
