@@ -125,9 +125,11 @@ ReturnCode close_toolbar() {
     activate(child);
     child.set(window_def::row, 0);
     child.set(window_def::toolbar_rows, no_toolbar_panel);
+    resize(child);
     parent.add(window_def::height, -height);
     resize(parent);
-    resize(child);
+    select_window(child);
+    select_window_panel();
     return rc::ok;
 }
 

@@ -133,6 +133,24 @@ TEST_F(Toolbar, AToolbarPanelWithoutHeightStillBelongsToTheWindow) {
     EXPECT_TRUE(all_windows().empty());
 }
 
+// A cell size below 1 would turn the parent's size negative and put the window above its toolbar.
+TEST_F(Toolbar, ACellSizeBelowOneLeavesTheParentsCellsAsTheyAre) {
+    open_from_panel();
+    const Window parent = owner_of(find_window("MAIN"));
+    const int width = parent[window_def::width];
+    ASSERT_EQ(call(Function::close_toolbar), rc::ok);
+
+    const RecordBuffer record{window_def::layout};
+    record.set(window_def::panel_name, "TOOLS");
+    record.set(window_def::cell_width, -8);
+    record.set(window_def::cell_height, -16);
+    ASSERT_EQ(call(Function::open_toolbar, record), rc::ok);
+    EXPECT_EQ(parent[window_def::cell_width], 1);
+    EXPECT_EQ(parent[window_def::cell_height], 1);
+    EXPECT_EQ(parent[window_def::width], width);
+    EXPECT_EQ(top_and_bottom(), std::pair(toolbar_height, toolbar_height + 160));
+}
+
 TEST_F(Toolbar, AWindowOpenedWithoutOneCannotGetOne) {
     open();
     EXPECT_EQ(call(Function::open_toolbar, RecordBuffer{window_def::layout}), rc::not_found);

@@ -216,6 +216,19 @@ TEST_F(Blocks, WhatTheMenuCutsCanBePastedAgain) {
     EXPECT_EQ(group_member_ids(edited_panel().groups().at(0)), (std::vector{1, 2}));
 }
 
+// Ctrl+Up in the top row selects the panel and takes the cursor above it; what is pasted then stays inside.
+TEST_F(Blocks, APasteWhileThePanelIsSelectedLandsInsideIt) {
+    panel().entry("TOP").at(0, 0).size(8);
+    user().clicks(in_editor(0, 2)).presses(enter).presses(ctrl + 'C').presses(ctrl + up_arrow).presses(ctrl + 'V');
+    edit();
+    const Cells cells = field_cells();
+    ASSERT_EQ(cells.size(), 2u);
+    for (const auto& [row, col] : cells) {
+        EXPECT_GE(row, 0);
+        EXPECT_GE(col, 0);
+    }
+}
+
 TEST_F(Blocks, AnOutlinedButtonIsCopiedAloneAndBringsItsKeyToAnotherPanel) {
     panel().button("Go", key::f7).at(2, 2);
     panel().entry("QTY").at(2, 20);

@@ -1,5 +1,7 @@
 #include "tests/support/library_test.h"
 #include "tests/support/screen.h"
+#include "windows/context/cell_metrics.h"
+#include "windows/context/handles.h"
 
 namespace wyn::test {
 namespace {
@@ -24,6 +26,22 @@ TEST_F(CellMetrics, AMovedControlKeepsItsHeightUnlessTheFieldHasOne) {
     panel().field("NAME").with(field_def::height, 20);
     ASSERT_EQ(call(Function::set_field_def, panel().field("NAME").record()), rc::ok);
     EXPECT_EQ(rectangle("NAME").bottom - rectangle("NAME").top, 32);
+}
+
+// A picture button looks pressed while its own window holds the mouse, and only then: a button drawn without a
+// window of its own is never taken for the one that holds it.
+TEST_F(CellMetrics, OnlyTheWindowThatHoldsTheMouseLooksPressed) {
+    constexpr int pressed = 2;
+    display();
+    const HWND window = window_handle();
+    ReleaseCapture();
+    EXPECT_EQ(capture_owner_state(0, window), 0);
+    EXPECT_EQ(capture_owner_state(0, nullptr), 0);
+    SetCapture(window);
+    EXPECT_EQ(capture_owner_state(0, window), pressed);
+    EXPECT_EQ(capture_owner_state(0, nullptr), 0);
+    EXPECT_EQ(capture_owner_state(1, window), 1);
+    ReleaseCapture();
 }
 
 } // namespace
