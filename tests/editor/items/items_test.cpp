@@ -316,6 +316,30 @@ TEST_F(Items, DeletingAMemberKeepsItsGroupAndDeletingAGroupItsMembers) {
     EXPECT_EQ(cell_of("NO"), Cell(5, 4));
 }
 
+// A static is known by where it begins, so one added there would take the place of the one under the long one.
+TEST_F(Items, AStaticThatBeginsUnderAnotherIsNotReplacedByANewOne) {
+    panel().label("A long heading").at(2, 2).size(14, 1);
+    panel().label("Keep").at(2, 6).size(4, 1);
+    clicks_tool(tool_key::add_static).clicks(in_editor(2, 6));
+    edit();
+    ASSERT_EQ(edited_panel().statics().size(), 2u);
+    EXPECT_EQ(edited_panel().statics()[1][static_def::col], 6);
+    EXPECT_EQ(edited_panel().statics()[1][static_def::text], "Keep");
+}
+
+// A field may still name a group that its panel no longer has; deleting it must not bring that group back.
+TEST_F(Items, DeletingAFieldOfAGroupThatIsGoneMakesNoGroup) {
+    panel().custom("LOST").at(3, 4).size(6).with(field_def::group_id, 7).with(field_def::repeat_id, 8);
+    panel().custom("KEPT").at(5, 4).size(6);
+    user().clicks(in_editor(3, 5));
+    chooses(menu_id::delete_item);
+    edit();
+    EXPECT_FALSE(field("LOST"));
+    EXPECT_TRUE(field("KEPT"));
+    EXPECT_TRUE(edited_panel().groups().empty());
+    EXPECT_TRUE(edited_panel().repeats().empty());
+}
+
 // Each menu choice and tool that no other test reaches, on a small panel, by what it leaves there.
 class Choices : public Items {
 protected:

@@ -86,6 +86,7 @@ TEST_F(Directives, ReadItemsByAreaOffsetAndLength) {
     panel.definition.set(panel_def::height, 1);
     panel.definition.set(panel_def::title, "Orders");
     panel.definition.set(panel_def::toolbar_name, "");
+    panel.definition.set(panel_def::help, Name{std::string_view{"AB\0\0\0\0\0\0", 8}});
     panel.definition.set(panel_def::colr, 7);
     panel.definition.set(panel_def::right_key, 333);
     panel.panel_record.assign(70000, 0xAB);
@@ -94,7 +95,7 @@ TEST_F(Directives, ReadItemsByAreaOffsetAndLength) {
         {"$032N0(2) $032N0(U) $032N0(4) $032N0(L) $032N0(3) $032L2(N)", "-2 65534 131070 131070 0 48"},
         {"$panel-num (1+1+1:2) $panel-CHAR (2:3) $panel-var-b (1:$panel-len (11:N))", "1 AIN Orders"},
         {"$032VB0($032L10(N))|$032VB4(900)|$032VC2(N)|$032VC49(N)|$032VZ0(1)|", "Orders|rs|333|0| |"},
-        {"$032C8(1) $032C57(8) $032C38(1)", "LV SP X'07'"},
+        {"$032C8(1) $032C57(8) $032C38(1) [$032C40(8)]", "LV SP X'07' [AB]"}, // no zero bytes in the source
         {"$100\n[$032C8(1)][$032C57(8)]", "[ ][ ]"},
         {"$032R69998(20000) $032R0(N) $101R0(N) $112R0(2)", "AB0C -21589 10 0200"},
         {"$032C0($0014)|$032C$001(4)|$032R0(L)", "MAIN|MAIN|-1414812757"},
