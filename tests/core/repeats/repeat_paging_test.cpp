@@ -28,15 +28,31 @@ protected:
         return record;
     }
 
+    // The same block placed by its long displacement, as a program does far from the base.
+    RecordBuffer far_block_request(int first, int count) {
+        RecordBuffer record = block_request(first, count);
+        record.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+        longs(record).set(repeat_ext::block_disp_l, first);
+        return record;
+    }
+
+    // A block at the base that sends the group on to `row`, with the table's total.
+    RecordBuffer far_move(int row, int total) {
+        RecordBuffer record = far_block_request(0, 20);
+        record.set(repeat_ext::disp_sw, repeat_ext::use_long);
+        record.set(repeat_ext::total_sw, repeat_ext::use_long);
+        longs(record).set(repeat_ext::new_disp_l, row);
+        longs(record).set(repeat_ext::total_occs_l, total);
+        return record;
+    }
+
     // What a program does on the key "more": a block around the rows that are wanted.
     void supply_block_of(int total) {
         const RecordBuffer place = request();
         const int wanted = call(Function::get_repeat_ext, place) == rc::ok ? longs(place)[repeat_ext::new_disp_l] : 0;
         first_in_block_ = std::max(wanted - 5, 0);
-        const RecordBuffer record = block_request(first_in_block_, std::min(20, total - first_in_block_));
-        record.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+        const RecordBuffer record = far_block_request(first_in_block_, std::min(20, total - first_in_block_));
         record.set(repeat_ext::total_sw, repeat_ext::use_long);
-        longs(record).set(repeat_ext::block_disp_l, first_in_block_);
         longs(record).set(repeat_ext::total_occs_l, total);
         ASSERT_EQ(call(Function::set_repeat_ext, record), rc::ok);
     }
@@ -295,13 +311,7 @@ TEST_F(RepeatPaging, ADisplacementTheGroupCannotHoldIsMadeGood) {
     ASSERT_EQ(call(Function::set_repeat_ext, before), rc::ok);
     EXPECT_EQ(definition()[repeat_def::vert_disp], 0);
 
-    const RecordBuffer distant = block_request(0, 20);
-    distant.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
-    distant.set(repeat_ext::disp_sw, repeat_ext::use_long);
-    distant.set(repeat_ext::total_sw, repeat_ext::use_long);
-    longs(distant).set(repeat_ext::new_disp_l, 50000);
-    longs(distant).set(repeat_ext::total_occs_l, 100000);
-    ASSERT_EQ(call(Function::set_repeat_ext, distant), rc::ok);
+    ASSERT_EQ(call(Function::set_repeat_ext, far_move(50000, 100000)), rc::ok);
     const RecordBuffer place = request();
     ASSERT_EQ(call(Function::get_repeat_ext, place), rc::ok);
     EXPECT_EQ(longs(place)[repeat_ext::new_disp_l], 50000);
@@ -313,18 +323,9 @@ TEST_F(RepeatPaging, ADisplacementTheGroupCannotHoldIsMadeGood) {
 TEST_F(RepeatPaging, ABlockIsTakenWhereverItBeginsWhenThereIsNone) {
     table(5, 5);
     open();
-    const RecordBuffer distant = block_request(0, 20);
-    distant.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
-    distant.set(repeat_ext::disp_sw, repeat_ext::use_long);
-    distant.set(repeat_ext::total_sw, repeat_ext::use_long);
-    longs(distant).set(repeat_ext::new_disp_l, 50000);
-    longs(distant).set(repeat_ext::total_occs_l, 100000);
-    ASSERT_EQ(call(Function::set_repeat_ext, distant), rc::ok);
+    ASSERT_EQ(call(Function::set_repeat_ext, far_move(50000, 100000)), rc::ok);
 
-    const RecordBuffer record = block_request(49999, 20);
-    record.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
-    longs(record).set(repeat_ext::block_disp_l, 49999);
-    ASSERT_EQ(call(Function::set_repeat_ext, record), rc::ok);
+    ASSERT_EQ(call(Function::set_repeat_ext, far_block_request(49999, 20)), rc::ok);
     const RecordBuffer place = request();
     ASSERT_EQ(call(Function::get_repeat_ext, place), rc::ok);
     EXPECT_EQ(longs(place)[repeat_ext::block_disp_l], 49999);
@@ -341,10 +342,7 @@ TEST_F(RepeatPaging, TheTableEndsAtTheProgramsLastRowAfterItsBaseMoved) {
     drags_thumb_to(100);
     EXPECT_EQ(converse(), key::more);
 
-    const RecordBuffer record = block_request(total - 20, 20);
-    record.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
-    longs(record).set(repeat_ext::block_disp_l, total - 20);
-    ASSERT_EQ(call(Function::set_repeat_ext, record), rc::ok);
+    ASSERT_EQ(call(Function::set_repeat_ext, far_block_request(total - 20, 20)), rc::ok);
     user().presses(page_down).presses(enter);
     EXPECT_EQ(converse_on(), key::enter);
     EXPECT_EQ(item_on_screen(5), item_name(total));
@@ -499,17 +497,14 @@ TEST_F(RepeatPaging, RowsAskedForPastTheEndOfAFileGiveItsLastPage) {
 TEST_F(RepeatPaging, AFarBlockCountsTheRowsLeftFromItsNewBase) {
     table(50, 5);
     open();
-    const RecordBuffer first = block_request(0, 20);
-    first.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    const RecordBuffer first = far_block_request(0, 20);
     first.set(repeat_ext::total_sw, repeat_ext::use_long);
     longs(first).set(repeat_ext::total_occs_l, 30000);
     ASSERT_EQ(call(Function::set_repeat_ext, first), rc::ok);
     EXPECT_EQ(definition()[repeat_def::vert_occ], 30000);
 
-    const RecordBuffer distant = block_request(25000, 20);
-    distant.set(repeat_ext::block_sw, -repeat_ext::data_at_pointers);
+    const RecordBuffer distant = far_block_request(25000, 20);
     distant.set(repeat_ext::disp_sw, repeat_ext::use_long);
-    longs(distant).set(repeat_ext::block_disp_l, 25000);
     longs(distant).set(repeat_ext::new_disp_l, 25000);
     ASSERT_EQ(call(Function::set_repeat_ext, distant), rc::ok);
     EXPECT_EQ(definition()[repeat_def::vert_disp], 16000);

@@ -20,6 +20,23 @@ using editor::session;
 class EditingTools : public EditorTest {
 protected:
     static Field field(std::string_view name) { return field_named(edited_panel(), name); }
+
+    // The names of the edited panel's fields in tab order, each followed by a blank.
+    static std::string tab_order() {
+        std::string names;
+        for (const int id : edited_panel().tab_order().ids())
+            names.append(trimmed(edited_panel().field(id)[field_def::name])).append(" ");
+        return names;
+    }
+
+    // A group of two check boxes, and a repeat group of one column to its right.
+    void group_and_repeat_group(int rows) {
+        panel().check_box("A", "A").at(4, 3).size(6);
+        panel().check_box("B", "B").at(5, 3).size(6);
+        panel().group({"A", "B"}).at(3, 2).size(10, 4);
+        panel().custom("CELL").at(3, 16).size(4);
+        panel().repeat({"CELL"}, rows, rows);
+    }
 };
 
 class QuickEdit : public EditingTools {
@@ -161,20 +178,10 @@ TEST_F(QuickEdit, ARepeatGroupKeepsTheValuesOfItsLaterMembersWhenTheFirstHasNone
 TEST_F(EditingTools, ClicksGiveTheTabOrderAndGroupsStayTogether) {
     panel().entry("FIRST").at(1, 2).size(8);
     panel().entry("SHOWN").at(1, 14).size(8).display_only();
-    panel().check_box("A", "A").at(4, 3).size(6);
-    panel().check_box("B", "B").at(5, 3).size(6);
-    panel().group({"A", "B"}).at(3, 2).size(10, 4);
-    panel().custom("CELL").at(3, 16).size(4);
-    panel().repeat({"CELL"}, 2, 2);
+    group_and_repeat_group(2);
     panel().entry("LAST").at(9, 2).size(8);
     clicks_tool(tool_key::tab_order).clicks(in_editor(3, 17)).clicks(in_editor(1, 15)).clicks(in_editor(9, 3));
     user().clicks(in_editor(5, 4)).clicks(in_editor(9, 3)).presses(escape);
-    const auto tab_order = [] {
-        std::string names;
-        for (const int id : edited_panel().tab_order().ids())
-            names.append(trimmed(edited_panel().field(id)[field_def::name])).append(" ");
-        return names;
-    };
     edit();
     EXPECT_EQ(tab_order(), "CELL CELL LAST A B FIRST ");
 
@@ -186,18 +193,11 @@ TEST_F(EditingTools, ClicksGiveTheTabOrderAndGroupsStayTogether) {
 
 // The numbers go on from the group's last row, not from its first.
 TEST_F(EditingTools, AGroupNumberedAfterARepeatGroupFollowsAllItsRows) {
-    panel().check_box("A", "A").at(4, 3).size(6);
-    panel().check_box("B", "B").at(5, 3).size(6);
-    panel().group({"A", "B"}).at(3, 2).size(10, 4);
-    panel().custom("CELL").at(3, 16).size(4);
-    panel().repeat({"CELL"}, 3, 3);
+    group_and_repeat_group(3);
     panel().entry("LAST").at(9, 2).size(8);
     clicks_tool(tool_key::tab_order).clicks(in_editor(3, 17)).clicks(in_editor(5, 4)).presses(escape);
     edit();
-    std::string names;
-    for (const int id : edited_panel().tab_order().ids())
-        names.append(trimmed(edited_panel().field(id)[field_def::name])).append(" ");
-    EXPECT_EQ(names, "CELL CELL CELL A B LAST ");
+    EXPECT_EQ(tab_order(), "CELL CELL CELL A B LAST ");
 }
 
 TEST_F(EditingTools, AMenuIsTypedLineByLine) {
