@@ -67,6 +67,13 @@ protected:
         return blocks;
     }
 
+    // A table of five rows with a scroll bar, its rows supplied a block at a time.
+    void table_of(int total) {
+        add_scroll_bar(table(5, 5));
+        open();
+        supply_block_of(total);
+    }
+
     void drags_thumb_to(int percent) {
         user().does([this, percent] {
             PostMessageA(window_handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, percent),
@@ -97,9 +104,7 @@ protected:
 
 TEST_F(RepeatPaging, PagesThroughAHundredThousandRowsThatTheProgramHolds) {
     constexpr int total = 100000;
-    add_scroll_bar(table(5, 5));
-    open();
-    supply_block_of(total);
+    table_of(total);
 
     user().presses(page_down, 4).presses(enter);
     EXPECT_EQ(converse_with_rows(total), 1);
@@ -126,9 +131,7 @@ TEST_F(RepeatPaging, PagesThroughAHundredThousandRowsThatTheProgramHolds) {
 }
 
 TEST_F(RepeatPaging, AThumbThatJumpsFromTheTopAsksForABlockAndKeepsTheEdit) {
-    add_scroll_bar(table(5, 5));
-    open();
-    supply_block_of(100000);
+    table_of(100000);
     user().types("kept");
     drags_thumb_to(90);
     EXPECT_EQ(converse(), key::more);
@@ -336,9 +339,7 @@ TEST_F(RepeatPaging, ABlockIsTakenWhereverItBeginsWhenThereIsNone) {
 // last row when the program does not tell the total again.
 TEST_F(RepeatPaging, TheTableEndsAtTheProgramsLastRowAfterItsBaseMoved) {
     constexpr int total = 100000;
-    add_scroll_bar(table(5, 5));
-    open();
-    supply_block_of(total);
+    table_of(total);
     drags_thumb_to(100);
     EXPECT_EQ(converse(), key::more);
 
@@ -401,9 +402,7 @@ TEST_F(RepeatPaging, AFileLongerThanFirstAssumedGrowsAndAnotherFileReplacesIt) {
 
 TEST_F(RepeatPaging, AThumbReachesTheLastOfThirtyMillionRows) {
     constexpr int total = 30000000;
-    add_scroll_bar(table(5, 5));
-    open();
-    supply_block_of(total);
+    table_of(total);
     drags_thumb_to(100);
     user().presses(enter);
     EXPECT_EQ(converse_with_rows(total), 1);
