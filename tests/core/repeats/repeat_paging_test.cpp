@@ -97,6 +97,18 @@ protected:
         for (int line = 1; line <= count; ++line) text += item_name(line) + "001 and what is not shown\r\n";
         return text;
     }
+    // A table of five rows showing a file of `count` numbered lines from the row after `top`.
+    void shows_lines(int count, int top = 0) {
+        write_file("lines.txt", numbered_lines(count));
+        show_file(table(5, 5).with(repeat_def::vert_disp, top), "lines.txt");
+        display();
+    }
+    static void sends_to(int top) {
+        const RecordBuffer record = request();
+        record.set(repeat_ext::disp_sw, repeat_ext::use_word);
+        record.set(repeat_ext::new_disp, top);
+        call(Function::set_repeat_ext, record);
+    }
 
     std::unique_ptr<Guarded> block_;
     int first_in_block_ = 0;
@@ -445,9 +457,7 @@ TEST_F(RepeatPaging, TwoGroupsTakeTurnsEachWithItsOwnFile) {
 
 // Until its end is met, a file is taken to have a hundred rows more than the group has reached.
 TEST_F(RepeatPaging, AFileCountsNoFurtherThanSixteenBitsCanHold) {
-    write_file("lines.txt", numbered_lines(20));
-    show_file(table(5, 5), "lines.txt");
-    display();
+    shows_lines(20);
     const RecordBuffer record = request();
     record.set(repeat_ext::total_sw, repeat_ext::use_word);
     record.set(repeat_ext::total_occs, 31950);
@@ -461,16 +471,11 @@ TEST_F(RepeatPaging, AFileCountsNoFurtherThanSixteenBitsCanHold) {
 // Until its end is met, a file is read at most a page beyond the rows in hand, the first time from its first
 // row; and the group keeps a hundred rows in hand beyond the one it was asked for.
 TEST_F(RepeatPaging, AFileIsReadNoFurtherThanAPageAheadOfItsRows) {
-    write_file("lines.txt", numbered_lines(100));
-    show_file(table(5, 5).with(repeat_def::vert_disp, 50), "lines.txt");
-    display();
+    shows_lines(100, 50);
     EXPECT_EQ(definition()[repeat_def::vert_disp], 5);
     EXPECT_EQ(item_on_screen(1), item_name(6));
 
-    const RecordBuffer record = request();
-    record.set(repeat_ext::disp_sw, repeat_ext::use_word);
-    record.set(repeat_ext::new_disp, 1300);
-    call(Function::set_repeat_ext, record);
+    sends_to(1300);
     EXPECT_EQ(definition()[repeat_def::vert_disp], 10);
     EXPECT_EQ(definition()[repeat_def::vert_occ], 1499);
     EXPECT_EQ(item_on_screen(1), item_name(11));
@@ -478,15 +483,8 @@ TEST_F(RepeatPaging, AFileIsReadNoFurtherThanAPageAheadOfItsRows) {
 
 // Once the end is known, rows asked for beyond it give the last page, numbered as the file numbers its lines.
 TEST_F(RepeatPaging, RowsAskedForPastTheEndOfAFileGiveItsLastPage) {
-    write_file("lines.txt", numbered_lines(20));
-    show_file(table(5, 5), "lines.txt");
-    display();
-    const RecordBuffer record = request();
-    record.set(repeat_ext::disp_sw, repeat_ext::use_word);
-    for (const int top : {5, 10, 15, 20, 100}) {
-        record.set(repeat_ext::new_disp, top);
-        call(Function::set_repeat_ext, record);
-    }
+    shows_lines(20);
+    for (const int top : {5, 10, 15, 20, 100}) sends_to(top);
     EXPECT_EQ(definition()[repeat_def::vert_occ], 20);
     EXPECT_EQ(definition()[repeat_def::vert_disp], 15);
     EXPECT_EQ(item_on_screen(1), item_name(16));
