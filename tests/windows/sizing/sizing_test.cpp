@@ -154,6 +154,17 @@ TEST(SizeChange, AMinimisedDialogTakesItsOwnerAlong) {
     EXPECT_EQ(cells_of(dialog), pair(40, 10));
 }
 
+// Until its panel is shown a restored window keeps the "a" of its maximised state, so the steps that bring an
+// anchored window back maximised would run again at each minimising of their own.
+TEST(SizeChange, AnAnchoredWindowMinimisedBeforeItsPanelIsShownGoesLikeAnyOther) {
+    TestWindow window = TestWindow{"A"}.with(window_def::anchored).with(window_def::hide_sw, ShowState::maximised);
+    ASSERT_TRUE(IsZoomed(window.open().handle()));
+    ShowWindow(window.handle(), SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(window.handle()));
+    EXPECT_EQ(window.now()[window_def::hide_sw], ShowState::minimised);
+    EXPECT_EQ(cells_of(window), pair(0, 0));
+}
+
 TEST(SizeChange, ATransparentWindowIsShownAgainAfterAMoveUnlessItWasHidden) {
     TestWindow hidden = TestWindow{"A"}.with(window_def::colr, colr::greyed);
     hidden.with(window_def::hide_sw, ShowState::hidden).open();
