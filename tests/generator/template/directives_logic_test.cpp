@@ -149,6 +149,14 @@ TEST_F(Directives, DescribeTheCurrentField) {
     EXPECT_EQ(expand("$117\n$050$041=($010)\n$041\n$008\n"), "S9(4)V9\n");
 }
 
+// The line would have blanks where the zero bytes stood, inside a data name or as one.
+TEST_F(Directives, TakeNamesWithoutTheZeroBytesThatPadThem) {
+    panel.definition.set(panel_def::name, Name{std::string_view{"MAIN\0\0\0\0", 8}});
+    add_field(panel, "").definition.set(field_def::name, std::string_view{"CUSTOMER\0\0", 10});
+    add_field(panel, "").definition.set(field_def::name, std::string(30, '\0'));
+    EXPECT_EQ(expand("[$001]\n$117\n[$009]\n$008\n"), "[MAIN]\n[CUSTOMER]\n[FIELD-ID-2]\n");
+}
+
 TEST_F(Directives, FormatValues) {
     panel.definition.set(panel_def::div_height, 1);
     variables = {"125", "7", "  ~A&B C"};
