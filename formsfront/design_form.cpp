@@ -65,10 +65,11 @@ void fit_page_outline(const DesignForm& form, const RecordBuffer& outline, HDC p
     make_flat(form);
 }
 
+// The front end's group record: no item lengths, and room for ten members.
+constexpr Layout outline_group_layout{{8, 12, 48, 20}, 0};
+
 RecordBuffer outline_group() {
-    RecordBuffer outline{group_def::layout};
-    outline.resize(group_def::fld_ids, 0);
-    outline.resize(group_def::title, 0);
+    RecordBuffer outline{outline_group_layout};
     outline.set(group_def::id, outline_group_id);
     outline.set(group_def::bor_type, Border::standard);
     outline.set(group_def::select_type, SelectType::no_member);

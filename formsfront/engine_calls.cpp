@@ -20,14 +20,17 @@ bool call_engine(print_engine::Operation operation, Bytes block) {
     return RecordView::plain(block)[print_engine::status] == print_engine::done;
 }
 
-JobBlock set_print_dc(HDC context) {
+JobBlock& engine_job() {
+    static JobBlock block{};
+    return block;
+}
+
+void set_print_dc(HDC context) {
     if (!std::exchange(engine_is_initialised, true)) initialise_engine();
-    JobBlock block{};
-    const RecordView items = RecordView::plain(block);
+    const RecordView items = RecordView::plain(engine_job());
     items.set(print_engine::job_block::mode, print_engine::JobMode::given_context);
     items.set(print_engine::job_block::context, context);
-    call_engine(print_engine::Operation::take_context, block);
-    return block;
+    call_engine(print_engine::Operation::take_context, engine_job());
 }
 
 void forget_engine_initialisation() { engine_is_initialised = false; }

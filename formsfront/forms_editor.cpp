@@ -1,5 +1,6 @@
 #include "formsfront/forms_editor.h"
 
+#include "formsfront/call_blocks.h"
 #include "formsfront/chosen_printer.h"
 #include "formsfront/design_form.h"
 #include "formsfront/error_box.h"
@@ -53,12 +54,12 @@ bool open_editor(std::string_view panel_file, Name panel) {
 }
 
 void rename_main_window() {
-    const std::optional<RecordBuffer> window = window_definition("$mainwin");
-    if (!window) return;
-    const std::string_view old_title = (*window)[window_def::title];
+    if (!window_definition("$mainwin")) return;
+    const RecordBuffer& window = window_block();
+    const std::string_view old_title = window[window_def::title];
     const std::string title = "COBOL Vellisant" + std::string{slice(old_title, old_title.find(" - "))};
-    copy_padded(window->bytes(window_def::title), title, 0);
-    call(Function::set_window_def, *window);
+    copy_padded(window.bytes(window_def::title), title, 0);
+    call(Function::set_window_def, window);
 }
 
 void set_editor_commands(const RecordBuffer& block) {

@@ -1,5 +1,6 @@
 #include "formsfront/library_calls.h"
 
+#include "formsfront/call_blocks.h"
 #include "wyn/entry.h"
 #include "wyn/records/name_def.h"
 #include "wyn/records/panel_def.h"
@@ -40,7 +41,10 @@ ReturnCode call_named(Function code, Name name) {
 void call_with_area(Function code, Bytes area) { WYN(&code, area.data()); }
 
 std::optional<RecordBuffer> window_definition(Name window) {
-    return fetched(Function::get_window_def, window_def::layout, window_def::name, window);
+    reset_window_block();
+    window_block().set(window_def::name, window);
+    if (call(Function::get_window_def, window_block()) != rc::ok) return std::nullopt;
+    return window_block();
 }
 
 std::optional<RecordBuffer> panel_definition(Name panel) {

@@ -21,6 +21,7 @@ ReturnCode call_named(Function code, Name name);
 // With one of the program's data areas in place of a record, as the functions that register such an area take it.
 void call_with_area(Function code, Bytes area);
 
+// Fetched into the window block, and a copy of it.
 std::optional<RecordBuffer> window_definition(Name window);
 // Of a panel of the active window, which becomes the current panel. It is whole, so setting it again loses nothing.
 std::optional<RecordBuffer> panel_definition(Name panel);

@@ -1,5 +1,6 @@
 #include "formsfront/page_setup.h"
 
+#include "formsfront/call_blocks.h"
 #include "formsfront/chosen_printer.h"
 #include "formsfront/design_form.h"
 #include "formsfront/library_calls.h"
@@ -27,14 +28,22 @@ void give_own_areas() {
     call_with_area(Function::set_panel_types, own_areas.types);
 }
 
-RecordBuffer page_setup_record() {
-    RecordBuffer record{short_converse_layout};
+// The converse block, whose field area still holds what the dialog showed the last time.
+const RecordBuffer& page_setup_record() {
+    const RecordBuffer& record = converse_block();
     record.set(converse_data::field_len, dialog::field_area_length);
     record.set(converse_data::colr_len, dialog::attribute_area_length);
     record.set(converse_data::type_len, dialog::attribute_area_length);
-    record.resize_tail(dialog::field_area_length + 2 * dialog::attribute_area_length);
     record.set(converse_data::next_panel, dialog::name);
     return record;
+}
+
+void end_page_setup_record(const RecordBuffer& record) {
+    record.set(converse_data::field_len, 0);
+    record.set(converse_data::colr_len, 0);
+    record.set(converse_data::type_len, 0);
+    clear_data_parts(record);
+    clear_data_parts(window_block());
 }
 
 // Where that field of the current panel keeps its value in the field area; empty when the panel has no such field.
@@ -65,13 +74,13 @@ void fill_orientation_fields(Bytes field_area) {
 }
 
 void fill_printer_name_field(Bytes field_area, bool printer_was_chosen) {
+    panel_definition(dialog::name);
     if (printer_was_chosen) fill_field(field_area, dialog::printer_name, printer.name);
 }
 
 // A cancelled choice leaves the printer as it was, and shows it again.
 void page_setup_key(Bytes field_area) {
     const bool printer_was_chosen = choose_printer();
-    if (!panel_definition(dialog::name)) return;
     fill_paper_size_fields(field_area);
     fill_orientation_fields(field_area);
     fill_printer_name_field(field_area, printer_was_chosen);
@@ -90,17 +99,19 @@ bool converse_until_left(const RecordBuffer& record) {
 } // namespace
 
 void converse_page_setup() {
-    const RecordBuffer window{window_def::layout};
+    const RecordBuffer& window = window_block(); // its title is what the last call left there
+    clear_data_parts(window);
     window.set(window_def::panel_name, dialog::name);
     if (call(Function::open_window, window) != rc::ok) return;
     panel_definition(dialog::name);
     give_own_areas();
 
-    const RecordBuffer record = page_setup_record(); // the library uses it for as long as the window is open
+    const RecordBuffer& record = page_setup_record(); // the library uses it for as long as the window is open
     const bool accepted = converse_until_left(record);
     record.set(converse_data::key, 0);
     call(Function::close_window);
     if (accepted && printer.context) show_page_outline(printer.context);
+    end_page_setup_record(record);
 }
 
 } // namespace wyn::forms

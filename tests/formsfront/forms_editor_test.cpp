@@ -83,7 +83,12 @@ TEST_F(FormsEditor, PageSetupFitsTheFormToThePageOfTheChosenPrinter) {
     });
     user().presses(escape).does([&] { EXPECT_FALSE(has_outline()); });
 
-    chooses(menu_id::page_setup).does([] { PostMessageA(editor_window(dialog::name), WM_SYSCOMMAND, SC_CLOSE, 0); });
+    // It shows what it showed the last time.
+    chooses(menu_id::page_setup).does([] {
+        EXPECT_EQ(shown(dialog::printer_name), "Test PostScript");
+        EXPECT_EQ(shown(dialog::paper_width), "197");
+        PostMessageA(editor_window(dialog::name), WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
     user().does([&] { EXPECT_FALSE(find_window(dialog::name) || has_outline()); });
 
     for (int round = 0; round < 2; ++round) {
@@ -93,6 +98,7 @@ TEST_F(FormsEditor, PageSetupFitsTheFormToThePageOfTheChosenPrinter) {
                                   form[panel_def::tot_height], form.group(outline_id)[group_def::width],
                                   form.group(outline_id)[group_def::height]}),
                       (std::array<int16_t, 6>{93, 67, 103, 72, 930, 670}));
+            EXPECT_EQ(form.group(outline_id)[group_def::fld_ids.length()], 20) << "room for ten members";
             EXPECT_EQ(find_window(editor::panel_edit_window)[window_def::tot_height], 72);
         });
     }
@@ -130,6 +136,8 @@ TEST_F(FormsEditor, EveryTestPrintIsAWholeJobOnTheChosenPrinter) {
             EXPECT_TRUE(IsWindowVisible(editor_window(editor::panel_edit_window)));
         });
     }
+    chooses(menu_id::page_setup).does([] { EXPECT_EQ(shown(dialog::printer_name), "Test PostScript"); });
+    user().presses(escape);
     run(Form::changed);
 }
 
