@@ -87,6 +87,11 @@ TEST(Number, FollowsTheLocale) {
     rules = number("ZZ9.99-");
     rules.conventions.sign_place = SignPlace::first;
     EXPECT_EQ(shown("0012p", rules), "  -1.20");
+
+    const std::string digits(110, '7');
+    rules = number(std::string(110, '9'));
+    rules.conventions.sign_place = SignPlace::first;
+    EXPECT_EQ(shown(digits, rules), digits) << "a sign that stays where it is leaves the format whole";
 }
 
 TEST(Number, BlankAndJustifyOptions) {
