@@ -105,13 +105,15 @@ std::string field_format_source(const FormatRules& rules) {
     const SignPlace place = rules.conventions.sign_place;
     if (rules.type != ValueType::numeric || place == SignPlace::as_written) return rules.format;
     std::string format{trimmed(std::string_view{rules.format}.substr(0, longest_numeric_format))};
-    if (format.empty()) return format;
+    if (format.empty()) return rules.format;
     if (is_sign(format.front())) {
-        if (place == SignPlace::last) format = with_sign_last(format, rules);
+        if (place == SignPlace::last) return with_sign_last(format, rules);
     } else if (place == SignPlace::first && is_sign(format.back())) {
         std::rotate(format.begin(), format.end() - 1, format.end());
+        return format;
     }
-    return format;
+    // A format whose sign stays where it stands is the field's own, however long.
+    return rules.format;
 }
 
 ExpandedFormat expand_format(std::string_view format, const FormatRules& rules) {

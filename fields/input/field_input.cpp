@@ -18,7 +18,6 @@
 #include "fields/records/field_kinds.h"
 #include "fields/records/field_queries.h"
 #include "fields/validation/exit_check.h"
-#include "fields/validation/input_messages.h"
 #include "wyn/key_codes.h"
 #include "wyn/records/converse_data.h"
 #include "wyn/records/panel_def.h"
@@ -113,7 +112,6 @@ void reset_field_input() {
     edit_state.reset();
     forget_kept_field_input();
     forget_entry_text();
-    forget_input_messages();
 }
 
 } // namespace wyn

@@ -17,7 +17,7 @@ KeyAction input_current_field();
 // Tells the program of a change, and adds program_exit to the action for a field whose exits the program controls.
 KeyAction finish_field_exit(KeyAction action, bool changed);
 
-// Forgets all that the field input keeps between calls, and the message texts.
+// Forgets all that the field input keeps between calls. The message texts, once read, stay for the process.
 void reset_field_input();
 
 } // namespace wyn

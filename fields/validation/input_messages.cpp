@@ -66,6 +66,4 @@ bool check_keystroke_message(char character, int position) {
     return fault == FormatFault::none;
 }
 
-void forget_input_messages() { messages.reset(); }
-
 } // namespace wyn

@@ -14,7 +14,4 @@ void show_input_error(InputMessage message);
 // Whether the current field takes the character at that position; shows why when it does not.
 bool check_keystroke_message(char character, int position);
 
-// The message file is read again when a text is next needed.
-void forget_input_messages();
-
 } // namespace wyn

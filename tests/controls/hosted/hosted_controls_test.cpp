@@ -179,6 +179,16 @@ TEST_F(HostedControls, AnEmptyProgramValueStartsAsTheControlsInitialOne) {
     EXPECT_EQ(as_text(field_area()), "abc  too l     12        ");
 }
 
+// The picture makes the value a number from the start, so a blank one stays blank as the field asks.
+TEST_F(HostedControls, ABlankNumberStaysBlankWhereTheFieldAsksForIt) {
+    bound("PRICE", 6).with(field_def::fmt, "ZZ9.99").with(field_def::init_nums, YesNo::no);
+    set_value("PRICE", "      ");
+    display();
+    const auto given = std::ranges::find_if(log, [](const std::string& line) { return line.starts_with("set Text="); });
+    ASSERT_NE(given, log.end());
+    EXPECT_EQ(trimmed(std::string_view{*given}.substr(9)), "");
+}
+
 TEST_F(HostedControls, AProgramsRecordGoesToTheLibraryOfItsField) {
     RecordBuffer record{ocx_parm::layout};
     record.set(ocx_parm::options, ocx_parm::set_mode);

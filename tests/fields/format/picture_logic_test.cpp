@@ -59,6 +59,20 @@ TEST(Number, FloatingSymbolsStayInFrontOfThePoint) {
     EXPECT_EQ(shown("0005", number("$$$.$$")), "  $.05");
 }
 
+// A fill character that is itself a sign must not take the place of the picture's own.
+TEST(Number, ALeadingSignIsThePicturesWhateverTheFill) {
+    struct Case {
+        const char* picture;
+        char fill;
+        const char* shown;
+    };
+    for (const Case& each : {Case{"+ZZZ9", '-', "  +12"}, Case{"-ZZZ9", '+', "   12"}}) {
+        FormatRules rules = number(each.picture);
+        rules.fill = each.fill;
+        EXPECT_EQ(shown("  12", rules), each.shown) << each.picture;
+    }
+}
+
 TEST(Number, CarriesItsSignInEachStyle) {
     FormatRules rules = number("ZZZZ9-");
     EXPECT_EQ(deedit("1230-", ValueForm::work, rules).value, "0123 ");
@@ -87,6 +101,11 @@ TEST(Number, FollowsTheLocale) {
     rules = number("ZZ9.99-");
     rules.conventions.sign_place = SignPlace::first;
     EXPECT_EQ(shown("0012p", rules), "  -1.20");
+
+    const std::string digits(110, '7');
+    rules = number(std::string(110, '9'));
+    rules.conventions.sign_place = SignPlace::first;
+    EXPECT_EQ(shown(digits, rules), digits) << "a sign that stays where it is leaves the format whole";
 }
 
 TEST(Number, BlankAndJustifyOptions) {
@@ -152,6 +171,14 @@ TEST(Dates, AreStoredInThePanelsLayout) {
         EXPECT_EQ(write_date({1999, 12, 31}, date_shape(rules.format, layout)), value);
     }
     EXPECT_EQ(write_date({1999, 1, 2}, date_shape("MM/DD/YY", DateLayout::year_month_day)), "990102");
+}
+
+// The display places the parts by the whole picture, so what is typed is stored by it too.
+TEST(Dates, AreReadByTheWholePictureWhenTheFieldIsShorter) {
+    FormatRules rules = date("MM/DD/YYYY");
+    rules.display_length = 8;
+    EXPECT_EQ(stored("12/31/2026", rules), "20261231");
+    EXPECT_EQ(fault_in("12/31/2026", rules), FormatFault::none);
 }
 
 TEST(Dates, AreCheckedByTheCalendar) {

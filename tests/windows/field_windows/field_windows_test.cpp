@@ -80,6 +80,17 @@ TEST_F(FieldWindows, NeitherAGreyedButtonNorAHoveringPointerGivesAKey) {
     EXPECT_EQ(converse(), key::escape);
 }
 
+// The click stands for the group's input field, but it is the picture that comes up again.
+TEST_F(FieldWindows, APictureOfAGroupSendsTheCursorToItsInputAndComesUp) {
+    button("GO");
+    panel().entry("NAME").at(10, 1).length(5);
+    panel().group({"GO", "NAME"});
+    user().clicks(on("GO"));
+    EXPECT_EQ(converse(), key::f2);
+    EXPECT_EQ(data()[converse_data::next_fld_id], id_of("NAME"));
+    EXPECT_FALSE(looks_pressed("GO"));
+}
+
 TEST_F(FieldWindows, ADoubleClickIsReportedAfterItsFirstClick) {
     button("GO").with(field_def::output, Protection::none);
     panel().control_keys({key::double_click}).with(panel_def::double_click_not_enter);
