@@ -81,13 +81,15 @@ TEST_F(ItemEditing, AStaticIsFoundByItsCellOrByItsIdWithoutTheTopBit) {
     EXPECT_EQ(call(Function::delete_static, named), rc::not_found);
 }
 
+// The window has no screen yet, and so has never been sized: its texts are measured by its cells.
 TEST_F(ItemEditing, AStaticWithoutASizeIsMeasured) {
     call(Function::set_static_def, StaticBuilder{"one   "}.at(1, 0).record());
     call(Function::set_static_def, StaticBuilder{"one two three"}.at(2, 0).record());
     call(Function::set_static_def,
          StaticBuilder{"one two three"}.at(3, 0).size(6).with(static_def::type, StaticType::multi_line).record());
     const std::vector<RecordBuffer> stored = statics();
-    EXPECT_GT(stored.at(0)[static_def::width], 0);
+    EXPECT_GT(stored.at(0)[static_def::width], 10);
+    EXPECT_LT(stored.at(0)[static_def::width], 50) << "three letters of a cell or so each";
     EXPECT_GT(stored.at(1)[static_def::width], 2 * stored[0][static_def::width]);
     EXPECT_GE(stored.at(2)[static_def::height], 20);
 }

@@ -173,6 +173,27 @@ TEST_F(CustomEditor, TheRowsOfAColumnShiftSidewaysTogetherAndKeepTheEdit) {
     EXPECT_EQ(data()[converse_data::next_hor], 0);
 }
 
+// A required field that shows nothing for zero shows its zero while it is edited, before any key.
+TEST_F(CustomEditor, ShowsTheTextItEditsAsSoonAsItIsEntered) {
+    panel()
+        .custom("QTY")
+        .picture("ZZ9")
+        .required()
+        .with(field_def::blank_zero, YesNo::yes)
+        .with(field_def::curs_show, CursorShow::none)
+        .with(field_def::bor_type, Border::none);
+    set_value("QTY", "000");
+    user().does([this] {
+        const RECT field = rectangle("QTY");
+        int marks = 0;
+        for (int y = field.top; y < field.bottom; ++y)
+            for (int x = field.left; x < field.right; ++x) marks += pixel_at(window_handle(), x, y) == RGB(0, 0, 0);
+        EXPECT_GT(marks, 0);
+    });
+    user().presses(escape);
+    EXPECT_EQ(converse(), key::escape);
+}
+
 TEST_F(CustomEditor, TypingDrawsTheFieldAndNothingElse) {
     panel().custom("TEXT").with(field_def::curs_show, CursorShow::none).with(field_def::bor_type, Border::none);
     const auto marks_in = [this](RECT area) {

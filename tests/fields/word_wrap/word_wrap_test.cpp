@@ -52,5 +52,32 @@ TEST_F(WordWrap, EnterSplitsALineAndDeletingTheMarkJoinsItAgain) {
     EXPECT_EQ(as_text(field_area()), "one two   #1three     #2          #3          #4");
 }
 
+// Nothing lies before the first line, so Backspace there has nothing to take.
+TEST_F(WordWrap, BackspaceAtTheStartOfTheTextDeletesNothing) {
+    fill("one two   #1three     #2          #3          #4");
+    user().presses(backspace).presses(function_key(2));
+    converse();
+    EXPECT_EQ(as_text(field_area()), "one two   #1three     #2          #3          #4");
+}
+
+// Enter is no character to be typed over the line: it splits it there, as it would without blank-first.
+TEST_F(WordWrap, EnterSplitsALineThatTheFirstKeyWouldBlank) {
+    panel().field("LINE").with(field_def::blank_first, YesNo::yes);
+    fill("one two   #1three     #2          #3          #4");
+    user().presses(enter).presses(function_key(2));
+    converse();
+    EXPECT_EQ(as_text(field_area()), "\xB6         #1one two   #2three     #3          #4");
+}
+
+// The Backspace that would have joined the line to the one above is forgotten once the line may not be left.
+TEST_F(WordWrap, ABackspaceThatCannotLeaveItsLineDeletesNothing) {
+    panel().field("LINE").with(field_def::imbed_blanks, YesNo::no);
+    fill("one       #1two three #2          #3          #4");
+    user().presses(down_arrow).presses(backspace).answers_box("Input must not have embedded blanks");
+    user().presses(escape);
+    EXPECT_EQ(converse(), key::escape);
+    EXPECT_EQ(as_text(field_area()), "one       #1two three #2          #3          #4");
+}
+
 } // namespace
 } // namespace wyn::test
