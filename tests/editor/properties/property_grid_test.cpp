@@ -105,6 +105,17 @@ TEST_F(Grid, ChangesSeveralItemsAtOnceAndUndoesThemTogether) {
     for (const char* name : {"QTY", "RUSH"}) EXPECT_FALSE(field(name)[field_def::allow_colour_change]) << name;
 }
 
+// Among several items a bit-set list shows no bits, and leaving it without a choice must not clear theirs.
+TEST_F(Grid, LeavingABitListOfSeveralItemsUnchosenKeepsTheirBits) {
+    const uint8_t anchors = anchor_bit::right | anchor_bit::free_left;
+    panel().field("QTY").with(field_def::anchor, anchors);
+    panel().field("RUSH").with(field_def::anchor, anchors);
+    user().drags(in_editor(0, 0), in_editor(6, 25)).clicks(on_value(1));
+    walks_to("Anchor").presses(enter).presses(enter).presses(escape);
+    edit();
+    for (const char* name : {"QTY", "RUSH"}) EXPECT_EQ(field(name)[field_def::anchor], anchors) << name;
+}
+
 TEST_F(Grid, EditsAStaticsTextAsItsTypeAsks) {
     opens_properties_at(1, 3);
     walks_to("Text").presses(shift + end_key).types("Number of pieces ordered").presses(enter);
