@@ -91,7 +91,7 @@ std::string text_for_editing(int index) {
     if (row.form == PropertyForm::file_name) return std::string{repeat_file_name(session.repeat)};
 
     std::string stored{locate_property_item(index)};
-    const bool is_de_edited = property_grid.item_kind > 0 && row.item == field_def::initial_val && !stored.empty() &&
+    const bool is_de_edited = property_grid.item_kind > 0 && row.item == field_def::initial_val &&
                               entry_field_kind(session.field) == EntryKind::single_line &&
                               stored.size() <= longest_formatted_value;
     if (!is_de_edited) return stored;

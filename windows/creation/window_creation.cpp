@@ -101,9 +101,10 @@ HWND create_windows_window(const Window& window, const Lineage& lineage) {
 }
 
 int measure_combo_alignment() {
-    const std::string value = config_value("?ALN").value_or("");
-    const int font = value.starts_with('-') ? -parse_digits(value) : parse_digits(value);
-    if (font == 0) return 0;
+    const std::optional<std::string> value = config_value("?ALN");
+    if (!value || *value == "0") return 0;
+    // Font 0 is the panel's own, so "00" measures too.
+    const int font = value->starts_with('-') ? -parse_digits(*value) : parse_digits(*value);
 
     compute_cell_size();
     const Restore keep{current_font};

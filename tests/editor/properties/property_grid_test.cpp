@@ -11,6 +11,12 @@ class Grid : public PropertyTest {
 protected:
     static User& opens_properties_at(int row, int col) { return user().clicks(in_editor(row, col)).presses(escape); }
     static Field field(std::string_view name = "QTY") { return field_named(edited_panel(), name); }
+    // The entry field laid over the value of the row being edited; null when there is none.
+    static HWND in_place_entry() {
+        const HWND grid = editor_window("$props");
+        const HWND plain = GetDlgItem(grid, 1000 + editor::grid_panel::editor_field);
+        return plain != nullptr ? plain : GetDlgItem(grid, 6000 + editor::grid_panel::editor_field);
+    }
 };
 
 TEST_F(Grid, ChangesAFieldsFormatFontAndColour) {
@@ -103,6 +109,30 @@ TEST_F(Grid, ChangesSeveralItemsAtOnceAndUndoesThemTogether) {
     chooses(editor::menu_id::undo);
     edit();
     for (const char* name : {"QTY", "RUSH"}) EXPECT_FALSE(field(name)[field_def::allow_colour_change]) << name;
+}
+
+TEST_F(Grid, OpensAnEmptyValueAsTheFieldWouldShowItAndStoresNothingUntyped) {
+    panel().entry("SUM").at(1, 30).picture("ZZ9.99");
+    opens_properties_at(1, 32);
+    walks_to("Value").waits_until([] { return in_place_entry() != nullptr; }).does([] {
+        const std::string shown = text_of(in_place_entry());
+        const std::string_view text{shown};
+        EXPECT_EQ(trimmed(text.substr(std::min(text.find_first_not_of(' '), text.size()))), "0.00") << shown;
+    });
+    walks_to("Format").presses(escape);
+    edit();
+    EXPECT_EQ(field("SUM")[field_def::initial_val], "");
+}
+
+// Among several items a bit-set list shows no bits, and leaving it without a choice must not clear theirs.
+TEST_F(Grid, LeavingABitListOfSeveralItemsUnchosenKeepsTheirBits) {
+    const uint8_t anchors = anchor_bit::right | anchor_bit::free_left;
+    panel().field("QTY").with(field_def::anchor, anchors);
+    panel().field("RUSH").with(field_def::anchor, anchors);
+    user().drags(in_editor(0, 0), in_editor(6, 25)).clicks(on_value(1));
+    walks_to("Anchor").presses(enter).presses(enter).presses(escape);
+    edit();
+    for (const char* name : {"QTY", "RUSH"}) EXPECT_EQ(field(name)[field_def::anchor], anchors) << name;
 }
 
 TEST_F(Grid, EditsAStaticsTextAsItsTypeAsks) {

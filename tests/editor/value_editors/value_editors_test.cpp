@@ -54,6 +54,14 @@ TEST_F(ValueEditors, StoreDiscreteValuesInTheFieldsFormat) {
     EXPECT_EQ(item()[field_def::disc_vals], "020070125");
 }
 
+TEST_F(ValueEditors, KeepADiscreteValueLongerThanItsRowUnlessItIsRetyped) {
+    const std::string long_value = "abcdefghij" + std::string(20, '-') + "klmnopqrst";
+    panel().entry("ITEM").at(1, 2).picture("X(40)").with(field_def::disc_vals, long_value);
+    opens_field_property("Discrete values").presses(down_arrow).types("b").presses(enter);
+    edit();
+    EXPECT_EQ(item()[field_def::disc_vals], long_value + padded("b", 40));
+}
+
 TEST_F(ValueEditors, SetAndRemoveARange) {
     panel().entry("ITEM").at(1, 2).picture("ZZ9");
     opens_field_property("Range").types("5").presses(tab).types("120").presses(enter);
@@ -66,10 +74,11 @@ TEST_F(ValueEditors, SetAndRemoveARange) {
 TEST_F(ValueEditors, ChangeOneValueOfTheUserData) {
     const std::string long_value(40, 'd');
     panel().with(panel_def::program_info_in_field_data);
-    panel().entry("ITEM").at(1, 2).with(field_def::user_data, long_value + "~");
+    // A program may keep more values than the list has labels for.
+    panel().entry("ITEM").at(1, 2).with(field_def::user_data, long_value + std::string(11, '~') + "more~");
     opens_field_property("User data").presses(down_arrow).types("p").presses(enter);
     edit();
-    EXPECT_EQ(item()[field_def::user_data], long_value + "~p~~~~~~~~~~");
+    EXPECT_EQ(item()[field_def::user_data], long_value + "~p~~~~~~~~~~more~");
 }
 
 TEST_F(ValueEditors, GiveARepeatGroupItsValues) {

@@ -138,6 +138,13 @@ TEST(Creation, TheAlignmentFontGivesTheHeightOfAComboBox) {
     EXPECT_LT(combo_alignment_height(), 40);
 }
 
+// Only "0" itself turns the alignment off; font 0 is the panel's own.
+TEST(Creation, AnAlignmentFontOfNoughtMeasuresWithThePanelsFont) {
+    configure("ALN", "00");
+    TestWindow{"W"}.open();
+    EXPECT_GT(combo_alignment_height(), 12);
+}
+
 // Windows does not itself activate a window that opens minimised.
 bool opens_in_front(Name name, int owner = 0) {
     SetForegroundWindow(make_programs_window());

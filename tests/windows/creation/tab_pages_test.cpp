@@ -130,5 +130,32 @@ TEST_F(TabPages, AProgramCanHandleThePagesOfAStripItself) {
     EXPECT_EQ(strip.now()[window_def::menu_name], Name{"ONE"});
 }
 
+// The strip stands where the program put it, and its owner does not lay it out as the holder of pages.
+TEST_F(TabPages, AStripThatTheProgramHandlesStaysWhereItWasPutWhenItsOwnerIsResized) {
+    panel().with(panel_def::tabs_manual);
+    window_record().set(window_def::bor_type, WindowBorder::resizable);
+    open();
+    TestWindow strip = TestWindow{"STRIP", WindowBorder::tab}.with(window_def::ownr_id, 1).at(10, 10).open();
+    TestWindow{"ONE", WindowBorder::tab}.inside(strip).open();
+    const RECT before = rectangle_of(strip.handle());
+    SetWindowPos(window_handle(), nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER);
+
+    const RECT after = rectangle_of(strip.handle());
+    EXPECT_EQ(std::pair(after.left, after.top), std::pair(before.left, before.top));
+    EXPECT_EQ(std::pair(after.right, after.bottom), std::pair(before.right, before.bottom));
+    const RecordBuffer main{window_def::layout};
+    main.set(window_def::window_id, 1);
+    call(Function::get_window_def, main);
+    EXPECT_FALSE(main[window_def::has_tab_control]);
+}
+
+// A program may open the owner with the bit that marks a holder of pages already set.
+TEST_F(TabPages, AnOwnerThatComesMarkedAsAHolderOfPagesStillGetsItsTabs) {
+    owner.with(window_def::has_tab_control, true);
+    open_pages();
+    ASSERT_NE(tabs(), nullptr);
+    EXPECT_EQ(TabCtrl_GetItemCount(tabs()), 2);
+}
+
 } // namespace
 } // namespace wyn::test
