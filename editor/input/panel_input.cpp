@@ -43,12 +43,12 @@ void complete_tree_drop() {
     switch_edit_target(EditTarget::panel, true);
     session.edit_target_name = drop.panel;
     open_panel_for_edit(OpenKind::named);
-    set_converse_cursor(edit_cursor());
 }
 
 void select_item_at_cursor(bool after_click) {
     const std::optional<ItemRef> pending = std::exchange(pending_selection, std::nullopt);
-    const ItemRef wanted = pending ? *pending : find_item_at(session.edit_cursor_row, session.edit_cursor_col);
+    const PanelCell cursor = converse_cursor();
+    const ItemRef wanted = pending ? *pending : find_item_at(cursor.row, cursor.col);
     // The panel is made the current item without being listed when a move is refused, and by the tree.
     if (wanted == current_item_ref() && !(pending && wanted.kind == item::panel)) return;
     clear_quick_edit_boxes();

@@ -94,7 +94,9 @@ FieldFound select_field_occurrence(RecordView request) {
     if (!repeat) return FieldFound::visible;
     current.repeat = repeat;
     if (is_scroll_bar_field()) return FieldFound::visible;
-    const int row = std::max<int>(request[field_def::occurrence], 1) - repeat[repeat_def::vert_disp];
+    // Occurrence 0 stands for the first; one before it is no occurrence at all.
+    const int occurrence = request[field_def::occurrence];
+    const int row = (occurrence == 0 ? 1 : occurrence) - repeat[repeat_def::vert_disp];
     const Field shown = repeat_field_at(repeat, base_field_id(), row);
     current.field = shown ? shown : current.field.base();
     return shown ? FieldFound::visible : FieldFound::scrolled_away;

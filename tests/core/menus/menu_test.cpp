@@ -88,6 +88,24 @@ TEST_F(Menus, SingleChangesReachTheRightItemBehindALeftOutSeparator) {
     EXPECT_EQ(stored_ids(), (std::vector{10, 11, 15, 14, 900, 30}));
 }
 
+// Lines are often stored without an id, and the menu bar's own options have an owner of 0.
+TEST_F(Menus, ALineWithoutAnIdOwnsNothingThatFollowsIt) {
+    MenuBuilder lines{"LINES"};
+    lines.submenu(10, "File").option(11, "Open").separator();
+    lines.last_option().set(menu_option::id, 0);
+    lines.end().separator();
+    lines.last_option().set(menu_option::id, 0);
+    lines.submenu(20, "Edit").option(21, "Cut").end();
+    open();
+    ASSERT_EQ(lines.define(), rc::ok);
+
+    EXPECT_EQ(call(Function::set_menu_option, option(12, 10, "Exit")), rc::ok);
+    EXPECT_EQ(bar(), "File(Open - Exit) Edit(Cut)");
+    for (int line = 0; line < 2; ++line) EXPECT_EQ(call(Function::delete_menu_option, option(0, 0, "")), rc::ok);
+    EXPECT_EQ(bar(), "File(Open Exit) Edit(Cut)");
+    EXPECT_EQ(stored_ids(), (std::vector{10, 11, 12, 20, 21}));
+}
+
 TEST_F(Menus, OptionFunctionsFailWithoutAMenuOrAMatch) {
     open();
     EXPECT_EQ(call(Function::set_menu_option, option(1, 0, "x")), rc::not_found);

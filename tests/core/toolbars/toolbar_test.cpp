@@ -171,6 +171,18 @@ TEST_F(Toolbar, AButtonReturnsItsKeyAndTheCursorStaysWhereItWas) {
     EXPECT_EQ(data()[converse_data::menu_id], key::f2);
 }
 
+// A toolbar whose panel takes no keys hands nothing back, not even to a panel whose help has a key of its own:
+// the input goes on in the window.
+TEST_F(Toolbar, AClickOnAToolbarThatTakesNoKeysLeavesTheInputInTheWindow) {
+    tools.with(panel_def::ctrl_keys, "");
+    panel().with(panel_def::help_key, key::f1).field("NAME").with(field_def::help_key, key::f1);
+    open_from_panel();
+    user().clicks(on_tool("Save")).types("Ada").presses(enter);
+    EXPECT_EQ(converse_loaded(), key::enter);
+    EXPECT_EQ(data()[converse_data::menu_id], 0);
+    EXPECT_EQ(value_of("NAME"), "Ada  ");
+}
+
 TEST_F(Toolbar, TheParentsMenuAndCloseBoxReachTheProgram) {
     for (const bool with_panel : {true, false}) {
         SCOPED_TRACE(with_panel);

@@ -168,7 +168,9 @@ TEST_F(Tree, OpensAPanelThatIsDraggedToTheEditWindow) {
     store_other_panel();
     drags_node("OTHER", node("MAIN")).clicks(in_editor(6, 10));
     user().does([] { EXPECT_EQ(session.edited_panel_name, Name{"MAIN"}) << "a drag inside the tree drops nothing"; });
-    drags_node("OTHER", in_editor(6, 10));
+    drags_node("OTHER", in_editor(3, 4)).does([] {
+        EXPECT_EQ(session.current_item, field_named(edited_panel(), "PRICE").id()) << "the item where it was dropped";
+    });
     edit();
     EXPECT_EQ(session.edited_panel_name, Name{"OTHER"});
     EXPECT_TRUE(field_named(edited_panel(), "PRICE"));

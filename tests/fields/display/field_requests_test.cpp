@@ -76,6 +76,15 @@ TEST_F(FieldRequest, WithoutProgramDataTheLibraryKeepsTheValues) {
     EXPECT_EQ(data_of("CELL", 4, 4), "sent");
 }
 
+TEST_F(FieldRequest, AnOccurrenceBeforeTheFirstIsNotShown) {
+    panel().entry("CELL").length(1);
+    panel().repeat({"CELL"}, 5, 2);
+    display();
+    EXPECT_EQ(call(Function::display_field, request("CELL", "x")), rc::ok);
+    EXPECT_EQ(call(Function::display_field, request("CELL", "x", -1)), rc::not_found);
+    EXPECT_EQ(mark("CELL", -1, 2), rc::not_found);
+}
+
 TEST_F(FieldRequest, GetReadsEachKindOfFieldWithinTheCapacity) {
     panel().entry("NAME").length(5).initial("abc");
     panel().check_box("PAID", "Paid");
