@@ -308,6 +308,23 @@ TEST_F(Session, ASplitterDraggedToItsEndHidesThePaneBehindIt) {
     EXPECT_EQ(find_window(window_name::properties)[window_def::cell_height], 8);
 }
 
+// The edit area stands a column into its frame, and neither of them takes the panes' grey.
+TEST_F(Session, TheEditAreaStandsAColumnIntoItsFrame) {
+    user().does([] {
+        POINT client{0, 0};
+        ClientToScreen(editor_window(window_name::edit_frame), &client);
+        RECT owner{};
+        GetWindowRect(editor_window(window_name::edit_owner), &owner);
+        EXPECT_EQ(owner.left - client.x, 2);
+        EXPECT_EQ(owner.top, client.y);
+    });
+    edit();
+    EXPECT_EQ(find_window(window_name::edit_owner)[window_def::col], 1);
+    EXPECT_EQ(find_window(window_name::edit_owner)[window_def::colr], 0);
+    EXPECT_EQ(find_window(window_name::edit_frame)[window_def::colr], 0);
+    EXPECT_EQ(find_window(window_name::screen)[window_def::colr], editor::pane_colour);
+}
+
 TEST_F(Session, AMaximisedWindowComesBackMaximisedAndKeepsItsNormalSize) {
     write_registry_string(settings_key, "MinMax", "00001");
     edit();
