@@ -99,8 +99,8 @@ void open_screen_window() {
 }
 
 void open_edit_frames() {
-    const int width = std::max(panes.width - panes.property_column_width - 3, 2);
-    const int height = std::max(panes.screen_height() - header_rows - 1, 1);
+    const int width = panes.width - panes.property_column_width - 3;
+    const int height = panes.screen_height() - header_rows - 1;
     const RecordBuffer frame =
         backdrop_def(window_name::edit_frame, window_name::screen, header_rows, 1, width, height);
     frame.set(window_def::size_children_to_fit, true);
@@ -122,7 +122,7 @@ void open_edit_window() {
     const int height = panes.screen_height() * pane_cell_height - panes.edit_window_margin;
     RecordBuffer window =
         pane_window_def(panel_edit_window, window_name::edit_owner, forms_mode() ? 3 : 0, forms_mode() ? 6 : 0,
-                        std::max(width / standard_cell_width, 1), std::max(height / standard_cell_height, 1));
+                        width / standard_cell_width, height / standard_cell_height);
     window.assign(window_def::title, "No name ");
     window.set(window_def::cell_width, standard_cell_width);
     window.set(window_def::cell_height, standard_cell_height);
@@ -143,7 +143,7 @@ void set_header(int id, int col, int width, std::string_view text) {
     header.assign(static_def::text, " " + std::string{text});
     header.set(static_def::row, 1);
     header.set(static_def::col, col);
-    header.set(static_def::width, std::max(width, 1) * tenths_per_cell);
+    header.set(static_def::width, width * tenths_per_cell);
     header.set(static_def::height, header_height);
     header.set(static_def::colr, header_colour);
     header.set(static_def::font_id, current.panel[panel_def::font_id]);
