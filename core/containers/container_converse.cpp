@@ -40,15 +40,18 @@ bool start_container(RecordView record) {
     const Window window = panel ? find_window(panel.owner_window_id()) : Window{};
     if (!window) return false;
     activate_internal(window[window_def::name]);
-    if (!is_container_panel(panel)) return false;
-
-    const Window frame = frame_window_of(window);
-    container.container_window = window[window_def::window_id];
-    container.container_toolbar_owner = frame != window ? frame[window_def::window_id] : 0;
-    container.container_panel_name = panel.name();
-    container.container_window_name = window[window_def::name];
-    list_container_window(container.container_window);
-    return true;
+    const bool is_container = is_container_panel(panel);
+    if (is_container) {
+        const Window frame = frame_window_of(window);
+        container.container_window = window[window_def::window_id];
+        container.container_toolbar_owner = frame != window ? frame[window_def::window_id] : 0;
+        container.container_panel_name = panel.name();
+        container.container_window_name = window[window_def::name];
+        list_container_window(container.container_window);
+    }
+    // Also when the panel is no container: the program is then left in the window that it named.
+    if (const Name subpanel = record[converse_data::next_subpanel]; subpanel.given()) activate_internal(subpanel);
+    return is_container;
 }
 
 bool is_container_window() { return current.window[window_def::window_id] == container.container_window; }
@@ -150,7 +153,9 @@ private:
             container.current_subpanel = {};
             return false;
         }
-        go_on_in(subpanel);
+        // The program's name stands, even where it is that of the container panel.
+        container.current_subpanel = subpanel.given() ? subpanel : Name{};
+        if (subpanel.given()) record_.set(converse_data::next_panel, subpanel);
         return true;
     }
 

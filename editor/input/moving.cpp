@@ -40,13 +40,9 @@ void apply_field_outline() {
         session.current_item = item::panel;
         return;
     }
-    const ItemPlace before{field[field_def::row], field[field_def::col], field[field_def::width],
-                           field[field_def::height]};
-    const ItemPlace place = apply_drag_to_item();
-    if (place != before) {
-        rebuild_group_by_id(field[field_def::group_id]);
-        rebuild_repeat_by_id(field[field_def::repeat_id]);
-    }
+    apply_drag_to_item();
+    rebuild_group_by_id(field[field_def::group_id]);
+    rebuild_repeat_by_id(field[field_def::repeat_id]);
     fetch_current_item();
     set_edit_cursor({field[field_def::row], field[field_def::col]});
     refresh_property_list();

@@ -46,7 +46,13 @@ void prepare_logo_and_layout() {
         load_editor_settings();
     } else {
         copy_padded(slice(value, 0, banner_length), config_prefix() + " panel editor " + std::string{version_text});
-        panes = text_logo_layout;
+        // Without saved settings the panes keep what the last session in this process left them.
+        PaneLayout layout = text_logo_layout;
+        layout.min_max = panes.min_max;
+        layout.property_column_width = panes.property_column_width;
+        layout.property_pane_height = panes.property_pane_height;
+        layout.toolbar_height = panes.toolbar_height;
+        panes = layout;
     }
     if (logo[record_head::ret_code] == rc::ok) call_api_function(Function::set_field_def, logo);
 }
@@ -62,7 +68,6 @@ RecordBuffer backdrop_def(Name window, Name owner, int row, int col, int width, 
     RecordBuffer definition = pane_window_def(window, owner, row, col, width, height);
     definition.set(window_def::use_3d_effects, true);
     definition.set(window_def::clip_children, true);
-    if (owner.given()) definition.set(window_def::colr, pane_colour);
     return definition;
 }
 
@@ -85,6 +90,7 @@ void open_main_window() {
 void open_screen_window() {
     const RecordBuffer window =
         backdrop_def(window_name::screen, window_name::main, panes.tool_rows, 0, panes.width, panes.screen_height());
+    window.set(window_def::colr, pane_colour);
     window.set(window_def::bor_type, WindowBorder::none);
     call_api_function(Function::open_window, window);
     call_api_function(Function::read_panel, window_name::screen);
@@ -93,15 +99,15 @@ void open_screen_window() {
 }
 
 void open_edit_frames() {
-    const int width = std::max(panes.width - panes.property_column_width - 3, 2);
-    const int height = std::max(panes.screen_height() - header_rows - 1, 1);
+    const int width = panes.width - panes.property_column_width - 3;
+    const int height = panes.screen_height() - header_rows - 1;
     const RecordBuffer frame =
         backdrop_def(window_name::edit_frame, window_name::screen, header_rows, 1, width, height);
     frame.set(window_def::size_children_to_fit, true);
     call_api_function(Function::open_window, frame);
     set_empty_panel(window_name::edit_frame);
 
-    const RecordBuffer owner = backdrop_def(window_name::edit_owner, window_name::edit_frame, 0, 0, width, height);
+    const RecordBuffer owner = backdrop_def(window_name::edit_owner, window_name::edit_frame, 0, 1, width, height);
     owner.set(window_def::size_children_to_fit, true);
     owner.set(window_def::bor_type, WindowBorder::none);
     owner.set(window_def::title_rows, -1);
@@ -116,7 +122,7 @@ void open_edit_window() {
     const int height = panes.screen_height() * pane_cell_height - panes.edit_window_margin;
     RecordBuffer window =
         pane_window_def(panel_edit_window, window_name::edit_owner, forms_mode() ? 3 : 0, forms_mode() ? 6 : 0,
-                        std::max(width / standard_cell_width, 1), std::max(height / standard_cell_height, 1));
+                        width / standard_cell_width, height / standard_cell_height);
     window.assign(window_def::title, "No name ");
     window.set(window_def::cell_width, standard_cell_width);
     window.set(window_def::cell_height, standard_cell_height);
@@ -137,7 +143,7 @@ void set_header(int id, int col, int width, std::string_view text) {
     header.assign(static_def::text, " " + std::string{text});
     header.set(static_def::row, 1);
     header.set(static_def::col, col);
-    header.set(static_def::width, std::max(width, 1) * tenths_per_cell);
+    header.set(static_def::width, width * tenths_per_cell);
     header.set(static_def::height, header_height);
     header.set(static_def::colr, header_colour);
     header.set(static_def::font_id, current.panel[panel_def::font_id]);

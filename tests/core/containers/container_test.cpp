@@ -108,6 +108,29 @@ TEST_F(Container, TheNextSessionKnowsNothingOfTheLastOnesContainer) {
     EXPECT_EQ(plain.value_of("NAME"), "x   ");
 }
 
+TEST_F(Container, APanelThatIsNoContainerLeavesTheProgramInTheWindowNamedAsItsSubpanel) {
+    Conversation plain{"PLAIN"};
+    plain.panel().size(20, 8).entry("CODE");
+    plain.window_record().set(window_def::col, 300);
+    store_panels();
+    open();
+    plain.display();
+    plain.data().set(converse_data::next_subpanel, "MAIN");
+    EXPECT_EQ(call(Function::get_input, plain.data().address()), rc::not_found);
+    EXPECT_EQ(current.window[window_def::name], Name{"MAIN"});
+}
+
+// The container's own name is a subpanel's name like any other: the program finds it where it put it.
+TEST_F(Container, InputStartsInTheContainerPanelWhenTheProgramNamesIt) {
+    fill_bytes(field_area(), ' ');
+    data().set(converse_data::next_subpanel, "MAIN");
+    user().types("a").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(program_data().substr(0, 4), "a   ");
+    EXPECT_EQ(next_subpanel(), Name{"MAIN"});
+    EXPECT_EQ(data()[converse_data::next_panel], Name{"MAIN"});
+}
+
 TEST_F(Container, InputStartsInTheSubpanelThatTheProgramNames) {
     right.panel().with(panel_def::return_on_window_entry);
     data().set(converse_data::next_subpanel, "RIGHT");
@@ -136,6 +159,21 @@ TEST_F(Container, ReportsOpeningLeavingAndEnteringInSuccessiveCalls) {
     user().types("c").presses(enter);
     EXPECT_EQ(converse(), key::enter);
     EXPECT_EQ(program_data().substr(8, 4), "c   ");
+}
+
+// Only a window that is still there is reported as opened: the program may have closed it in the meantime.
+TEST_F(Container, AWindowClosedBeforeItsOpeningIsToldIsNotReported) {
+    left.panel().with(panel_def::return_on_window_open);
+    right.panel().with(panel_def::return_on_window_open);
+    EXPECT_EQ(converse(), key::window_opened);
+    EXPECT_EQ(next_subpanel(), Name{"LEFT"});
+
+    call_named(Function::activate_internal, "RIGHT");
+    call(Function::close_window);
+    user().types("b").presses(enter);
+    EXPECT_EQ(call(Function::get_input, data().address()), rc::ok);
+    EXPECT_EQ(data()[converse_data::key], key::enter);
+    EXPECT_EQ(program_data().substr(4, 4), "b   ");
 }
 
 TEST_F(Container, AnEventStillToBeToldWaitsThroughTheConverseOfAnotherPanel) {

@@ -270,6 +270,20 @@ TEST_F(Items, AFieldOfARepeatGroupMovedByTheKeysTakesItsRowsAlong) {
     EXPECT_EQ(in_column(3), 0);
 }
 
+// Placing a field, even where it stood, gathers its repeat group anew from what lies inside it.
+TEST_F(Items, AFieldPlacedWhereItStoodGathersItsRepeatGroupAnew) {
+    panel().custom("CODE").at(2, 3).size(4).length(2);
+    panel().custom("TEXT").at(2, 9).size(6).length(3);
+    panel().repeat({"CODE"}, 3, 3).at(2, 3).size(20, 3);
+    user().clicks(in_editor(2, 4)).presses(enter).presses(enter);
+    edit();
+    std::vector<int> members = repeat_base_ids(edited_panel().repeats().at(0));
+    std::ranges::sort(members);
+    EXPECT_EQ(members, (std::vector{id_of("CODE"), id_of("TEXT")}));
+    EXPECT_EQ(cell_of("CODE"), Cell(2, 3));
+    EXPECT_EQ(edited_panel().fields().size(), 6u);
+}
+
 TEST_F(Items, ARepeatGroupWhoseValuesFillTheirRoomTakesInNoFurtherField) {
     RecordBuffer& repeat = three_rows().record();
     repeat.assign(repeat_def::base_ids, words({1, 2}));

@@ -138,6 +138,22 @@ TEST_F(Rows, ShowWordsForZeroBytesAndDesignValuesForThePanel) {
     EXPECT_EQ(edited_panel()[panel_def::colr], edit_time_colour);
 }
 
+// A list scrolled down to the end of a long table does not stay scrolled past the end of a shorter one.
+TEST_F(Rows, OfAShorterTableAreShownFromAsFarDownAsTheyGo) {
+    edit();
+    list(the_field);
+    focus_property_window();
+    const RecordBuffer scrolled = read_dialog_repeat();
+    const int visible = scrolled[repeat_def::vert_vis];
+    scrolled.set(repeat_def::vert_disp, property_grid.row_count - visible);
+    call(Function::set_repeat_def, scrolled);
+
+    list(the_static);
+    ASSERT_LT(property_grid.row_count, scrolled[repeat_def::vert_disp]);
+    focus_property_window();
+    EXPECT_EQ(read_dialog_repeat()[repeat_def::vert_disp], std::max(property_grid.row_count - visible, 0));
+}
+
 TEST_F(Rows, CarryAChangeOnToWhatDependsOnIt) {
     panel().list_box("SIZE", {"small", "extra-wide"}).at(1, 30);
     panel().list_box("FONTS", {"FONTLIST"}).at(1, 45);

@@ -306,6 +306,40 @@ TEST_F(Session, ASplitterDraggedToItsEndHidesThePaneBehindIt) {
     EXPECT_EQ(place_of(window_name::property_frame), (std::vector<int>{4, 0, 314, 74}));
     // Its rows are two of its cells high.
     EXPECT_EQ(find_window(window_name::properties)[window_def::cell_height], 8);
+    // The edit area's header is as wide as the room the column leaves it: less than none.
+    call_named(Function::activate_internal, window_name::screen);
+    RecordBuffer header{static_def::layout};
+    header.set(static_def::id, 1);
+    ASSERT_EQ(call(Function::get_static_def, header), rc::ok);
+    EXPECT_EQ(header[static_def::width], (316 - 314 - 6) * 10);
+}
+
+// The edit area stands a column into its frame, and neither of them takes the panes' grey.
+TEST_F(Session, TheEditAreaStandsAColumnIntoItsFrame) {
+    user().does([] {
+        POINT client{0, 0};
+        ClientToScreen(editor_window(window_name::edit_frame), &client);
+        RECT owner{};
+        GetWindowRect(editor_window(window_name::edit_owner), &owner);
+        EXPECT_EQ(owner.left - client.x, 2);
+        EXPECT_EQ(owner.top, client.y);
+    });
+    edit();
+    EXPECT_EQ(find_window(window_name::edit_owner)[window_def::col], 1);
+    EXPECT_EQ(find_window(window_name::edit_owner)[window_def::colr], 0);
+    EXPECT_EQ(find_window(window_name::edit_frame)[window_def::colr], 0);
+    EXPECT_EQ(find_window(window_name::screen)[window_def::colr], editor::pane_colour);
+}
+
+// The column that the last session left as wide as the window leaves no room for the edit area at first, and a
+// low window none for the edit window; items can still be added.
+TEST_F(Session, SavedSizesThatLeaveNoRoomForTheEditAreaStillLetItemsBeAdded) {
+    write_registry_string(settings_key, "Height", "00020");
+    write_registry_string(settings_key, "PropWidth", "00314");
+    chooses(menu_id::add_entry);
+    edit();
+    EXPECT_EQ(width_of(window_name::edit_frame), 0);
+    EXPECT_EQ(edited_panel().fields().size(), 1u);
 }
 
 TEST_F(Session, AMaximisedWindowComesBackMaximisedAndKeepsItsNormalSize) {
