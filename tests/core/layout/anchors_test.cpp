@@ -177,6 +177,25 @@ TEST_F(Anchors, ALongerViewStaysInsideTheProgramsBlockOrAsksForAnother) {
     EXPECT_EQ(converse(), key::more);
 }
 
+// BLOCK-DISP -1 says that the program has no block in hand. A longer view asks for one and stays where it was.
+TEST_F(Anchors, ALongerViewWithNoBlockInHandStaysWhereItWas) {
+    panel().entry("LINE").size(12, 1);
+    panel().repeat({"LINE"}, 100, 4).with(repeat_def::anchor, anchor_bit::bottom);
+    display();
+    const Guarded rows{std::string(100, 'x')};
+    const RecordBuffer block{repeat_ext::layout};
+    block.set(repeat_ext::block_sw, repeat_ext::data_at_pointers);
+    block.set(repeat_ext::field_ptr, rows.address());
+    block.set(repeat_ext::block_disp, -1);
+    block.set(repeat_ext::block_occs, 10);
+    block.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    block.set(repeat_ext::new_disp, 26);
+    ASSERT_EQ(call(Function::set_repeat_ext, block), rc::ok);
+
+    resize_by(0, 3);
+    EXPECT_EQ(repeat_definition(1)[repeat_def::vert_disp], 26);
+}
+
 // A block without a field pointer holds no rows of the program's: they come from the group's file.
 TEST_F(Anchors, AViewIsKeptInsideOnlyABlockThatTheProgramHoldsItsRowsIn) {
     panel().entry("LINE").size(12, 1);
