@@ -109,8 +109,9 @@ void reflow_group(const Group& group, AnchorAction action) {
 
 // More rows may be in view now than the program's block holds from VERT-DISP on.
 void keep_view_inside_block(const Repeat& repeat) {
+    // Without a field pointer the rows come from the group's file, which is read as far as they are shown.
     const RepeatExtensionSlot* slot = slot_of(repeat);
-    if (slot == nullptr || is_file_backed(repeat) || !block_outside_display(repeat)) return;
+    if (slot == nullptr || slot->field_data.source == BlockSource::none || !block_outside_display(repeat)) return;
     const int visible = repeat[repeat_def::vert_vis];
     const int block_end = slot->block_disp + slot->block_occs;
     if (slot->block_disp < 0 || block_end >= repeat[repeat_def::vert_disp] + visible || slot->block_occs < visible) {
@@ -138,7 +139,7 @@ void reflow_repeat(const Repeat& repeat, AnchorAction action) {
     // Rows are built up to VERT-OCC, which for the time has to be enough to fill the new height. A table in the
     // program's data ends where it ends, though: a row below it would show and take what the program keeps next.
     const int occurrences = record[repeat_def::vert_occ];
-    int rows = (record[repeat_def::height] / old_height + 1) * std::max<int>(record[repeat_def::vert_vis], 1);
+    int rows = (record[repeat_def::height] / old_height + 1) * record[repeat_def::vert_vis];
     if (slot_of(repeat) == nullptr)
         rows = std::min<int>(rows, std::max<int>(occurrences, record[repeat_def::vert_vis]));
     record.set(repeat_def::vert_occ, std::min(rows, int{INT16_MAX}));

@@ -1,11 +1,13 @@
 // The right-click edit menu of the entry fields that the library draws itself.
 #include "core/configuration/options.h"
+#include "core/events/event_state.h"
 #include "core/panels/current.h"
 #include "core/repeats/repeat_groups.h"
 #include "core/window_table/window_hooks.h"
 #include "fields/input/field_clipboard.h"
 #include "windows/owners.h"
 #include "windows/runtime_hooks.h"
+#include "wyn/key_codes.h"
 #include "wyn/records/repeat_def.h"
 
 namespace wyn {
@@ -46,13 +48,18 @@ OwnedMenu build_menu(bool editable) {
     return menu;
 }
 
-// The id of the item chosen; 0 for none.
+// The id of the item chosen; 0 for none. The choice comes to the window as a menu event, as one from its menu bar
+// does, and is taken from there.
 int track_menu(const OwnedMenu& menu, HWND window, POINT point) {
     const Restore selection{current};
     ClientToScreen(window, &point);
-    const int chosen =
-        TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, 0, window, nullptr);
+    TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON, point.x, point.y, 0, window, nullptr);
     pump_pending_messages();
+    const int chosen = events.key_item_id;
+    if (events.pending_key != key::menu || chosen < static_cast<int>(EditCommand::copy) ||
+        chosen > static_cast<int>(EditCommand::cut))
+        return 0;
+    events.pending_key = key::none;
     return chosen;
 }
 

@@ -224,7 +224,7 @@ protected:
             record[255] = 'y';
             store<uint64_t>(record, 256, 0x1111'0000'0001);
             store<uint64_t>(record, 304, 0x2222'0000'0002);
-            store<SIZE>(record, 280, {40, 100});
+            store<SIZE>(record, 280, answered_size);
             return 0;
         };
     }
@@ -232,6 +232,7 @@ protected:
     static std::array<int32_t, 4> target_of(ConstBytes record) { return load<std::array<int32_t, 4>>(record, 272); }
 
     std::map<int, std::vector<std::vector<uint8_t>>> calls;
+    SIZE answered_size{40, 100};
 };
 
 TEST_F(ImageLibrary, LoadsAPictureOnceDrawsItInEachModeAndFreesIt) {
@@ -258,6 +259,16 @@ TEST_F(ImageLibrary, LoadsAPictureOnceDrawsItInEachModeAndFreesIt) {
     ASSERT_EQ(calls[3].size(), 1U);
     EXPECT_EQ(load<uint64_t>(calls[3][0], 304), 0x2222'0000'0002U);
     EXPECT_EQ(GetModuleHandleA("WYNIMA64.DLL"), nullptr);
+}
+
+// The cache keeps a picture's size in 16-bit words. A wider picture is drawn as wide as a word can say.
+TEST_F(ImageLibrary, APictureWiderThanItsSizeWordsHoldIsDrawnAsWideAsTheyGo) {
+    answered_size = {70000, 100};
+    image("WIDE", {"photo.jpg"});
+    display();
+    const std::array<int32_t, 4> target = target_of(calls[2].at(0));
+    EXPECT_EQ(target[2] - target[0], INT16_MAX);
+    EXPECT_EQ(target[3] - target[1], 100);
 }
 
 TEST_F(ImageLibrary, IsAskedOnlyForFilesThatExistAndForStreams) {

@@ -77,6 +77,24 @@ TEST_F(Anchors, ADrawnFieldAndAGroupMoveWithoutLosingTheirPlacesInTheData) {
     EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_cnt], 2);
 }
 
+// Where the program keeps no data for a field, the library holds its value. A field that moves keeps it.
+TEST_F(Anchors, ADrawnFieldThatMovesKeepsTheValueTheLibraryHoldsForIt) {
+    panel().custom("NOTE").at(2, 2).length(4).with(field_def::anchor, moves_right);
+    data().set(converse_data::field_len, 0);
+    display();
+    RecordBuffer request{field_def::layout};
+    request.set(field_def::name, "NOTE");
+    request.assign(field_def::initial_val, "kept");
+    request.fit_variable_part();
+    ASSERT_EQ(call(Function::display_field, request), rc::ok);
+
+    resize_by(5, 0);
+    EXPECT_EQ(field_definition(id_of("NOTE"))[field_def::col], 7);
+    request.assign(field_def::initial_val, "????");
+    ASSERT_EQ(call(Function::get_field_data, request), rc::ok);
+    EXPECT_EQ(request[field_def::initial_val], "kept");
+}
+
 TEST_F(Anchors, ARepeatGroupShowsMoreRowsOfTheSameData) {
     panel().entry("LINE").size(12, 1);
     panel().repeat({"LINE"}, 100, 4).with(repeat_def::anchor, anchor_bit::bottom);
@@ -157,6 +175,42 @@ TEST_F(Anchors, ALongerViewStaysInsideTheProgramsBlockOrAsksForAnother) {
     EXPECT_EQ(repeat_definition(1)[repeat_def::vert_disp], 23);
     user().does([&] { resize_by(0, 5); });
     EXPECT_EQ(converse(), key::more);
+}
+
+// BLOCK-DISP -1 says that the program has no block in hand. A longer view asks for one and stays where it was.
+TEST_F(Anchors, ALongerViewWithNoBlockInHandStaysWhereItWas) {
+    panel().entry("LINE").size(12, 1);
+    panel().repeat({"LINE"}, 100, 4).with(repeat_def::anchor, anchor_bit::bottom);
+    display();
+    const Guarded rows{std::string(100, 'x')};
+    const RecordBuffer block{repeat_ext::layout};
+    block.set(repeat_ext::block_sw, repeat_ext::data_at_pointers);
+    block.set(repeat_ext::field_ptr, rows.address());
+    block.set(repeat_ext::block_disp, -1);
+    block.set(repeat_ext::block_occs, 10);
+    block.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    block.set(repeat_ext::new_disp, 26);
+    ASSERT_EQ(call(Function::set_repeat_ext, block), rc::ok);
+
+    resize_by(0, 3);
+    EXPECT_EQ(repeat_definition(1)[repeat_def::vert_disp], 26);
+}
+
+// A block without a field pointer holds no rows of the program's: they come from the group's file.
+TEST_F(Anchors, AViewIsKeptInsideOnlyABlockThatTheProgramHoldsItsRowsIn) {
+    panel().entry("LINE").size(12, 1);
+    panel().repeat({"LINE"}, 100, 4).with(repeat_def::anchor, anchor_bit::bottom);
+    display();
+    const RecordBuffer block{repeat_ext::layout};
+    block.set(repeat_ext::block_sw, repeat_ext::data_at_pointers);
+    block.set(repeat_ext::block_disp, 20);
+    block.set(repeat_ext::block_occs, 10);
+    block.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    block.set(repeat_ext::new_disp, 26);
+    ASSERT_EQ(call(Function::set_repeat_ext, block), rc::ok);
+
+    resize_by(0, 3);
+    EXPECT_EQ(repeat_definition(1)[repeat_def::vert_disp], 26);
 }
 
 TEST_F(Anchors, ASubpanelsWindowIsStretchedAndHiddenWithItsContainer) {

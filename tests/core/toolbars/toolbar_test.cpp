@@ -2,6 +2,7 @@
 #include "core/window_table/window_table.h"
 #include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
+#include "tests/support/test_window.h"
 
 namespace wyn::test {
 namespace {
@@ -78,6 +79,21 @@ TEST_F(Toolbar, TheWindowBecomesTheChildOfAParentThatCarriesMenuAndTitle) {
 
     call(Function::close_window);
     EXPECT_TRUE(all_windows().empty());
+}
+
+// Until the parent's menu has options its bar takes no room, and the window below the toolbar reaches into it for
+// the time. That room is not the panel's to scroll through: the scrollable rows stay the panel's own.
+TEST_F(Toolbar, TheRoomOfTheParentsEmptyMenuBarIsOnlyLentToTheWindow) {
+    window_record().set(window_def::toolbar_rows, toolbar_height);
+    window_record().set(window_def::menu_rows, 1);
+    open();
+    MenuBuilder{"MENU"}.option(1, "One").define();
+    dispatch_waiting_messages();
+    const RecordBuffer record{window_def::layout};
+    call(Function::get_window_def, record);
+    EXPECT_GT(record[window_def::height], 10);
+    EXPECT_EQ(record[window_def::tot_height], 10);
+    EXPECT_FALSE(has_style(window_handle(), WS_VSCROLL));
 }
 
 TEST_F(Toolbar, AWindowPlacedInPixelsStillLiesBelowIt) {
