@@ -185,6 +185,18 @@ TEST_F(Drawing, TheCaretOfADrawnFieldFollowsTheTextAndStaysInside) {
     EXPECT_LT(places[3].x, 80);
 }
 
+// A font may be given by the height of its characters, as a negative number; its caret still lies on the field.
+TEST_F(Drawing, TheCaretOfADrawnFieldInAFontGivenByItsCharacterHeightLiesOnTheField) {
+    const int font = define_font("Arial", 0, -14);
+    panel().custom("TEXT").at(1, 2).size(8).with(field_def::bor_type, Border::none).with(field_def::font_id, font);
+    POINT caret{};
+    user().types("H").does([&] { GetCaretPos(&caret); }).presses(enter);
+    converse();
+    const RECT field = rectangle("TEXT");
+    EXPECT_GE(caret.y, field.top);
+    EXPECT_LT(caret.y, field.bottom);
+}
+
 TEST_F(Drawing, ASecretFieldsCaretGivesNothingAwayOfItsText) {
     for (const char* name : {"NARROW", "WIDE"})
         panel().custom(name).size(20).with(field_def::secure).with(field_def::curs_show, CursorShow::vertical_bar);
