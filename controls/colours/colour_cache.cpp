@@ -110,17 +110,19 @@ FoundSlot slot_for(ColourDefinition key) {
     return {*free, true};
 }
 
-Colour colour_to_draw(int number) {
-    if (const auto colour = find_colour_definition(number); colour && number != colr::window) return *colour;
-    if (drawing.printing()) return paper_colour();
-    return *find_colour_definition(number == colr::standard && three_d_mode() != 0 ? colr::button : colr::window);
+ColourOnSide colour_to_draw(int number, ColourSide side) {
+    if (const auto colour = find_colour_definition(number, side); colour && number != colr::window) return *colour;
+    if (drawing.printing()) return {paper_colour().on(side)};
+    return *find_colour_definition(number == colr::standard && three_d_mode() != 0 ? colr::button : colr::window, side);
 }
 
 Slot& colour_slot(int colour, ColourSide side) {
     if (cache.colour_override_slot) return *cache.colour_override_slot;
-    const auto [slot, newly_filled] = slot_for(colour_to_draw(colour).on(side));
+    const ColourOnSide drawn = colour_to_draw(colour, side);
+    const auto [slot, newly_filled] = slot_for(drawn.definition);
     if (newly_filled && colour == colr::editor_preview)
         cache.custom_colour_slots[side == ColourSide::foreground ? 0 : 1] = &slot;
+    if (!drawn.stored.empty()) drawn.stored[0] = static_cast<uint8_t>(&slot - cache.slots.data() + 1);
     return slot;
 }
 
@@ -175,9 +177,11 @@ int resolve_window_colour(int colour) { return colour == colr::of_window ? curre
 
 bool has_transparent_background(int colour) { return !colour_slot(colour, ColourSide::background).brush; }
 
-bool has_gradient_background(int colour) { return colour_to_draw(colour).background.kind == ColourType::gradient; }
+bool has_gradient_background(int colour) {
+    return colour_to_draw(colour, ColourSide::background).definition.kind == ColourType::gradient;
+}
 
-ColourDefinition gradient_end(int colour) { return colour_to_draw(colour).gradient_end; }
+ColourDefinition gradient_end(int colour) { return colour_to_draw(colour, ColourSide::background).gradient_end; }
 
 void set_colour_override(const std::optional<ColourDefinition>& definition) {
     cache.colour_override_slot = definition ? &slot_for(*definition).slot : nullptr;

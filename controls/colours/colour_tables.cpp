@@ -51,22 +51,27 @@ constexpr PaletteEntry base_palette[] = {
     {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
 };
 
-// The gradient's end follows the background's group.
-std::optional<Colour> from_groups(ConstBytes foreground, ConstBytes background) {
-    if (foreground.empty()) return std::nullopt;
-    return Colour{load<ColourDefinition>(foreground, 0), load<ColourDefinition>(background, 0),
-                  load<ColourDefinition>(background, sizeof(ColourDefinition))};
+// The gradient's end follows the background's group. A group beyond the end of a shorter record reads as zero.
+ColourOnSide from_group(Bytes group, ColourSide side) {
+    const bool background = side == ColourSide::background;
+    return {load<ColourDefinition>(group, 0),
+            background ? load<ColourDefinition>(group, sizeof(ColourDefinition)) : ColourDefinition{},
+            group.first(std::min(group.size(), sizeof(ColourDefinition)))};
 }
 
 } // namespace
 
-std::optional<Colour> find_colour_definition(int number) {
+std::optional<ColourOnSide> find_colour_definition(int number, ColourSide side) {
     for (const FixedColour& fixed : fixed_colours)
-        if (fixed.number == number) return fixed.colour;
-    if (number == colr::editor_preview) return from_groups(get_preview_colour_name('f'), get_preview_colour_name('b'));
-    if (number <= colr::last_built_in || number >= first_editor_colour) return std::nullopt;
-    const ConstBytes foreground = find_color(number, 'f');
-    return from_groups(foreground, find_color(number, 'b'));
+        if (fixed.number == number) return ColourOnSide{fixed.colour.on(side), fixed.colour.gradient_end};
+    const char letter = static_cast<char>(side);
+    if (number == colr::editor_preview) {
+        const Bytes group = get_preview_colour_name(letter);
+        if (group.empty()) return std::nullopt;
+        return from_group(group, side);
+    }
+    if (number <= colr::last_built_in || number >= first_editor_colour || !has_color(number)) return std::nullopt;
+    return from_group(find_color(number, letter), side);
 }
 
 Colour paper_colour() { return {black, white}; }

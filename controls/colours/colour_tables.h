@@ -17,8 +17,17 @@ struct Colour {
     }
 };
 
-// None for 0, for a number that no colour has, and for the preview colour before there has been a preview.
-std::optional<Colour> find_colour_definition(int number);
+// One side of a colour. A colour record and the preview keep the definition themselves, and are told there which
+// cache slot draws it; the built-in colours are not.
+struct ColourOnSide {
+    ColourDefinition definition;
+    ColourDefinition gradient_end{}; // behind a background
+    Bytes stored{};
+};
+
+// None for 0, for a number that no colour has, and for the preview colour before there has been a preview. Looking
+// up a stored definition marks it as not resolved.
+std::optional<ColourOnSide> find_colour_definition(int number, ColourSide side);
 
 // Black on white, which stands in for the standard colours on paper.
 Colour paper_colour();

@@ -53,7 +53,14 @@ int own_colour_of(HWND control, int edit_options) {
                                                                      : field_color(FieldColour::raw);
 }
 
-HBRUSH apply_colour(HDC dc, int colour) {
+// A display-only list shows its first items. One whose ground is transparent is left to Windows to paint.
+void keep_display_only_list_at_top(HWND control) {
+    if (current.field[field_def::ctrl_type] == ControlKind::list_box &&
+        field_output_mode() == Protection::display_only && SendMessageW(control, LB_GETTOPINDEX, 0, 0) != 0)
+        PostMessageW(control, LB_SETTOPINDEX, 0, 0);
+}
+
+HBRUSH apply_colour(HWND control, HDC dc, int colour) {
     if (!has_transparent_background(colour)) {
         SetBkColor(dc, colour_rgb(colour, ColourSide::background));
     } else if (paints_own_background(current.field)) {
@@ -63,13 +70,8 @@ HBRUSH apply_colour(HDC dc, int colour) {
         SetBkColor(dc, RGB(255, 255, 255));
     }
     SetTextColor(dc, colour_rgb(colour, ColourSide::foreground));
+    keep_display_only_list_at_top(control);
     return colour_brush(colour, ColourSide::background);
-}
-
-void keep_display_only_list_at_top(HWND control) {
-    if (current.field[field_def::ctrl_type] == ControlKind::list_box &&
-        field_output_mode() == Protection::display_only && SendMessageW(control, LB_GETTOPINDEX, 0, 0) != 0)
-        PostMessageW(control, LB_SETTOPINDEX, 0, 0);
 }
 
 } // namespace
@@ -85,8 +87,7 @@ HBRUSH answer_control_colour(HDC dc, HWND control, int edit_options) {
         if (!is_button_field()) return nullptr;
         colour = resolve_window_colour(effective_colour(colr::standard));
     }
-    keep_display_only_list_at_top(control);
-    return apply_colour(dc, colour);
+    return apply_colour(control, dc, colour);
 }
 
 bool control_ignores_clicks(HWND control) {

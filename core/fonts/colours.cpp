@@ -89,6 +89,8 @@ Bytes find_color(int number, char side) {
     return slice(entry.part(Part::character), group.offset);
 }
 
+bool has_color(int number) { return static_cast<bool>(find_table_entry(colour_table, number)); }
+
 int color_font_id(int number) { return find_table_entry(colour_table, number)[color_def::font_id]; }
 
 } // namespace wyn

@@ -16,6 +16,7 @@ ReturnCode delete_color(int number);
 // The colour's 8-byte groups from its foreground ('f') or background ('b') on: a gradient's end follows the
 // background. Empty when the table has no such colour. The bytes point into the table.
 Bytes find_color(int number, char side);
+bool has_color(int number);
 // The font that the colour names; 0 for none.
 int color_font_id(int number);
 

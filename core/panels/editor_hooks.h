@@ -31,8 +31,9 @@ void return_edited_panel_def();
 int edited_panel_design_height();
 int edited_panel_design_width();
 
-// The colour group that the colour dialog is previewing, for side 'f' or 'b'; empty when there is none.
-ConstBytes get_preview_colour_name(char side);
+// The colour group that the colour dialog is previewing, for side 'f' or 'b', with those behind it; empty when there
+// is none.
+Bytes get_preview_colour_name(char side);
 // The font definition that the font dialog is previewing; no record when there is none.
 RecordView get_preview_font_def();
 

@@ -165,7 +165,7 @@ bool delete_colour_entry(int number) {
 
 namespace wyn {
 
-ConstBytes get_preview_colour_name(char side) {
+Bytes get_preview_colour_name(char side) {
     // The empty record would draw its text in the colour of its background.
     if (!editor::work_colour_loaded) return {};
     const Text group = side == 'f' ? color_def::foreground : color_def::background;

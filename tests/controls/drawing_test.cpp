@@ -94,6 +94,30 @@ TEST_F(Drawing, BuiltInColoursAreReportedAsRgb) {
     EXPECT_EQ(call(Function::get_color_def, colour), rc::not_found);
 }
 
+// Each side of a colour record says which slot of the colour cache draws it; equal definitions share one.
+TEST_F(Drawing, AColourRecordTellsTheCacheSlotOfEachSideOnceDrawn) {
+    const uint8_t first = define_colour(red, white);
+    const uint8_t second = define_colour(red, blue);
+    panel().entry("ONE").with(field_def::colr, first);
+    panel().entry("TWO").at(2, 0).with(field_def::colr, second);
+    const auto slots_of = [](int number) {
+        const RecordBuffer colour{color_def::layout};
+        colour.set(color_def::id, number);
+        EXPECT_EQ(call(Function::get_color_def, colour), rc::ok);
+        return std::pair<int, int>{color_def::fg_bg(colour, color_def::foreground)[color_def::num],
+                                   color_def::fg_bg(colour, color_def::background)[color_def::num]};
+    };
+    EXPECT_EQ(slots_of(first), (std::pair{0, 0}));
+    display();
+    const auto [first_text, first_ground] = slots_of(first);
+    const auto [second_text, second_ground] = slots_of(second);
+    EXPECT_NE(first_text, 0);
+    EXPECT_EQ(second_text, first_text);
+    EXPECT_NE(first_ground, 0);
+    EXPECT_NE(second_ground, 0);
+    EXPECT_NE(second_ground, first_ground);
+}
+
 TEST_F(Drawing, TextIsJustifiedWrappedAndClippedInItsRectangle) {
     const uint8_t plain = define_colour(black, white);
     panel().with(panel_def::colr, plain);
@@ -159,6 +183,18 @@ TEST_F(Drawing, TheCaretOfADrawnFieldFollowsTheTextAndStaysInside) {
     EXPECT_EQ(places[2].x - places[1].x, places[1].x - places[0].x);
     EXPECT_GT(places[3].x, 60);
     EXPECT_LT(places[3].x, 80);
+}
+
+// A font may be given by the height of its characters, as a negative number; its caret still lies on the field.
+TEST_F(Drawing, TheCaretOfADrawnFieldInAFontGivenByItsCharacterHeightLiesOnTheField) {
+    const int font = define_font("Arial", 0, -14);
+    panel().custom("TEXT").at(1, 2).size(8).with(field_def::bor_type, Border::none).with(field_def::font_id, font);
+    POINT caret{};
+    user().types("H").does([&] { GetCaretPos(&caret); }).presses(enter);
+    converse();
+    const RECT field = rectangle("TEXT");
+    EXPECT_GE(caret.y, field.top);
+    EXPECT_LT(caret.y, field.bottom);
 }
 
 TEST_F(Drawing, ASecretFieldsCaretGivesNothingAwayOfItsText) {

@@ -272,6 +272,30 @@ TEST_F(ListControl, ADisplayOnlyListKeepsItsSelection) {
     EXPECT_EQ(SendMessageA(control("LIST"), LB_GETCURSEL, 0, 0), 0);
 }
 
+TEST_F(ListControl, ADisplayOnlyListInAColourOfItsOwnGoesBackToItsFirstItemWhenPainted) {
+    const std::vector<std::string_view> letters{"a", "b", "c", "d", "e", "f", "g", "h"};
+    panel()
+        .list_box("SOLID", letters)
+        .size(20, 3)
+        .with(field_def::colr, define_colour(0, RGB(255, 240, 200)))
+        .display_only();
+    panel()
+        .list_box("CLEAR", letters)
+        .at(5, 1)
+        .size(20, 3)
+        .with(field_def::colr, define_transparent_colour(0))
+        .display_only();
+    display();
+    const auto top_after_painting = [&](const char* name) {
+        SendMessageA(control(name), LB_SETTOPINDEX, 4, 0);
+        RedrawWindow(control(name), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        dispatch_waiting_messages();
+        return SendMessageA(control(name), LB_GETTOPINDEX, 0, 0);
+    };
+    EXPECT_EQ(top_after_painting("SOLID"), 0);
+    EXPECT_EQ(top_after_painting("CLEAR"), 4);
+}
+
 TEST_F(ListControl, BothKindsWearTheirFieldsColour) {
     constexpr COLORREF ground = RGB(255, 240, 200);
     panel().list_box("LIST", {"a"}).with(field_def::colr, define_colour(0, ground));

@@ -69,6 +69,8 @@ TEST_F(Menus, SingleChangesReachTheRightItemBehindALeftOutSeparator) {
         {Function::set_menu_option, option(21, 20, "Cut", checked), "File(Open Recent(A)) Edit(*Cut)"},
         {Function::set_menu_option, option(14, 10, "Exit"), "File(Open Recent(A) Exit) Edit(*Cut)"},
         {Function::insert_menu_option, option(15, 12, "New"), "File(Open New Recent(A) Exit) Edit(*Cut)"},
+        {Function::insert_menu_option, option(16, 20, "", normal, MenuOptionType::separator),
+         "File(Open New Recent(A) Exit) Edit(*Cut)"},
         {Function::set_menu_option, option(21, 20, "Copy", add), "File(Open New Recent(A) Exit) Edit(*Cut Copy)"},
         {Function::delete_menu_option, option(12, 0, ""), "File(Open New Exit) Edit(*Cut Copy)"},
         {Function::set_menu_option, option(20, 0, "Change", greyed, MenuOptionType::submenu),
@@ -85,7 +87,7 @@ TEST_F(Menus, SingleChangesReachTheRightItemBehindALeftOutSeparator) {
         EXPECT_EQ(call(change.code, change.record), rc::ok);
         EXPECT_EQ(bar(), change.bar);
     }
-    EXPECT_EQ(stored_ids(), (std::vector{10, 11, 15, 14, 900, 30}));
+    EXPECT_EQ(stored_ids(), (std::vector{10, 11, 15, 14, 900, 16, 30}));
 }
 
 // Lines are often stored without an id, and the menu bar's own options have an owner of 0.

@@ -92,6 +92,17 @@ TEST_F(TabPages, TheTabsCanHaveTheirTurnInTheTabOrder) {
     EXPECT_EQ(converse(), key::switch_window);
 }
 
+// From the tabs, the keys that leave them reach the page also when its field is one that the library draws itself.
+TEST_F(TabPages, TheTabsHandTheCursorBackToADrawnField) {
+    configure("TAB", "3");
+    panel().field("NAME").with(field_def::ctrl_type, ControlKind::custom);
+    open_pages();
+    user().presses(tab).does([&] { EXPECT_EQ(GetFocus(), tabs()); });
+    user().presses(tab).does([&] { EXPECT_NE(GetFocus(), tabs()); }).types("Bo").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(value_of("NAME"), "Bo        ");
+}
+
 // The panel of the page that makes the tab control chooses how its tabs look; each page clips its own children.
 TEST_F(TabPages, APagesPanelStylesTheTabsAndItsPage) {
     create_file("app.pan");
