@@ -25,7 +25,7 @@ Menu new_menu(const Name& name, ConstBytes record) {
 
 void install_menu(const Menu& menu) {
     menu.set(menu_def::draw_sw, 1);
-    fill_window_menu(menu);
+    if (follows_window_menu()) fill_window_menu(menu);
     current.window.set(window_def::menu_rows, window_def::has_menu);
     current.window.set(window_def::menu_name, head_of(menu.block())[object_head::name]);
 }
@@ -140,7 +140,7 @@ void clear_menu() {
     const Window window = current.window;
     if (const Menu menu = window_menu(window); menu && window[window_def::menu_rows] != 0) {
         free_object(menu.block());
-        destroy_window_menu();
+        if (follows_window_menu()) destroy_window_menu();
     }
     window.set(window_def::menu_rows, 0);
     window.set(window_def::menu_name, Name{});

@@ -3,8 +3,13 @@
 #pragma once
 
 #include "core/menus/menu.h"
+#include "core/panels/current.h"
+#include "wyn/records/window_def.h"
 
 namespace wyn {
+
+// A window that the program keeps off the screen ("y") leaves its Windows menu, if it has one, as it is.
+inline bool follows_window_menu() { return current.window[window_def::hide_sw] != ShowState::no_window; }
 
 // Builds every item anew.
 void fill_window_menu(const Menu& menu);

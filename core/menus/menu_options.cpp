@@ -26,6 +26,7 @@ void write_option(const Menu& menu, size_t position, RecordView record) {
 
 // `alone`: the change leaves every other item of the Windows menu where it is.
 void show_change(const Menu& menu, size_t position, MenuChange change, bool alone) {
+    if (!follows_window_menu()) return;
     if (alone && is_in_tree_order(menu.options())) apply_menu_option(menu, position, change);
     else fill_window_menu(menu);
 }
@@ -106,14 +107,15 @@ ReturnCode delete_menu_option(RecordView record) {
     if (!position) return rc::not_found;
 
     const bool in_order = is_in_tree_order(menu.options());
-    if (in_order) apply_menu_option(menu, *position, MenuChange::to_be_removed);
+    const bool follows = follows_window_menu();
+    if (follows && in_order) apply_menu_option(menu, *position, MenuChange::to_be_removed);
     const size_t end = menu_subtree_end(menu.options(), *position);
     const size_t size = menu_def::option_size(menu);
     const auto count = static_cast<ptrdiff_t>(end - *position);
     menu.resize_part(Part::variable, end * size, -count * static_cast<ptrdiff_t>(size));
     menu.add(menu_def::option_cnt, -count);
     menu.set(menu_def::draw_sw, 1);
-    if (!in_order) fill_window_menu(menu);
+    if (follows && !in_order) fill_window_menu(menu);
     return rc::ok;
 }
 

@@ -35,8 +35,10 @@ LineIndex converse_choice_list(const EditedRow& edited, const ChoiceLines& lines
     const KeyCode ended_by = get_editor_input();
     const int line = converse[converse_data::last_occurs];
     close_property_subpanel(choice_panel::name);
-    if ((ended_by != key::select && ended_by != key::enter) || line < 1 || line > count) return std::nullopt;
-    return line - 1;
+    if (ended_by != key::select && ended_by != key::enter) return std::nullopt;
+    // A line past the last one falls back to the line that the list opened on.
+    if (line > count) return preselected;
+    return line >= 1 ? LineIndex{static_cast<size_t>(line - 1)} : std::nullopt;
 }
 
 bool chosen_by_selecting() { return session.converse[converse_data::key] == key::select; }

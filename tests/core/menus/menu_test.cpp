@@ -130,6 +130,26 @@ TEST_F(Menus, DefiningAgainReplacesTheItemsAndClearingRemovesThem) {
     EXPECT_TRUE(stored_ids().empty());
 }
 
+// The program has said the window is not on the screen; its Windows window and menu bar are left standing.
+TEST_F(Menus, AWindowCalledHiddenKeepsItsMenuBarAsItWas) {
+    show();
+    const HWND handle = window_handle();
+    const RecordBuffer window{window_def::layout};
+    call(Function::get_window_def, window);
+    window.set(window_def::hide_sw, ShowState::no_window);
+    ASSERT_EQ(call(Function::set_window_def, window), rc::ok);
+    const std::string before = outline(GetMenu(handle));
+
+    menu.option(30, "Help").define();
+    EXPECT_EQ(call(Function::set_menu_option, option(21, 20, "Copy")), rc::ok);
+    EXPECT_EQ(call(Function::insert_menu_option, option(15, 11, "New")), rc::ok);
+    EXPECT_EQ(call(Function::delete_menu_option, option(12, 0, "")), rc::ok);
+    EXPECT_EQ(outline(GetMenu(handle)), before);
+    EXPECT_EQ(stored_ids(), (std::vector{10, 15, 11, 900, 20, 21, 30}));
+    EXPECT_EQ(call(Function::clear_menu), rc::ok);
+    EXPECT_EQ(outline(GetMenu(handle)), before);
+}
+
 TEST_F(Menus, FindsAnOptionByItsName) {
     RecordBuffer named{menu_def::layout};
     named.set(menu_def::name_len, 8);

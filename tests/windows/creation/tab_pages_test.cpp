@@ -141,6 +141,20 @@ TEST_F(TabPages, AProgramCanHandleThePagesOfAStripItself) {
     EXPECT_EQ(strip.now()[window_def::menu_name], Name{"ONE"});
 }
 
+// With several rows of tabs too, the pages only stand for their tabs: grown to the page area they would lie
+// over the program's own fields.
+TEST_F(TabPages, ThePagesOfAStripThatTheProgramHandlesStayWithoutSizeUnderSeveralRowsOfTabs) {
+    configure("TAB", "2");
+    panel().with(panel_def::tabs_manual);
+    open();
+    TestWindow strip = TestWindow{"STRIP", WindowBorder::tab}.with(window_def::ownr_id, 1).at(10, 10).open();
+    ASSERT_TRUE(has_style(strip.handle(), TCS_MULTILINE));
+    TestWindow one = TestWindow{"ONE", WindowBorder::tab}.inside(strip).open();
+    TestWindow two = TestWindow{"TWO", WindowBorder::tab}.inside(strip).open();
+    EXPECT_EQ(client_size_of(one.handle()), std::pair(0, 0));
+    EXPECT_EQ(client_size_of(two.handle()), std::pair(0, 0));
+}
+
 // The strip stands where the program put it, and its owner does not lay it out as the holder of pages.
 TEST_F(TabPages, AStripThatTheProgramHandlesStaysWhereItWasPutWhenItsOwnerIsResized) {
     panel().with(panel_def::tabs_manual);
