@@ -49,7 +49,7 @@ CommandResult handle_input_from(Name panel) {
     if (const EditTarget target = edit_target_kind(panel); target != EditTarget::none)
         return handle_design_window(target);
 
-    if (call_block.record && panel.given()) {
+    if (call_block.record) {
         call_block.record.set(editor_call::panel_name, panel);
         return CommandResult::handed_back;
     }

@@ -161,9 +161,9 @@ void open_property_panes() {
 void layout_editor_panes() {
     const CurrentWindowScope former;
     const RecordBuffer main = read_window_def(window_name::main);
-    if (main[window_def::hide_sw] == ShowState::minimised) return;
     panes.width = main[window_def::width];
     panes.height = main[window_def::height];
+    if (main[window_def::hide_sw] == ShowState::minimised) return;
 
     move_pane(window_name::screen, {panes.tool_rows, 0, panes.width, panes.screen_height()});
     keep_panes_inside_window();

@@ -315,6 +315,23 @@ TEST_F(Container, EnteringASubpanelPressesThePictureButtonWithItsKey) {
     }
 }
 
+// A picture button without a key is the program's own choice, whatever subpanel lacks a key too.
+TEST_F(Container, ASubpanelWithoutAKeyPressesNoButton) {
+    panel().field("LEFT").with(field_def::help_key, key::f5);
+    for (const auto& [name, pressed] : {std::pair{"TO-LEFT", key::f5}, {"CHOICE", 0}}) {
+        FieldBuilder& button = panel().add_field(ControlKind::image, name).length(1);
+        button.at(10, pressed == 0 ? 10 : 1).size(4, 2).values(std::string{name, 1}).offset(12);
+        button.with(field_def::type, FieldType::bitmap_radio_button).with(field_def::help_key, pressed);
+        button.with(field_def::item_len, 0).initial("        none.bmp");
+    }
+    panel().group({"TO-LEFT", "CHOICE"}).with(group_def::select_type, SelectType::single);
+    for (Conversation* sub : {&left, &right}) {
+        user().clicks(sub->on("TEXT")).presses(enter);
+        converse();
+        EXPECT_EQ(program_data()[12], 'T') << sub->panel().name().text();
+    }
+}
+
 TEST_F(Container, AClickOutsideEndsIt) {
     Conversation other{"OTHER"};
     other.panel().size(20, 8).entry("CODE");

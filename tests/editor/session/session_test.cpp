@@ -5,6 +5,7 @@
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/panes.h"
 #include "tests/support/editor_test.h"
+#include "tests/support/test_window.h"
 
 namespace wyn::test {
 namespace {
@@ -165,6 +166,15 @@ TEST_F(Session, InputInTheCallersOwnWindowIsHandedBack) {
     user().clicks(own.on("NOTE"));
     EXPECT_EQ(handed_back().front(), key::switch_window);
     EXPECT_EQ(call_block()[editor_call::panel_name], Name{"CALLERS"});
+}
+
+TEST_F(Session, InputInACallersWindowWithoutAPanelIsHandedBackWithNoName) {
+    edit();
+    TestWindow own{"CALLERS"};
+    own.at(0, 340).size(20, 10).open();
+    user().clicks([&] { return on_screen(own.handle(), {20, 20}); });
+    EXPECT_EQ(handed_back().front(), key::switch_window);
+    EXPECT_FALSE(Name{call_block()[editor_call::panel_name]}.given());
 }
 
 TEST_F(Session, TheCallBlockOpensPanelsAndAsksAboutUnsavedWork) {
