@@ -3,6 +3,9 @@
 #include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
 
+#include <array>
+#include <string>
+
 namespace wyn::test {
 namespace {
 
@@ -66,6 +69,23 @@ protected:
         store_panels();
         splitter.panel().write();
         open();
+    }
+
+    struct PictureButton {
+        std::string name;
+        char value;
+        int key;
+    };
+
+    // Two picture radio buttons of one group, at columns 1 and 10, whose value goes to byte 12 of the data.
+    void add_picture_buttons(const std::array<PictureButton, 2>& buttons) {
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            FieldBuilder& button = panel().add_field(ControlKind::image, buttons[i].name).length(1);
+            button.at(10, i == 0 ? 1 : 10).size(4, 2).values(std::string(1, buttons[i].value)).offset(12);
+            button.with(field_def::type, FieldType::bitmap_radio_button).with(field_def::help_key, buttons[i].key);
+            button.with(field_def::item_len, 0).initial("        none.bmp");
+        }
+        panel().group({buttons[0].name, buttons[1].name}).with(group_def::select_type, SelectType::single);
     }
 
     Conversation left{"LEFT"}, right{"RIGHT"}, popup{"POPUP"};
@@ -300,14 +320,9 @@ TEST_F(Container, AHiddenSubpanelIsPassedOverUntilItIsShownAgain) {
 }
 
 TEST_F(Container, EnteringASubpanelPressesThePictureButtonWithItsKey) {
-    for (const auto& [name, pressed] : {std::pair{"LEFT", key::f5}, {"RIGHT", key::f6}}) {
-        panel().field(name).with(field_def::help_key, pressed);
-        FieldBuilder& button = panel().add_field(ControlKind::image, std::string{"TO-"} + name).length(1);
-        button.at(10, pressed == key::f5 ? 1 : 10).size(4, 2).values(std::string{name, 1}).offset(12);
-        button.with(field_def::type, FieldType::bitmap_radio_button).with(field_def::help_key, pressed);
-        button.with(field_def::item_len, 0).initial("        none.bmp");
-    }
-    panel().group({"TO-LEFT", "TO-RIGHT"}).with(group_def::select_type, SelectType::single);
+    panel().field("LEFT").with(field_def::help_key, key::f5);
+    panel().field("RIGHT").with(field_def::help_key, key::f6);
+    add_picture_buttons({{{"TO-LEFT", 'L', key::f5}, {"TO-RIGHT", 'R', key::f6}}});
     for (Conversation* sub : {&left, &right}) {
         user().clicks(sub->on("TEXT")).presses(enter);
         converse();
@@ -318,13 +333,7 @@ TEST_F(Container, EnteringASubpanelPressesThePictureButtonWithItsKey) {
 // A picture button without a key is the program's own choice, whatever subpanel lacks a key too.
 TEST_F(Container, ASubpanelWithoutAKeyPressesNoButton) {
     panel().field("LEFT").with(field_def::help_key, key::f5);
-    for (const auto& [name, pressed] : {std::pair{"TO-LEFT", key::f5}, {"CHOICE", 0}}) {
-        FieldBuilder& button = panel().add_field(ControlKind::image, name).length(1);
-        button.at(10, pressed == 0 ? 10 : 1).size(4, 2).values(std::string{name, 1}).offset(12);
-        button.with(field_def::type, FieldType::bitmap_radio_button).with(field_def::help_key, pressed);
-        button.with(field_def::item_len, 0).initial("        none.bmp");
-    }
-    panel().group({"TO-LEFT", "CHOICE"}).with(group_def::select_type, SelectType::single);
+    add_picture_buttons({{{"TO-LEFT", 'T', key::f5}, {"CHOICE", 'C', 0}}});
     for (Conversation* sub : {&left, &right}) {
         user().clicks(sub->on("TEXT")).presses(enter);
         converse();

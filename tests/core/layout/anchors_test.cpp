@@ -24,6 +24,22 @@ protected:
                      frame.bottom - frame.top + 16 * rows, SWP_NOMOVE | SWP_NOZORDER);
         dispatch_waiting_messages();
     }
+
+    // A bottom-anchored group of 100 rows, four in view, whose program asks for row 26 to come first and holds
+    // ten rows from BLOCK-DISP on, at `rows` when it gives them (`nullptr`: they come from the group's file).
+    void show_group_with_block(int block_disp, const Guarded* rows) {
+        panel().entry("LINE").size(12, 1);
+        panel().repeat({"LINE"}, 100, 4).with(repeat_def::anchor, anchor_bit::bottom);
+        display();
+        const RecordBuffer block{repeat_ext::layout};
+        block.set(repeat_ext::block_sw, repeat_ext::data_at_pointers);
+        if (rows) block.set(repeat_ext::field_ptr, rows->address());
+        block.set(repeat_ext::block_disp, block_disp);
+        block.set(repeat_ext::block_occs, 10);
+        block.set(repeat_ext::disp_sw, repeat_ext::use_word);
+        block.set(repeat_ext::new_disp, 26);
+        ASSERT_EQ(call(Function::set_repeat_ext, block), rc::ok);
+    }
 };
 
 TEST_F(Anchors, ControlsFollowAResize) {
@@ -158,18 +174,8 @@ TEST_F(Anchors, ARowAskedForPastTheEndOfAGrownGroupIsItsLastRow) {
 }
 
 TEST_F(Anchors, ALongerViewStaysInsideTheProgramsBlockOrAsksForAnother) {
-    panel().entry("LINE").size(12, 1);
-    panel().repeat({"LINE"}, 100, 4).with(repeat_def::anchor, anchor_bit::bottom);
-    display();
     const Guarded rows{std::string(100, 'x')};
-    const RecordBuffer block{repeat_ext::layout};
-    block.set(repeat_ext::block_sw, repeat_ext::data_at_pointers);
-    block.set(repeat_ext::field_ptr, rows.address());
-    block.set(repeat_ext::block_disp, 20);
-    block.set(repeat_ext::block_occs, 10);
-    block.set(repeat_ext::disp_sw, repeat_ext::use_word);
-    block.set(repeat_ext::new_disp, 26);
-    ASSERT_EQ(call(Function::set_repeat_ext, block), rc::ok);
+    show_group_with_block(20, &rows);
 
     resize_by(0, 3);
     EXPECT_EQ(repeat_definition(1)[repeat_def::vert_disp], 23);
@@ -179,18 +185,8 @@ TEST_F(Anchors, ALongerViewStaysInsideTheProgramsBlockOrAsksForAnother) {
 
 // BLOCK-DISP -1 says that the program has no block in hand. A longer view asks for one and stays where it was.
 TEST_F(Anchors, ALongerViewWithNoBlockInHandStaysWhereItWas) {
-    panel().entry("LINE").size(12, 1);
-    panel().repeat({"LINE"}, 100, 4).with(repeat_def::anchor, anchor_bit::bottom);
-    display();
     const Guarded rows{std::string(100, 'x')};
-    const RecordBuffer block{repeat_ext::layout};
-    block.set(repeat_ext::block_sw, repeat_ext::data_at_pointers);
-    block.set(repeat_ext::field_ptr, rows.address());
-    block.set(repeat_ext::block_disp, -1);
-    block.set(repeat_ext::block_occs, 10);
-    block.set(repeat_ext::disp_sw, repeat_ext::use_word);
-    block.set(repeat_ext::new_disp, 26);
-    ASSERT_EQ(call(Function::set_repeat_ext, block), rc::ok);
+    show_group_with_block(-1, &rows);
 
     resize_by(0, 3);
     EXPECT_EQ(repeat_definition(1)[repeat_def::vert_disp], 26);
@@ -198,16 +194,7 @@ TEST_F(Anchors, ALongerViewWithNoBlockInHandStaysWhereItWas) {
 
 // A block without a field pointer holds no rows of the program's: they come from the group's file.
 TEST_F(Anchors, AViewIsKeptInsideOnlyABlockThatTheProgramHoldsItsRowsIn) {
-    panel().entry("LINE").size(12, 1);
-    panel().repeat({"LINE"}, 100, 4).with(repeat_def::anchor, anchor_bit::bottom);
-    display();
-    const RecordBuffer block{repeat_ext::layout};
-    block.set(repeat_ext::block_sw, repeat_ext::data_at_pointers);
-    block.set(repeat_ext::block_disp, 20);
-    block.set(repeat_ext::block_occs, 10);
-    block.set(repeat_ext::disp_sw, repeat_ext::use_word);
-    block.set(repeat_ext::new_disp, 26);
-    ASSERT_EQ(call(Function::set_repeat_ext, block), rc::ok);
+    show_group_with_block(20, nullptr);
 
     resize_by(0, 3);
     EXPECT_EQ(repeat_definition(1)[repeat_def::vert_disp], 26);
