@@ -150,22 +150,6 @@ TEST_F(Session, KeysQueuedForInputOutliveIt) {
     EXPECT_EQ(events.pending_key, key::f2);
 }
 
-// The texts are read once for the process: a new session does not look for the file again.
-TEST_F(Session, InputMessagesOnceReadServeTheNextOneToo) {
-    write_file("texts.txt", "-Fehler\r\n\r\n\r\n\r\nEingabe fehlt\r\n");
-    configure("MSG", "texts.txt");
-    panel().entry("NAME").required();
-    user().presses(enter).answers_box("Eingabe fehlt", IDOK, "Fehler").presses(escape);
-    EXPECT_EQ(converse(), key::escape);
-
-    ASSERT_EQ(call(Function::end_session), rc::ok);
-    write_file("texts.txt", "-Error\r\n\r\n\r\n\r\nType a name\r\n");
-    Conversation next{"NEXT"};
-    next.panel().entry("NAME").required();
-    user().presses(enter).answers_box("Eingabe fehlt", IDOK, "Fehler").presses(escape);
-    EXPECT_EQ(next.converse(), key::escape);
-}
-
 TEST_F(Session, AnsweringYesToAFailureClosesTheWindowsAndEndsTheProcess) {
     const char* const names[] = {"MAIN", "OTHER", "OWNED"};
     if (process_role().empty()) {

@@ -261,14 +261,30 @@ TEST_P(EntryFields, WorkOnTheRowsOfARepeatGroup) {
     EXPECT_EQ(data()[converse_data::next_fld_id], id_of("ITEM"));
 }
 
-using InputMessages = LibraryTest;
+class InputMessages : public LibraryTest {
+protected:
+    InputMessages() {
+        write_file("texts.txt", "-Fehler\r\n\r\n\r\n\r\nEingabe fehlt\r\n");
+        configure("MSG", "texts.txt");
+    }
 
-TEST_F(InputMessages, ComeFromTheConfiguredFile) {
-    write_file("texts.txt", "-Fehler\r\n\r\n\r\n\r\nEingabe fehlt\r\n");
-    configure("MSG", "texts.txt");
-    panel().entry("NAME").required();
-    user().presses(enter).answers_box("Eingabe fehlt", IDOK, "Fehler").presses(escape);
-    EXPECT_EQ(converse(), key::escape);
+    // A required NAME left empty is refused with the file's text and caption.
+    void expect_the_files_texts(Conversation& conversation) {
+        conversation.panel().entry("NAME").required();
+        user().presses(enter).answers_box("Eingabe fehlt", IDOK, "Fehler").presses(escape);
+        EXPECT_EQ(conversation.converse(), key::escape);
+    }
+};
+
+TEST_F(InputMessages, ComeFromTheConfiguredFile) { expect_the_files_texts(*this); }
+
+// The texts are read once for the process: a new session does not look for the file again.
+TEST_F(InputMessages, OnceReadServeTheNextSessionToo) {
+    expect_the_files_texts(*this);
+    ASSERT_EQ(call(Function::end_session), rc::ok);
+    write_file("texts.txt", "-Error\r\n\r\n\r\n\r\nType a name\r\n");
+    Conversation next{"NEXT"};
+    expect_the_files_texts(next);
 }
 
 } // namespace

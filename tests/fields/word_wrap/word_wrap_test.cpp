@@ -1,5 +1,8 @@
 #include "tests/support/library_test.h"
 
+#include <string>
+#include <string_view>
+
 namespace wyn::test {
 namespace {
 
@@ -14,6 +17,14 @@ protected:
     }
 
     void fill(std::string_view text) { copy_padded(field_area(), text); }
+
+    // The rows after one key pressed at the start of the text, and F2.
+    std::string after_key_at_start(std::string_view text, Key pressed) {
+        fill(text);
+        user().presses(pressed).presses(function_key(2));
+        converse();
+        return std::string{as_text(field_area())};
+    }
 };
 
 TEST_F(WordWrap, TypingPastTheEndCarriesTheWordDown) {
@@ -54,19 +65,15 @@ TEST_F(WordWrap, EnterSplitsALineAndDeletingTheMarkJoinsItAgain) {
 
 // Nothing lies before the first line, so Backspace there has nothing to take.
 TEST_F(WordWrap, BackspaceAtTheStartOfTheTextDeletesNothing) {
-    fill("one two   #1three     #2          #3          #4");
-    user().presses(backspace).presses(function_key(2));
-    converse();
-    EXPECT_EQ(as_text(field_area()), "one two   #1three     #2          #3          #4");
+    constexpr std::string_view text = "one two   #1three     #2          #3          #4";
+    EXPECT_EQ(after_key_at_start(text, backspace), text);
 }
 
 // Enter is no character to be typed over the line: it splits it there, as it would without blank-first.
 TEST_F(WordWrap, EnterSplitsALineThatTheFirstKeyWouldBlank) {
     panel().field("LINE").with(field_def::blank_first, YesNo::yes);
-    fill("one two   #1three     #2          #3          #4");
-    user().presses(enter).presses(function_key(2));
-    converse();
-    EXPECT_EQ(as_text(field_area()), "\xB6         #1one two   #2three     #3          #4");
+    EXPECT_EQ(after_key_at_start("one two   #1three     #2          #3          #4", enter),
+              "\xB6         #1one two   #2three     #3          #4");
 }
 
 // The Backspace that would have joined the line to the one above is forgotten once the line may not be left.
