@@ -108,6 +108,17 @@ TEST_F(RepeatConverse, ALibraryDrawnFieldIsSavedBeforeAScrollOnlyWhenItWasChange
     EXPECT_EQ(as_text(field_area()), "123050789");
 }
 
+TEST_F(RepeatConverse, AnEditSavedBeforeAScrollIsFormattedForAProgramThatKeepsItsNumbersSo) {
+    panel().with(panel_def::format_nums, YesNo::no);
+    panel().entry("AMOUNT").at(2, 2).picture("Z,ZZ9.99").size(10, 2).with(field_def::prog_len, 8);
+    add_scroll_bar(panel().repeat({"AMOUNT"}, 6, 2));
+    user().types("7.5").does(
+        [&] { PostMessageA(window_handle(), WM_VSCROLL, SB_PAGEDOWN, reinterpret_cast<LPARAM>(control("BAR"))); });
+    user().presses(enter);
+    converse();
+    EXPECT_EQ(value_of("AMOUNT", 1), "    7.50");
+}
+
 TEST_F(RepeatConverse, TextsScrollSidewaysByTheirPageStep) {
     panel().custom("LINE").at(2, 2).length(20).size(8, 2);
     panel().add_field(ControlKind::horizontal_scroll_bar, "ACROSS").at(8, 2).size(10, 1).display_only();

@@ -173,6 +173,7 @@ TEST_F(FieldRequest, ANegativeStartRedrawsTheMarkOfATableOnlyWhereItAsks) {
 
 TEST_F(FieldRequest, ANameIsAlsoLookedForInTheOwnersPanels) {
     panel().entry("OUTER").length(2).initial("up");
+    window_record().set(window_def::ownr_id, 1); // its own owner, which ends the search all the same
     display();
     Conversation inner{"INNER"};
     inner.window_record().set(window_def::ownr_id, 1);

@@ -269,6 +269,14 @@ TEST_F(ShowField, AScrollBarTakesItsPositionFromTheProgramsDigits) {
     set_value("BAR", "0000042");
     display();
     EXPECT_EQ(GetScrollPos(control("BAR"), SB_CTL), 42);
+
+    // A greyed bar is not moved; it takes the position when it is in use again.
+    type_area()[0] = 'g';
+    set_value("BAR", "0000050");
+    display();
+    type_area()[0] = 0;
+    display();
+    EXPECT_EQ(GetScrollPos(control("BAR"), SB_CTL), 50);
 }
 
 TEST_F(ShowField, AWindowedStaticInATableFollowsTheScroll) {
