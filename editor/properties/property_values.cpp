@@ -113,6 +113,7 @@ std::string variable_bytes(const PropertyRow& row, const RecordBuffer& definitio
     case PropertyForm::discrete_values:
     case PropertyForm::range: return std::string{text};
     case PropertyForm::static_text:
+        // A line's character as x"hh", or the byte itself as a program that sets the text gives it.
         if (is_line(definition))
             return static_cast<char>(character_or_hex(text)) + std::string{slice(definition[static_def::text], 1)};
         [[fallthrough]];
@@ -156,8 +157,9 @@ void store_property_text(const PropertyRow& row, RecordBuffer& definition, std::
     case PropertyForm::text:
     case PropertyForm::default_text:
     case PropertyForm::yes_text: return store_characters(row, definition, text);
-    case PropertyForm::char_or_hex:
-    case PropertyForm::bit_set: return definition.set(row.item.byte(), character_or_hex(text));
+    case PropertyForm::char_or_hex: return definition.set(row.item.byte(), character_or_hex(text));
+    // Only its x"hh" value: a single character would stand for bits nobody meant.
+    case PropertyForm::bit_set: return definition.set(row.item.byte(), parse_hex_pair(trimmed(text)));
     case PropertyForm::yes_no: return definition.set(row.item.flag(), text.starts_with('Y'));
     default: return store_number(row, definition, text);
     }

@@ -199,6 +199,19 @@ TEST_F(Rows, CarryAChangeOnToWhatDependsOnIt) {
     EXPECT_EQ(std::ranges::distance(edited_panel().statics()), 1);
 }
 
+// A one-character text means a character in a Type row, but a set of bits is read from its x"hh" value alone.
+TEST_F(Rows, ReadOneCharacterAsItselfOnlyWhereTheRowHoldsACharacter) {
+    edit();
+    list(the_field);
+    apply("Type", "n");
+    EXPECT_EQ(shown("Type"), "n");
+    apply("Anchor", R"(x"05")");
+    EXPECT_EQ(shown("Anchor"), R"(x"05")");
+    apply("Anchor", "1");
+    EXPECT_EQ(shown("Anchor"), R"(x"00")");
+    EXPECT_EQ(definition_in_editor()[field_def::anchor], 0);
+}
+
 TEST_F(Rows, KeepThePanelsLookWhenItsCellsChange) {
     edit();
     list(the_panel);
@@ -276,6 +289,20 @@ TEST_F(PropertyCalls, StoreTheProgramsValueWhereARowsEditorHadStoredItsOwn) {
     editor::store_property_item(row_of("Caption"), "Old");
     set("FVB0000000005", "Hello");
     EXPECT_EQ(shown("Caption"), "Hello");
+}
+
+// A program gives a line's character as the byte itself, as it does when the editor is not showing the line.
+TEST_F(PropertyCalls, KeepTheByteThatAProgramGivesALine) {
+    edit();
+    list(the_static);
+    apply("Type", "l");
+    RecordBuffer record = request("SVA0000000001", "\xB3");
+    record.set(property::row, 1);
+    record.set(property::col, 2);
+    EXPECT_EQ(call(Function::set_property, record), rc::ok);
+    EXPECT_EQ(shown("Text"), R"(x"b3")");
+    apply("Text", R"(x"c5")");
+    EXPECT_EQ(shown("Text"), R"(x"c5")");
 }
 
 TEST_F(PropertyCalls, SeeAndChangeThePanelsDesignValues) {
