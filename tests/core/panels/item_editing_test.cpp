@@ -81,6 +81,17 @@ TEST_F(ItemEditing, AStaticIsFoundByItsCellOrByItsIdWithoutTheTopBit) {
     EXPECT_EQ(call(Function::delete_static, named), rc::not_found);
 }
 
+// Each static comes once, in its turn, even where an earlier one has the same id.
+TEST_F(ItemEditing, AWalkOverTheStaticsGivesEachOfThemOnce) {
+    set_static(5, 4, "first");
+    set_static(6, 8, "second");
+    current.panel.statics().back().set(static_def::id, 5);
+    const std::vector<RecordBuffer> walked = statics();
+    ASSERT_EQ(walked.size(), 2u);
+    EXPECT_EQ(walked[0][static_def::text], "first");
+    EXPECT_EQ(walked[1][static_def::text], "second");
+}
+
 // The window has no screen yet, and so has never been sized: its texts are measured by its cells.
 TEST_F(ItemEditing, AStaticWithoutASizeIsMeasured) {
     call(Function::set_static_def, StaticBuilder{"one   "}.at(1, 0).record());

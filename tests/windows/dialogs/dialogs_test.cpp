@@ -39,9 +39,14 @@ protected:
 };
 
 TEST_F(MessageBoxes, LinesAreJoinedAndLeadingEmptyOnesDropped) {
-    user().answers_box("one\r\rthree", IDOK, "Orders").answers_box("only");
+    user().answers_box("one\r\rthree", IDOK, "Orders").answers_box("only").answers_box("one\rtwo", IDOK, "Orders");
     call(Function::display_message, message({"", "one", "", "three"}, 4));
     call(Function::display_message, message({"only"}, 0));
+    // Zero bytes behind a line end it as blanks do, so that the lines after it still show.
+    const RecordBuffer padded = message({"one", "two"}, 2);
+    std::ranges::fill(message_data::line(padded, 0).subspan(3), 0);
+    std::ranges::fill(padded.bytes(message_data::title).subspan(6), 0);
+    call(Function::display_message, padded);
 
     const RecordBuffer beep = message({"no box"}, -1);
     EXPECT_EQ(call(Function::display_message, beep), rc::ok);
