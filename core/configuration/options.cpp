@@ -27,34 +27,32 @@ std::optional<int> number_if_digit_first(std::string_view key) {
     return config_number(key);
 }
 
-void read_number_options(MainOptions& main) {
+void read_locale_numbers(MainOptions& main) {
+    const NumberFormat locale = locale_number_format();
+    main.decimal_point = locale.decimal_point;
+    main.thousands_separator = locale.thousands_separator;
+    main.negative_sign_position = locale.negative_sign_position;
+}
+
+void read_options(MainOptions& main) {
     main.decimal_options = config_number("?DEC");
     if (main.decimal_options & decimal_option::comma) std::swap(main.decimal_point, main.thousands_separator);
-    if (config_switch("?NUM")) {
-        const NumberFormat locale = locale_number_format();
-        main.decimal_point = locale.decimal_point;
-        main.thousands_separator = locale.thousands_separator;
-        main.negative_sign_position = locale.negative_sign_position;
-    }
     main.separate_sign = config_switch("?SGN");
-    main.century_cutoff = number_if_digit_first("?CEN");
-}
-
-void read_character_options(MainOptions& main) {
     main.ibm_flags = config_number("?IBM");
     if (main.ibm_flags != 0) main.ibm_flags |= ibm_flag::no_oem_conversion;
-    const int euro = config_number("?EUR");
-    if (euro >= 128 && euro <= 255) main.euro_code = static_cast<uint8_t>(euro);
-}
-
-void read_screen_options(MainOptions& main) {
+    main.century_cutoff = number_if_digit_first("?CEN");
     main.icon_scaling = static_cast<uint8_t>(number_if_digit_first("?OIC").value_or(0));
     main.hide_switch = config_switch("?HID");
     main.grid_switch = config_switch("?GRI");
     main.greyed_icon_switch = config_switch("?IGI");
+    const int euro = config_number("?EUR");
+    if (euro >= 128 && euro <= 255) main.euro_code = static_cast<uint8_t>(euro);
     main.toolbar_switch = config_switch("?TBF");
     main.current_field_colour = static_cast<uint8_t>(config_number("?CCO"));
+    // The locale's numbers win over "?DEC".
+    if (config_switch("?NUM")) read_locale_numbers(main);
     main.visual_styles = config_switch("?VST");
+    if (main.visual_styles) activate_visual_styles();
     constexpr int copy_mode_bits = 0x03; // the first is an older spelling of the second
     main.custom_copy_mode = (config_number("?CUS") & copy_mode_bits) != 0;
 }
@@ -90,10 +88,7 @@ std::optional<std::string> read_date_format() {
 
 void read_main_options() {
     if (std::exchange(options.main_set_read, true)) return;
-    read_number_options(options.main);
-    read_character_options(options.main);
-    read_screen_options(options.main);
-    if (options.main.visual_styles) activate_visual_styles();
+    read_options(options.main);
 }
 
 const MainOptions& main_options() { return options.main; }

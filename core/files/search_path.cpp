@@ -47,7 +47,8 @@ std::string take_directory(std::string_view& list) {
 std::optional<Paths> listed_paths(std::string_view name) {
     if (is_qualified_name(name)) return std::nullopt;
     const std::optional<std::string> list = config_value("?DIR");
-    if (!list || list->empty() || *list == "NULL") return std::nullopt;
+    // A value of blanks is a list all the same, one without directories.
+    if (!list || *list == "NULL") return std::nullopt;
     return search_path_names(*list, name);
 }
 

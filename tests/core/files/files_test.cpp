@@ -46,6 +46,14 @@ TEST_F(Files, AListIsAllThatFindingLooksAt) {
     EXPECT_EQ(_lclose(open_file_on_path_of("f.txt")), 0);
 }
 
+TEST_F(Files, AListOfBlanksHasNoPlaceToFindAFileIn) {
+    write_file("WYN.CFG", "WYNDIR= \r\n");
+    write_file(vendor_path("PUBLIC", "f.txt"), "public");
+    EXPECT_FALSE(find_file_on_path("f.txt"));
+    EXPECT_EQ(open_file_on_path_of("f.txt"), -1);
+    EXPECT_EQ(open_file_on_path("f.txt").read_rest(), "public");
+}
+
 TEST_F(Files, AFullSlotTableEmptiesNoFile) {
     write_file("f.txt", "precious");
     write_file("other.txt", "x");

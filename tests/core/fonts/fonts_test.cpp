@@ -76,6 +76,15 @@ TEST_F(FontTables, RecordsOfOtherLengthsStayInTheirOwnEntry) {
     const Guarded guarded{narrow.all_bytes()};
     EXPECT_EQ(call(Function::get_font_def, guarded.address()), rc::ok);
     EXPECT_TRUE(guarded.text().ends_with("Tah"));
+
+    // An entry's length is a 16-bit word; one that would not fit is not stored.
+    RecordBuffer huge = font("Huge", 16, 4);
+    huge.resize(Part::variable, 32760);
+    huge.set(font_def::name, "Huge");
+    define(huge);
+    define(font("Tahoma", 20, 5));
+    EXPECT_EQ(face_of(4) + face_of(5), "(absent)Tahoma");
+    EXPECT_EQ(face_of(1), "Times New Roman");
 }
 
 TEST_F(FontTables, TheTablesOutliveTheSessionWithoutTheirHandles) {

@@ -150,6 +150,17 @@ TEST(PanelStore, OlderEntriesAreWidenedOnlyForValuesThatNeedTheLongWords) {
     EXPECT_EQ(panel[panel_def::title], "Orders");
 }
 
+TEST(PanelStore, ADefinitionTooShortForTheInitialSwitchGrowsToHoldIt) {
+    StoredImage image;
+    image.definition =
+        stored_entry(stored_words({18, 40, 70, 6, 0, 6, 0, 0, 0}) + zero_padded(stored_words({40, 10, 0, 0, 3}), 40) +
+                     zero_padded("OLD     ", 70) + "Orders");
+    ASSERT_EQ(install(Function::set_record, "OLD", {image.current_form()}), rc::ok);
+    ASSERT_EQ(call_named(Function::read_panel, "OLD"), rc::ok);
+    EXPECT_EQ(current.panel[panel_def::initial_sw], InitialState::loaded);
+    EXPECT_EQ(panel_definition("OLD")[panel_def::title], "Orders");
+}
+
 TEST(PanelStore, LoadsAFileThatHoldsTwoEntriesWithOneId) {
     StoredImage image;
     image.fields.push_back(older_field(1, 9, "LATER"));
@@ -231,6 +242,24 @@ TEST(PanelStore, ACopyTakesThePlaceOfALoadedPanelOfItsName) {
     EXPECT_EQ(current.panel[panel_def::initial_sw], InitialState::displayed);
     EXPECT_EQ(panel_definition("TARGET")[panel_def::title], "new");
     EXPECT_EQ(names_from("\xFF"), (std::vector<std::string>{"SOURCE  ", "TARGET  "}));
+}
+
+TEST(PanelStore, NoPanelTakesTheNameOfAMenuOfItsWindow) {
+    ASSERT_EQ(open_hidden_window(), rc::ok);
+    ASSERT_EQ(MenuBuilder{"MAIN"}.option(1, "Go").define(), rc::ok);
+    EXPECT_EQ(PanelBuilder{"MAIN"}.define(), rc::cannot);
+    ASSERT_EQ(PanelBuilder{"OTHER"}.define(), rc::ok);
+    EXPECT_EQ(call_named(Function::copy_panel, "MAIN"), rc::cannot);
+    EXPECT_EQ(call_named(Function::read_panel, "MAIN"), rc::not_found);
+    const RecordBuffer menu{menu_def::layout};
+    call(Function::get_menu_def, menu);
+    EXPECT_EQ(menu[menu_def::option_cnt], 1);
+
+    const RecordBuffer negative = panel_definition("OTHER");
+    negative.set(record_head::var_len, -2);
+    EXPECT_EQ(call(Function::set_panel_def, negative), rc::cannot);
+    EXPECT_EQ(call_named(Function::copy_panel, "OTHER"), rc::ok);
+    EXPECT_EQ(panels_of_window(current.panel.owner_window_id()).size(), 1U);
 }
 
 TEST(PanelStore, WithTheHeapFullNothingIsLostAndTheFailureIsReported) {
