@@ -97,6 +97,8 @@ bool stays_on_edge(DraggedEdges edges, POINT point) {
 void size_outline(POINT point) {
     const DraggedEdges edges = edges_of(drag.zone);
     if (!stays_on_edge(edges, point)) return;
+    // The bottom-right corner, which also draws a band, is not let up to the top edge.
+    if (drag.zone == DragZone::bottom_right && point.y < drag.rect.top + least_outline_size) return;
     const int dx = width_to_cx(tenths_right(point.x));
     const int dy = height_to_cy(tenths_down(point.y));
     RECT rect = drag.rect_at_press;

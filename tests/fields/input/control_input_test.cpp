@@ -46,6 +46,17 @@ TEST_F(EntryControl, OvertypesWhenConfiguredUntilInsertIsPressed) {
     EXPECT_EQ(trimmed(value_of("TEXT")), "xyBC");
 }
 
+// Checking digits as they are typed takes nothing away from the other rules.
+TEST_F(EntryControl, ANumericFieldCheckedWhileTypingStillOvertypesAndSkipsWhenFull) {
+    configure("EDT", "66");
+    panel().entry("QTY").picture("999");
+    panel().entry("NEXT").length(2);
+    set_value("QTY", "123");
+    user().presses(home).types("456x").presses(enter);
+    converse();
+    EXPECT_EQ(as_text(field_area()), "456x ");
+}
+
 TEST_F(EntryControl, TypesOverASelectionWithoutTakingTheCharacterBehindIt) {
     configure("EDT", "2");
     panel().entry("TEXT");

@@ -61,6 +61,7 @@ TEST_F(Outline, MovesByCellsAndSizesByTenths) {
         {{106, 72}, {112, 79}, {4, 10, 100, 20}}, // within one cell
         {{106, 72}, {116, 100}, {6, 11, 100, 20}}, {{161, 97}, {178, 105}, {4, 10, 121, 25}},
         {{79, 63}, {63, 47}, {3, 8, 120, 30}},     {{161, 80}, {163, 85}, {4, 10, 102, 20}},
+        {{161, 97}, {163, 66}, {4, 10, 101, 10}}, // the corner stays where it was when nearing the top
         {{120, 97}, {125, 10}, {4, 10, 100, 20}}, // it cannot be turned inside out
     };
     display();

@@ -23,15 +23,19 @@ TEST_F(Commands, PushButtonsGiveTheirKeyOrEnter) {
     EXPECT_EQ(data()[converse_data::next_fld_id], id_of("Plain"));
 }
 
+// A button without a key is no cancelling one, though the panel has no help key either.
 TEST_F(Commands, OnlyACancellingButtonLeavesInvalidInputUnchecked) {
     panel().entry("QTY").picture("999").range("010", "100");
     panel().button("OK", key::f2);
+    panel().add_field(ControlKind::push_button, "Plain").caption("Plain");
     panel().button("Cancel", key::escape);
     set_value("QTY", "050");
     user()
         .types("999")
         .does([&] { EXPECT_EQ(text_of(control("QTY")), "999"); })
         .clicks(on("OK"))
+        .answers_box("out of range")
+        .clicks(on("Plain"))
         .answers_box("out of range")
         .clicks(on("Cancel"));
     EXPECT_EQ(converse(), key::escape);
