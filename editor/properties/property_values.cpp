@@ -156,8 +156,8 @@ void store_property_text(const PropertyRow& row, RecordBuffer& definition, std::
     case PropertyForm::text:
     case PropertyForm::default_text:
     case PropertyForm::yes_text: return store_characters(row, definition, text);
-    case PropertyForm::char_or_hex:
-    case PropertyForm::bit_set: return definition.set(row.item.byte(), character_or_hex(text));
+    case PropertyForm::char_or_hex: return definition.set(row.item.byte(), character_or_hex(text));
+    case PropertyForm::bit_set: return definition.set(row.item.byte(), parse_hex_pair(trimmed(text)));
     case PropertyForm::yes_no: return definition.set(row.item.flag(), text.starts_with('Y'));
     default: return store_number(row, definition, text);
     }

@@ -199,6 +199,18 @@ TEST_F(Rows, CarryAChangeOnToWhatDependsOnIt) {
     EXPECT_EQ(std::ranges::distance(edited_panel().statics()), 1);
 }
 
+// A single character is taken as it is only where a row shows characters.
+TEST_F(Rows, ReadABitSetAsHexDigitsAndACharacterAsItStands) {
+    edit();
+    list(the_field);
+    apply("Program data", R"(x"03")");
+    EXPECT_EQ(shown("Program data"), R"(x"03")");
+    apply("Program data", "5");
+    EXPECT_EQ(shown("Program data"), R"(x"00")");
+    apply("Type", "5");
+    EXPECT_EQ(shown("Type"), "5");
+}
+
 TEST_F(Rows, KeepThePanelsLookWhenItsCellsChange) {
     edit();
     list(the_panel);
@@ -288,6 +300,16 @@ TEST_F(PropertyCalls, SeeAndChangeThePanelsDesignValues) {
     EXPECT_EQ(width[property::num_value], "00044");
     EXPECT_EQ(session.panel_settings.colr, 7);
     EXPECT_EQ(edited_panel()[panel_def::colr], edit_time_colour);
+    EXPECT_EQ(edited_panel()[panel_def::width], edit_surface_width / 8);
+}
+
+// A panel that has just been opened shows its properties before anything is picked.
+TEST_F(PropertyCalls, ReachTheListedPanelBeforeAnyItemIsPicked) {
+    edit();
+    list(the_panel);
+    session.current_item = editor::item::none;
+    set("PN 0000000002", "44");
+    EXPECT_EQ(session.panel_settings.width, 44);
     EXPECT_EQ(edited_panel()[panel_def::width], edit_surface_width / 8);
 }
 
