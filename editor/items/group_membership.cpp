@@ -38,9 +38,10 @@ struct MemberArea {
     }
 };
 
-// A count and a length for each member stand in front of the values. They stay with their positions in the list.
+// A count and a length for each member stand in front of the values. They stay with their positions in the list;
+// the values stay even when no member is left.
 std::string values_for_members(std::string_view source, size_t old_list_size, size_t new_list_size) {
-    if (source.empty() || new_list_size == 0) return {};
+    if (source.empty()) return {};
     std::string values;
     for (const size_t start : {size_t{0}, old_list_size}) {
         std::string words{slice(source, start, old_list_size)};

@@ -29,12 +29,15 @@ std::optional<PanelCell> take_dragged_place(const RecordBuffer& frame, const Kin
     return sized || (distance.row == 0 && distance.col == 0) ? std::nullopt : std::optional{distance};
 }
 
-void shift_field(int id, PanelCell distance) {
+enum class TabPlace { anew, kept };
+
+// A member takes a new place in the tab order; a repeat group's scroll bar keeps its own.
+void shift_field(int id, PanelCell distance, TabPlace tab = TabPlace::anew) {
     if (!current.panel.field(id)) return;
     const RecordBuffer field = read_field_def(id);
     field.add(field_def::row, distance.row);
     field.add(field_def::col, distance.col);
-    field.set(field_def::tab_num, 0);
+    if (tab == TabPlace::anew) field.set(field_def::tab_num, 0);
     replace_field_def(field);
 }
 
@@ -83,8 +86,8 @@ void apply_repeat_outline() {
     if (distance && !repeat_member_ids().empty()) {
         for (const int id : shift_members(repeat_member_ids(), *distance, field_def::group_id))
             shift_group_frame(id, *distance);
-        shift_field(session.repeat[repeat_def::vert_bar_id], *distance);
-        shift_field(session.repeat[repeat_def::hor_bar_id], *distance);
+        shift_field(session.repeat[repeat_def::vert_bar_id], *distance, TabPlace::kept);
+        shift_field(session.repeat[repeat_def::hor_bar_id], *distance, TabPlace::kept);
     } else {
         gather_repeat_members();
     }

@@ -76,11 +76,12 @@ void read_menu_option(RecordView option, RecordView line) {
     option.set(menu_option::state, MenuOptionState::no_validation);
 }
 
-// Gives the menu one cleared option for each line, as wide as the longest name and text.
-void make_room_for_options(RecordBuffer& menu, const std::vector<RecordView>& lines) {
+// Gives the menu one cleared option for each line used, as wide as the longest name and text of all the lines.
+void make_room_for_options(RecordBuffer& menu, Bytes lines, size_t option_count) {
     int name_length = 0;
     int text_length = 0;
-    for (const RecordView& line : lines) {
+    for (size_t number = 0; number < menu_line::count; ++number) {
+        const RecordView line = menu_line_at(lines, number);
         name_length = std::max(name_length, trimmed_length(line[menu_line::name]));
         text_length = std::max(text_length, trimmed_length(option_text_of(line)));
     }
@@ -88,11 +89,11 @@ void make_room_for_options(RecordBuffer& menu, const std::vector<RecordView>& li
     menu.set(menu_def::name_len, name_length);
     menu.set(menu_def::text_len, text_length);
     menu.set(menu_def::optv_len, name_length + text_length);
-    menu.set(menu_def::option_cnt, std::ssize(lines));
+    menu.set(menu_def::option_cnt, static_cast<int>(option_count));
 
     // As a tail, because a menu's VAR-LEN is unsigned and may be more than other records hold.
     menu.set(record_head::var_len, 0);
-    menu.resize_tail(lines.size() * menu_def::option_size(menu));
+    menu.resize_tail(option_count * menu_def::option_size(menu));
     fill_bytes(menu.tail(), 0);
     menu.set(record_head::var_len, std::ssize(menu.tail()));
 }
@@ -114,7 +115,7 @@ void save_menu_lines(Bytes lines, RecordBuffer& menu) {
     for (size_t number = 0; number < menu_line::count; ++number)
         if (const RecordView line = menu_line_at(lines, number); trimmed_length(line[menu_line::text]) > 0)
             used.push_back(line);
-    make_room_for_options(menu, used);
+    make_room_for_options(menu, lines, used.size());
 
     const std::vector<RecordView> options = menu_options(menu_def_view(menu.address()));
     MenuLevels levels;

@@ -59,13 +59,19 @@ private:
         if (pressed == key::f3) left.set(mark, key_of(left) > 0 ? "x" : " ");
     }
 
+    // A typed entry counts from its first place.
+    static KeyCode typed_key_of(RecordView entry) {
+        const std::string_view digits = entry[code];
+        return digits.empty() || static_cast<uint8_t>(digits.front()) <= ' ' ? key::none : key_of(entry);
+    }
+
     // An entry that was not touched, or not shown, keeps its key whatever that is.
     std::vector<KeyCode> entered_keys(std::string_view opening_data) const {
         std::vector<KeyCode> keys;
         for (size_t at = 0; at < std::max(entry_count, keys_.size()); ++at) {
             const bool untouched =
                 as_text(entry(at).part(Part::fixed)) == slice(opening_data, at * entry_length, entry_length);
-            const KeyCode key = untouched && at < keys_.size() ? keys_[at] : key_of(entry(at));
+            const KeyCode key = untouched && at < keys_.size() ? keys_[at] : typed_key_of(entry(at));
             if (key != key::none) keys.push_back(key);
         }
         return keys;

@@ -40,16 +40,17 @@ std::string unescaped_setting(std::string_view value) {
     return plain;
 }
 
+// A setting that is new is closed with a "/"; one that replaces its former self goes to the end as it stands.
 std::string with_setting(std::string_view settings, std::string_view pattern, std::optional<std::string_view> value) {
     std::string changed{settings};
-    if (const std::optional<std::string_view> old = find_initial_value_setting(settings, pattern))
-        changed.erase(old->data() - settings.data() - pattern.size(), pattern.size() + old->size());
+    const std::optional<std::string_view> old = find_initial_value_setting(settings, pattern);
+    if (old) changed.erase(old->data() - settings.data() - pattern.size(), pattern.size() + old->size());
     if (!value) return changed;
 
     if (changed.ends_with('/')) changed.pop_back();
     changed += pattern;
     for (const char character : *value) changed.append(character == '\\' ? 2 : 1, character);
-    return changed + '/';
+    return old ? changed : changed + '/';
 }
 
 } // namespace wyn::editor

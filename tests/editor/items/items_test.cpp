@@ -252,6 +252,36 @@ TEST_F(Items, ARepeatGroupKeepsItsValuesWhenItIsMovedAndLosesAMember) {
     EXPECT_EQ(StoredValues{moved}.value(0, 1), "B2");
 }
 
+// Its members go to the end of the tab order; its scroll bar keeps the place that it has among the rest.
+TEST_F(Items, AMovedRepeatGroupTakesItsScrollBarAlongInItsPlaceInTheTabOrder) {
+    panel().custom("CODE").at(2, 3).size(4).length(2);
+    panel().custom("TEXT").at(2, 9).size(6).length(3);
+    panel().scroll_bar("ROWS").at(2, 20).size(2, 3);
+    panel().repeat({"CODE", "TEXT"}, 3, 3).at(2, 3).size(20, 3).scroll_bar("ROWS");
+    user().clicks(in_editor(3, 17)).presses(enter).drags(in_editor(3, 17), in_editor(6, 19));
+    edit();
+    EXPECT_EQ(cell_of("CODE"), Cell(5, 5));
+    EXPECT_EQ(cell_of("ROWS"), Cell(5, 22));
+    EXPECT_EQ(field("ROWS")[field_def::tab_num], 1);
+    EXPECT_GT(field("CODE")[field_def::tab_num], 1);
+}
+
+TEST_F(Items, ARepeatGroupKeepsItsValuesTextWhenItsLastMemberIsDeleted) {
+    RecordBuffer& repeat = three_rows().record();
+    repeat.assign(repeat_def::base_ids, words({1, 2}));
+    const std::string values = words({2, 2, 2, 3}) + "A1B2one2  ";
+    repeat.resize(Part::variable, 4 + values.size());
+    copy_bytes(repeat_def::source(repeat).part(Part::fixed), as_bytes(values));
+
+    clicks_tool(tool_key::delete_item).clicks(in_editor(2, 4));
+    clicks_tool(tool_key::delete_item).clicks(in_editor(2, 10));
+    edit();
+    ASSERT_EQ(edited_panel().repeats().size(), 1u);
+    const Repeat emptied = edited_panel().repeats().at(0);
+    EXPECT_EQ(emptied[repeat_def::fld_cnt], 0);
+    EXPECT_EQ(as_text(emptied.part(Part::variable)), "A1B2one2  ");
+}
+
 TEST_F(Items, AFieldOfARepeatGroupMovedByTheKeysTakesItsRowsAlong) {
     three_rows();
     user().clicks(in_editor(2, 4)).presses(enter).presses(right_arrow).presses(enter);
@@ -350,6 +380,16 @@ TEST_F(Items, DeletingAFieldOfAGroupThatIsGoneMakesNoGroup) {
     edit();
     EXPECT_FALSE(field("LOST"));
     EXPECT_TRUE(field("KEPT"));
+    EXPECT_TRUE(edited_panel().groups().empty());
+    EXPECT_TRUE(edited_panel().repeats().empty());
+}
+
+// Placing a field gathers its group and repeat group anew, but one that it only names is not made again.
+TEST_F(Items, AFieldPlacedAgainThatNamesAGroupThatIsGoneMakesNoGroup) {
+    panel().custom("LOST").at(3, 4).size(6).with(field_def::group_id, 7).with(field_def::repeat_id, 8);
+    user().clicks(in_editor(3, 5)).presses(enter).presses(enter);
+    edit();
+    EXPECT_EQ(cell_of("LOST"), Cell(3, 4));
     EXPECT_TRUE(edited_panel().groups().empty());
     EXPECT_TRUE(edited_panel().repeats().empty());
 }

@@ -64,6 +64,14 @@ TEST_F(MenuLines, LevelMarksMakeTheTree) {
     EXPECT_EQ(options[1][menu_option::text], "~Open");
 }
 
+TEST_F(MenuLines, TheNamesAreAsWideAsTheLongestOnAnyLine) {
+    add("~File", "001    FILE");
+    add("", "       ELEVENCHARS");
+    ASSERT_EQ(saved().size(), 1u);
+    EXPECT_EQ(menu_[menu_def::name_len], 12);
+    EXPECT_EQ(menu_[menu_def::text_len], 5);
+}
+
 TEST_F(MenuLines, AnOptionListedAfterItsSubmenuEndedIsShownUnderItsOwner) {
     add("~Edit", "001");
     add("=~Find", "002");

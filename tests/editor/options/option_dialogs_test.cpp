@@ -261,6 +261,13 @@ TEST_F(OptionDialogs, KeysAreTypedCapturedAndMarked) {
     EXPECT_EQ(stored[panel_def::end_pan_key], 373);
 }
 
+TEST_F(OptionDialogs, AControlKeyTypedBehindABlankIsDropped) {
+    panel().control_keys({315, 316});
+    chooses(menu_id::control_keys).presses(down_arrow, 2).presses(del, 3).types(" 20").presses(down_arrow);
+    user().presses(enter);
+    EXPECT_EQ(saved()[panel_def::ctrl_keys], words({key::enter, key::escape, 316}));
+}
+
 TEST_F(OptionDialogs, DividingTheFontsCellRescalesEveryItemOnce) {
     panel().dialog_font().entry("NAME").at(2, 5).size(10, 1);
     panel().label("Name").at(2, 1);

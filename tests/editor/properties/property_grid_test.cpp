@@ -275,13 +275,14 @@ TEST_F(HostedGrid, TakesATypedFileNameAfterTheControlListIsCancelled) {
     EXPECT_EQ(field("CHART")[field_def::initial_val].substr(8), "graph.ocx   Chart/ClickEx/Click/");
 }
 
+// A setting given again goes to the end without a "/" behind it.
 TEST_F(HostedGrid, EditsTheWholeNameOfItsSaveFileAsItWasTyped) {
     opens_properties_at(2, 32).presses(page_down, 9);
     walks_to("sav_file").types(R"(c:\charts of the last quarter\sales)").presses(enter);
     user().presses(end_key).types(".sav").presses(escape);
     edit();
     EXPECT_EQ(field("CHART")[field_def::initial_val].substr(20),
-              R"(Chart/ClickEx/Click/sav_file=c:\\charts of the last quarter\\sales.sav/)");
+              R"(Chart/ClickEx/Click/sav_file=c:\\charts of the last quarter\\sales.sav)");
 }
 
 TEST_F(HostedGrid, SetsTheControlsPropertiesAndKeepsThemInItsValue) {

@@ -318,5 +318,15 @@ TEST_F(PropertyCalls, SeeAndChangeThePanelsDesignValues) {
     EXPECT_EQ(edited_panel()[panel_def::width], edit_surface_width / 8);
 }
 
+// A panel that has just been opened shows its properties before anything is picked.
+TEST_F(PropertyCalls, ReachTheListedPanelBeforeAnyItemIsPicked) {
+    edit();
+    list(the_panel);
+    session.current_item = editor::item::none;
+    set("PN 0000000002", "44");
+    EXPECT_EQ(session.panel_settings.width, 44);
+    EXPECT_EQ(edited_panel()[panel_def::width], edit_surface_width / 8);
+}
+
 } // namespace
 } // namespace wyn::test

@@ -96,6 +96,10 @@ TEST_F(Saving, APanelThatIsOnlyOpenedKeepsItsDefinitions) {
 TEST_F(Saving, ACopyGetsAMenuAndAToolbarOfItsOwn) {
     give_menu_and_toolbar("$menu001", "$tbar001"); // the editor's own file has a "$menu002"
     chooses(menu_id::save_as).presses(enter).types("A B").presses(enter).answers_box("Invalid COBOL name", IDCANCEL);
+    // A name that begins with a blank is no name: it is asked for again.
+    user().presses(home).presses(shift + end_key).types(" AB").presses(enter).does([] {
+        EXPECT_FALSE(window_titled("New panel"));
+    });
     user().presses(home).presses(shift + end_key).types("MAIN").presses(enter).answers_box("already exists", IDCANCEL);
     user().presses(home).presses(shift + end_key).types("Copy").presses(enter);
     edit();
