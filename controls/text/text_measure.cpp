@@ -56,12 +56,19 @@ int find_char_at_x(int column, std::string_view text, int first, int width) {
     const std::wstring wide = measured_part(text);
     std::wstring_view shown = wide;
     int target = mouse_x_in_pixels() - column_to_x(column);
-    if (edit_state.edit_justify != 0) target -= justify_text_offset(shown, width_to_cx(width));
-    else shown.remove_prefix(std::min(as_size(first), shown.size()));
+    // A justified text is drawn without the blanks in front of it, and they still hold places in it.
+    int leading_blanks = 0;
+    if (edit_state.edit_justify != 0) {
+        target -= justify_text_offset(shown, width_to_cx(width));
+        leading_blanks = static_cast<int>(shown.data() - wide.data());
+    } else {
+        shown.remove_prefix(std::min(as_size(first), shown.size()));
+    }
 
-    size_t passed = 0;
-    while (passed < shown.size() && text_extent(shown.substr(0, passed + 1)).width <= target) ++passed;
-    return first + static_cast<int>(passed);
+    // Right of the text, the mouse is on its last character.
+    size_t counted = 1;
+    while (counted < shown.size() && text_extent(shown.substr(0, counted)).width <= target) ++counted;
+    return first + leading_blanks + static_cast<int>(counted) - 1;
 }
 
 std::vector<int> spread_character_extra(std::wstring_view text, int* carry) {

@@ -104,11 +104,14 @@ void open_edit_frames() {
     const RecordBuffer frame =
         backdrop_def(window_name::edit_frame, window_name::screen, header_rows, 1, width, height);
     frame.set(window_def::size_children_to_fit, true);
+    // Their bars are left to the library, which gives none to a window that fits its children to itself.
+    frame.set(window_def::sbar_sw, ScrollBars::automatic);
     call_api_function(Function::open_window, frame);
     set_empty_panel(window_name::edit_frame);
 
     const RecordBuffer owner = backdrop_def(window_name::edit_owner, window_name::edit_frame, 0, 1, width, height);
     owner.set(window_def::size_children_to_fit, true);
+    owner.set(window_def::sbar_sw, ScrollBars::automatic);
     owner.set(window_def::bor_type, WindowBorder::none);
     owner.set(window_def::title_rows, -1);
     call_api_function(Function::open_window, owner);

@@ -10,6 +10,8 @@
 #include "editor/windows/main_window.h"
 #include "wyn/tree_view.h"
 
+#include <optional>
+
 namespace wyn::editor {
 namespace {
 
@@ -68,21 +70,25 @@ void open_pane_splitter() {
                   WindowBorder::horizontal_splitter);
 }
 
+// What a layout changes of a pane; the rest stays as the pane has it.
 struct Place {
-    int row;
-    int col;
-    int width;
-    int height;
+    std::optional<int> row = std::nullopt;
+    std::optional<int> col = std::nullopt;
+    std::optional<int> width = std::nullopt;
+    std::optional<int> height = std::nullopt;
+    bool nothing_to_scroll = false; // the total size follows the size
 };
 
-void move_pane(Name pane, Place place) {
+void move_pane(Name pane, const Place& place) {
     const RecordBuffer window = read_window_def(pane);
-    window.set(window_def::row, place.row);
-    window.set(window_def::col, place.col);
-    for (const Word across : {window_def::width, window_def::tot_width})
-        window.set(across, size_or_collapsed(place.width));
-    for (const Word down : {window_def::height, window_def::tot_height})
-        window.set(down, size_or_collapsed(place.height));
+    if (place.row) window.set(window_def::row, *place.row);
+    if (place.col) window.set(window_def::col, *place.col);
+    if (place.width) window.set(window_def::width, size_or_collapsed(*place.width));
+    if (place.height) window.set(window_def::height, size_or_collapsed(*place.height));
+    if (place.nothing_to_scroll) {
+        window.set(window_def::tot_width, window[window_def::width]);
+        window.set(window_def::tot_height, window[window_def::height]);
+    }
     set_window_def(window);
 }
 
@@ -99,25 +105,37 @@ int layout_toolbar_area() {
     if (session.toolbar_window_id == 0) return 0;
     const int rows = panes.toolbar_height / pane_cell_height;
     const int width = column_start() - 4;
-    move_pane(window_name::toolbar_frame,
-              {place_or_collapsed(header_rows, rows - 1), place_or_collapsed(2, width), width, rows - 1});
-    move_pane(window_name::toolbar_splitter, {header_rows + rows - 1, 2, width, 1});
+    move_pane(window_name::toolbar_frame, {.row = place_or_collapsed(header_rows, rows - 1),
+                                           .col = place_or_collapsed(2, width),
+                                           .width = width,
+                                           .height = rows - 1});
+    move_pane(window_name::toolbar_splitter, {.row = header_rows + rows - 1, .width = width});
     return rows;
 }
 
 void layout_edit_area(int top) {
     const int width = column_start() - 3;
-    move_pane(window_name::edit_frame, {top, place_or_collapsed(1, width), width, panes.screen_height() - top - 1});
+    move_pane(
+        window_name::edit_frame,
+        {.row = top, .col = place_or_collapsed(1, width), .width = width, .height = panes.screen_height() - top - 1});
 }
 
 void layout_property_column() {
     const int col = column_start();
     const int width = panes.property_column_width;
-    move_pane(window_name::column_splitter, {0, col - 2, 2, panes.screen_height()});
-    move_pane(window_name::tree_frame, {place_or_collapsed(header_rows, tree_height()), col, width, tree_height()});
+    move_pane(window_name::column_splitter, {.col = col - 2, .height = panes.screen_height()});
+    move_pane(window_name::tree_frame, {.row = place_or_collapsed(header_rows, tree_height()),
+                                        .col = col,
+                                        .width = width,
+                                        .height = tree_height(),
+                                        .nothing_to_scroll = true});
     fit_tree_to_window(window_name::tree);
-    move_pane(window_name::pane_splitter, {property_row() - 1, col, width, 1});
-    move_pane(window_name::property_frame, {property_row(), col, width, panes.property_pane_height});
+    move_pane(window_name::pane_splitter, {.row = property_row() - 1, .col = col, .width = width});
+    move_pane(window_name::property_frame, {.row = property_row(),
+                                            .col = col,
+                                            .width = width,
+                                            .height = panes.property_pane_height,
+                                            .nothing_to_scroll = true});
     if (!notify_item_change()) fit_dialog_to_window(window_name::properties);
 }
 
@@ -165,7 +183,7 @@ void layout_editor_panes() {
     panes.height = main[window_def::height];
     if (main[window_def::hide_sw] == ShowState::minimised) return;
 
-    move_pane(window_name::screen, {panes.tool_rows, 0, panes.width, panes.screen_height()});
+    move_pane(window_name::screen, {.width = panes.width, .height = panes.screen_height()});
     keep_panes_inside_window();
     layout_edit_area(header_rows + layout_toolbar_area());
     layout_property_column();

@@ -147,6 +147,26 @@ TEST_F(CustomEditor, AClickPutsTheCursorOnACharacter) {
     EXPECT_EQ(edited("TEXT"), "AyxDEFGH  ");
 }
 
+TEST_F(CustomEditor, AClickInACentredFieldFindsTheCharacterAsItIsDrawn) {
+    panel().custom("FIRST");
+    for (const std::string_view name : {"RIGHT", "BLANKED"}) {
+        panel()
+            .custom(name)
+            .at(name == "RIGHT" ? 3 : 5, 2)
+            .length(10)
+            .size(10)
+            .with(field_def::font_id, -1)
+            .with(field_def::bor_type, Border::none)
+            .with(field_def::justify, Justify::centre);
+    }
+    for (const std::string_view name : {"RIGHT", "BLANKED"}) set_value(name, "123");
+    // Right of the text is its last character; then a blank in front, which is not drawn but is still there.
+    user().presses(tab).clicks(on_cell(3, 10)).types("4");
+    user().presses(tab).presses(home).types(" ").clicks(on_cell(5, 7)).types("5");
+    EXPECT_EQ(edited("RIGHT"), "   124    ");
+    EXPECT_EQ(value_of("BLANKED"), "    25    ");
+}
+
 TEST_F(CustomEditor, ShiftsATextThatIsWiderThanItsField) {
     panel().custom("TEXT").length(30).size(5);
     user().types("abcdefghijklmnopqrst").does([this] {
