@@ -57,6 +57,7 @@ void free_image_slot(std::string_view name) {
     if (const auto slot = find_image_slot(name); slot != cache.slots.end()) slot->reset();
 }
 
-void clear_image_cache() { cache.reset(); }
+// The turn of the slots goes on where it was: only the pictures go.
+void clear_image_cache() { cache.slots.clear(); }
 
 } // namespace wyn

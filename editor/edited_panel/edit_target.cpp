@@ -101,6 +101,12 @@ void settle_subpanel_display() {
     update_subpanel_menu_state();
 }
 
+// After an undo, any first letter before "temppan" counts as the unnamed panel.
+bool is_unnamed(Name panel, OpenKind kind) {
+    if (kind == OpenKind::after_undo) return panel.text().substr(1) == unnamed_panel.text().substr(1);
+    return panel == unnamed_panel;
+}
+
 } // namespace
 
 void load_edit_panel(OpenKind kind) {
@@ -152,7 +158,7 @@ void open_panel_for_edit(OpenKind kind) {
     clear_edit_window(kind);
 
     session.edited_panel_name = session.edit_target_name = name;
-    update_panel_list_entry(former, former == unnamed_panel ? PanelEntry::deleted : PanelEntry::changed);
+    update_panel_list_entry(former, is_unnamed(former, kind) ? PanelEntry::deleted : PanelEntry::changed);
     load_edit_panel(kind);
     update_panel_list_entry(name, PanelEntry::opened);
     fit_edit_window_to_panel();

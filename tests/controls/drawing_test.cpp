@@ -1,6 +1,10 @@
 // Colours, texts, lines and frames, looked at by single pixels and by where their ink lies.
+#include "controls/fonts/screen_fonts.h"
+#include "controls/text/text_measure.h"
+#include "core/fonts/fonts.h"
 #include "tests/support/library_test.h"
 #include "tests/support/looks.h"
+#include "windows/context/drawing.h"
 #include "wyn/records/color_def.h"
 #include "wyn/records/font_def.h"
 #include "wyn/records/value_tables.h"
@@ -319,6 +323,20 @@ TEST_F(Drawing, AnUnfittedFontsPointSizeDoesNoHarmAsItsCharacterExtra) {
     block(0, define_colour(black, white), "HH").with(static_def::font_id, font[font_def::id]);
     display();
     EXPECT_GT(ink_in({0, 0, 80, 16}, white).right, 0);
+}
+
+// Counted from below nothing, the characters that get the spare pixel would never reach the end of the text.
+TEST_F(Drawing, ANegativePointSizeSpreadsNoPixelsOverTheText) {
+    const RecordBuffer font{font_def::layout};
+    font.set(font_def::height, 16);
+    font.set(font_def::decipoints, -5);
+    call(Function::set_font_def, font);
+    display();
+    select_font_color(font[font_def::id]);
+    ASSERT_EQ(current_font[font_def::character_extra], -5);
+    const WindowDrawing window;
+    select_panel_font();
+    EXPECT_TRUE(spread_character_extra(L"HH").empty());
 }
 
 TEST_F(Drawing, LinesAndBoxCharactersRunThroughTheMiddleOfTheirCells) {

@@ -51,6 +51,16 @@ TEST(BitmapFile, RefusesHeadersThatClaimMoreThanThereIs) {
     for (size_t length = 0; length < sound.size(); ++length) EXPECT_FALSE(read(sound.substr(0, length))) << length;
 }
 
+// The cache keeps a picture's size in 16-bit words, where 32768 would be negative and 65537 would be 1.
+TEST(BitmapFile, RefusesASideLongerThanASizeWordHolds) {
+    const std::vector<FileColour> table{0x000000, 0xFFFFFF};
+    EXPECT_TRUE(read(TestBitmap{32767, 1, 1, table}.plain(1)));
+    EXPECT_TRUE(read(TestBitmap{1, -32767, 1, table}.plain(1)));
+    EXPECT_FALSE(read(TestBitmap{32768, 1, 1, table}.plain(1)));
+    EXPECT_FALSE(read(TestBitmap{1, 32768, 1, table}.plain(1)));
+    EXPECT_FALSE(read(TestBitmap{1, -65537, 1, table}.plain(1)));
+}
+
 TEST(BitmapFile, WhateverItAcceptsHoldsAllThatWindowsWillRead) {
     for (const std::string& file :
          {sound, TestBitmap{3, 2, 32}.plain(0x80402010), TestBitmap{9, 2, 4, {1, 2, 3}}.plain(2)})

@@ -128,6 +128,14 @@ TEST_F(Pictures, AGreyedFieldIsChequeredUnlessItHasAPictureForThat) {
     EXPECT_EQ(count_of(blue, "THREE"), 256);
 }
 
+// Its picture under the mouse is for a field whose own window holds the mouse, and this one has no window.
+TEST_F(Pictures, AFieldOfSeveralPicturesShowsTheFirstWhileNothingHoldsTheMouse) {
+    image("THREE", {"red.bmp", "green.bmp", "blue.bmp"}).with(field_def::multiple_image_button);
+    display();
+    ASSERT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(count_of(red, "THREE"), 256);
+}
+
 // The picture is wider than the field, and so cut off at it: its ends are drawn at both edges of what is left.
 TEST_F(Pictures, ACaptionsBackgroundInAPlainFieldHasItsEndsAndIsNeverChequered) {
     write_file("three.bmp", TestBitmap{120, 24}.file([](int x, int) {
@@ -205,11 +213,17 @@ TEST_F(Pictures, AFullCacheGivesUpItsSlotsInTurn) {
     EXPECT_EQ(pixel("red.bmp", 0, 0), red);
     EXPECT_EQ(pixel("blue.bmp", 0, 0), blue);
 
+    // The turn goes on after the end of a session: "c" takes the slot after the one that "z" took.
+    clear_image_cache();
+    for (const char* name : {"x", "y", "z"}) claim_image_slot(name);
+    const bool z_took_the_first = !find_cached_image("x");
     clear_image_cache();
     std::string kept;
-    for (const char* name : {"a", "b", "c", "d", "e"}) claim_image_slot(name);
-    for (const char* name : {"a", "b", "c", "d", "e"}) kept += find_cached_image(name) ? name : "";
-    EXPECT_EQ(kept, "de");
+    for (const char* name : {"a", "b", "c"}) claim_image_slot(name);
+    for (const char* name : {"a", "b", "c"}) kept += find_cached_image(name) ? name : "";
+    EXPECT_EQ(kept, z_took_the_first ? "ac" : "bc");
+    for (const char* name : {"d", "e"}) claim_image_slot(name);
+    EXPECT_TRUE(find_cached_image("d") && find_cached_image("e"));
 }
 
 // The record is read here by its offsets, as a library written in C does.

@@ -407,6 +407,15 @@ TEST_F(PrintScreen, PrintsTheNamedWindowAcrossThePageAndNothingForAnUnknownName)
     EXPECT_NE(post_script.find("2329 1164 scale"), std::string::npos) << post_script.substr(0, 3000);
 }
 
+TEST_F(PrintScreen, PrintsAWindowWhoseNameHoldsAPoint) {
+    PostScriptPrinter printer;
+    Conversation dotted{"SALES.EU"};
+    dotted.display();
+    user().does([] { answer_box(open_dialog(), IDOK); });
+    EXPECT_EQ(call_named(Function::print_screen, "SALES.EU"), rc::ok);
+    EXPECT_TRUE(file_exists(PostScriptPrinter::output));
+}
+
 TEST_F(PrintScreen, PrintsTheWholeScreenWhenNoNameIsGiven) {
     PostScriptPrinter printer;
     user().does([] { answer_box(open_dialog(), IDOK); });

@@ -62,6 +62,14 @@ TEST_F(Grid, ShowsAtOnceWhatTheQuickEditBoxesChanged) {
     edit();
 }
 
+TEST_F(Grid, TakesTheQuickEditBoxesAlongWhenTheUserGoesStraightToARow) {
+    user().clicks(in_editor(1, 14));
+    clicks_tool(editor::tool_key::type).presses(shift + tab, 3).types("AMOUNT");
+    user().clicks(on_value(7)).types("X(4)").clicks(in_editor(14, 40));
+    edit();
+    EXPECT_EQ(field("AMOUNT")[field_def::fmt], "X(4)");
+}
+
 TEST_F(Grid, OpensTheListOfARowThatIsClickedTwice) {
     user().clicks(in_editor(1, 14)).clicks(on_value(1)).clicks(on_value(4));
     user().does([] { EXPECT_FALSE(editor_window("$proplst")); });

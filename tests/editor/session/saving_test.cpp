@@ -209,6 +209,19 @@ TEST_F(Saving, WorkStaysUnsavedWhenTheOpenDialogIsCancelled) {
     EXPECT_TRUE(edited_panel().fields().empty());
 }
 
+// A cell below nothing would make the edit-time panel and its window of a negative size.
+TEST_F(Saving, ANegativeCellSizeIsEditedAndSavedAsEightBySixteen) {
+    panel().cell(-8, -16);
+    user().does([] {
+        EXPECT_EQ(edited_panel()[panel_def::width], 160);
+        EXPECT_EQ(edited_panel()[panel_def::height], 60);
+    });
+    chooses(menu_id::save);
+    edit();
+    EXPECT_EQ(stored_panel()[panel_def::cell_width], 8);
+    EXPECT_EQ(stored_panel()[panel_def::cell_height], 16);
+}
+
 TEST_F(Saving, UndoIsItsOwnRedoOnAPanelThatWasNeverSaved) {
     const auto has_fields = [](size_t count) {
         return [count] {
