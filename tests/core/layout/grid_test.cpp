@@ -1,6 +1,7 @@
 #include "core/panels/edited_panel.h"
 #include "tests/support/definitions.h"
 #include "tests/support/library_test.h"
+#include "tests/support/looks.h"
 
 namespace wyn::test {
 namespace {
@@ -45,7 +46,8 @@ protected:
 
 TEST_F(GridPanel, ColumnsTakeTheirHeadersWidthsHoweverOftenTheyAreLaidOut) {
     add_columns({80, 120, 60});
-    for (const char* options : {"{rc=500}", ""}) {
+    // An option written without a value is no option: the comma is not a row count or a width.
+    for (const char* options : {"{rc=500}", "", "{rc=,dw=,dh=}"}) {
         lay_out(options);
         EXPECT_EQ(words_of(cells(), field_def::col), (Pixels{0, 82, 204}));
         EXPECT_EQ(words_of(cells(), field_def::width), (Pixels{800, 1200, 600}));
@@ -109,6 +111,29 @@ TEST_F(GridPanel, DraggingADividerResizesItsColumnWithoutEndingTheConverse) {
     user().drags(at(234), at(20)).presses(escape);
     EXPECT_EQ(converse(), key::escape);
     EXPECT_EQ(words_of(cells(), field_def::width), (Pixels{1100, 10}));
+}
+
+// Fields that the library draws itself have no control to move, so the window is drawn again after the drag.
+TEST_F(GridPanel, ADraggedColumnOfDrawnFieldsIsDrawnAgainWhereItNowLies) {
+    const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255);
+    const auto drawn = [&](std::string_view name, int row, int col, int width, COLORREF ground) {
+        panel()
+            .custom(name)
+            .at(row, col)
+            .size(width)
+            .display_only()
+            .with(field_def::bor_type, Border::none)
+            .with(field_def::colr, define_colour(RGB(0, 0, 0), ground));
+    };
+    drawn("HEAD1", 0, 1, 80, red);
+    drawn("HEAD2", 0, 2, 120, blue);
+    drawn("CELL1", 50, 1, 5, red);
+    drawn("CELL2", 50, 2, 5, blue);
+    lay_out("rc=1,dw=4");
+    const auto at = [&](int x) { return Place{[=, this] { return on_screen(window_handle(), {x, 8}); }}; };
+    user().drags(at(80), at(110)).does([&] { EXPECT_EQ(pixel_at(window_handle(), 100, 8), red); });
+    user().presses(escape);
+    EXPECT_EQ(converse(), key::escape);
 }
 
 } // namespace

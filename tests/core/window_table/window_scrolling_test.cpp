@@ -37,6 +37,17 @@ TEST_F(WindowScrolling, StaysInsideThePanelAndMovesTheThumbs) {
     EXPECT_EQ(thumb(SB_VERT), 100);
 }
 
+// SET-WINDOW-DEF stores whatever cell size the program gives; a step is never a division by zero.
+TEST_F(WindowScrolling, CellsOfNoSizeScrollByTheWholeStep) {
+    open_over(140, 110);
+    current.window.set(window_def::cell_width, 0);
+    current.window.set(window_def::cell_height, 0);
+    window_scroll(ScrollCode::column_right);
+    window_scroll(ScrollCode::line_down);
+    EXPECT_EQ(current.window[window_def::hor_disp], 8);
+    EXPECT_EQ(from_top(), 16);
+}
+
 TEST_F(WindowScrolling, APanelSmallerThanItsWindowDoesNotScroll) {
     open_over(20, 5);
     window_scroll(ScrollCode::page_down);

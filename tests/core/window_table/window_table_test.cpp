@@ -136,6 +136,20 @@ TEST_F(WindowTable, ClosingTakesOwnedWindowsAndAllTheyLoaded) {
     EXPECT_EQ(call(Function::clear_window), rc::not_found);
 }
 
+// Only a toolbar parent goes with its child; an owner of the program's own stays open, whatever TOOLBAR-ROWS says.
+TEST_F(WindowTable, ClosingAWindowMarkedAsHavingAToolbarLeavesAnOwnerThatIsNoToolbarParent) {
+    open_hidden("A");
+    open_hidden("B", 1);
+    const RecordBuffer marked = fetched("B");
+    marked.set(window_def::toolbar_rows, -1);
+    ASSERT_EQ(call(Function::set_window_def, marked), rc::ok);
+    ASSERT_EQ(call_named(Function::activate_internal, "B"), rc::ok);
+
+    EXPECT_EQ(call(Function::close_window), rc::ok);
+    EXPECT_EQ(table_order(), "A");
+    EXPECT_EQ(current.window, find_window("A"));
+}
+
 TEST_F(WindowTable, ATitleGrowsItsEntryWithoutDisturbingOthers) {
     open_hidden("B");
     open_hidden("A");
