@@ -191,6 +191,31 @@ TEST_F(EntryControl, TransparentWindowedStaticsOfEveryRowComeBackAfterAChange) {
     }
 }
 
+// A later panel in the window has a field of the same id; the static is still painted as its own field.
+TEST_F(EntryControl, AWindowedStaticIsPaintedAsItsOwnFieldWhileAnotherPanelOfTheWindowIsShown) {
+    constexpr COLORREF green = RGB(0, 160, 0);
+    panel()
+        .entry("LABEL")
+        .at(1, 2)
+        .size(10)
+        .initial("label")
+        .with(field_def::windowed_static)
+        .with(field_def::colr, define_colour(RGB(0, 0, 0), green));
+    display();
+    PanelBuilder second{"SECOND"};
+    second.with(panel_def::row, 0).with(panel_def::col, 0);
+    second.entry("OTHER").at(5, 2).size(10).with(field_def::colr, define_colour(RGB(0, 0, 0), RGB(200, 0, 0)));
+    ASSERT_EQ(second.define(), rc::ok);
+    ASSERT_EQ(second.field("OTHER").id(), id_of("LABEL"));
+    data().set(converse_data::next_panel, "SECOND");
+    display();
+
+    const HWND label = control("LABEL");
+    ASSERT_NE(label, nullptr);
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_EQ(pixel_at(label, 1, 1), green);
+}
+
 TEST_F(EntryControl, CanBeAsHighAsTheComboBoxesBesideIt) {
     configure("ALN", "-4");
     panel().combo_box("COMBO", {"a"}).with(field_def::font_id, -4);
