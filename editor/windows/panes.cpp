@@ -183,7 +183,14 @@ void layout_editor_panes() {
     panes.height = main[window_def::height];
     if (main[window_def::hide_sw] == ShowState::minimised) return;
 
-    move_pane(window_name::screen, {.width = panes.width, .height = panes.screen_height()});
+    // The panes follow the window, so neither it nor the screen window has anything to scroll: a total size left
+    // from a larger window would let the wheel move the panes over the toolbar.
+    if (main[window_def::tot_width] != panes.width || main[window_def::tot_height] != panes.height) {
+        main.set(window_def::tot_width, panes.width);
+        main.set(window_def::tot_height, panes.height);
+        set_window_def(main);
+    }
+    move_pane(window_name::screen, {.width = panes.width, .height = panes.screen_height(), .nothing_to_scroll = true});
     keep_panes_inside_window();
     layout_edit_area(header_rows + layout_toolbar_area());
     layout_property_column();

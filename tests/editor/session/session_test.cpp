@@ -301,6 +301,27 @@ TEST_F(Session, ThePanesFollowTheWindowAndTheSplittersAndAreRemembered) {
     EXPECT_EQ(setting("PropWidth"), "00050");
 }
 
+// A window made smaller has nothing to scroll: the panes follow it.
+TEST_F(Session, TheWheelDoesNotScrollThePanesOfAWindowMadeSmaller) {
+    const auto no_pane_has_moved = [](const char* after) {
+        return [=] {
+            EXPECT_EQ(find_window(window_name::main)[window_def::vert_disp], 0) << after;
+            EXPECT_EQ(find_window(window_name::screen)[window_def::row], 11) << after;
+            EXPECT_EQ(find_window(window_name::screen)[window_def::vert_disp], 0) << after;
+        };
+    };
+    user().does([] {
+        RECT frame{};
+        HWND main = editor_window(window_name::main);
+        GetWindowRect(main, &frame);
+        MoveWindow(main, frame.left, frame.top, frame.right - frame.left - 100, frame.bottom - frame.top - 80, TRUE);
+    });
+    user().points_at(in_screen_window(1, 40)).turns_wheel(-2).does(no_pane_has_moved("in the main window"));
+    user().clicks(in_screen_window(1, 40)).turns_wheel(-2).does(no_pane_has_moved("in the screen window"));
+    user().clicks(in_editor(2, 2));
+    edit();
+}
+
 TEST_F(Session, ASplitterDraggedToItsEndHidesThePaneBehindIt) {
     // In the screen window, 316 by 79 cells, the column splitter is at column 172 and the pane splitter at row 38.
     user().drags(in_screen_window(20, 172), in_screen_window(20, 10));
