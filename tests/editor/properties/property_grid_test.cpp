@@ -291,6 +291,8 @@ TEST_F(HostedGrid, EditsTheWholeNameOfItsSaveFileAsItWasTyped) {
     edit();
     EXPECT_EQ(field("CHART")[field_def::initial_val].substr(20),
               R"(Chart/ClickEx/Click/sav_file=c:\\charts of the last quarter\\sales.sav)");
+    // The row shows the name, not the doubled backslashes that keep it in the value.
+    EXPECT_EQ(shown("sav_file"), R"(c:\charts of the last quarter\)");
 }
 
 TEST_F(HostedGrid, SetsTheControlsPropertiesAndKeepsThemInItsValue) {
