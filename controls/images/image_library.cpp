@@ -65,14 +65,22 @@ bool is_fitted(SpecialFormat format) {
     return format == SpecialFormat::size_image_to_field || format == SpecialFormat::keep_aspect;
 }
 
-// The field shows as much of the picture as it has room for in design pixels.
+// The field shows as much of the picture as it has room for in design pixels. A source side is given only where
+// the picture is smaller than the room; 0 leaves that side to the library.
 void set_clipped_target(ImageLibraryRecord& record, PixelSize picture) {
     Box target = drawing_box();
     const PixelSize room = design_size();
-    if (picture.width < room.width) target.width = target.width * picture.width / room.width;
-    if (picture.height < room.height) target.height = target.height * picture.height / room.height;
+    PixelSize source{};
+    if (picture.width < room.width) {
+        target.width = target.width * picture.width / room.width;
+        source.width = picture.width;
+    }
+    if (picture.height < room.height) {
+        target.height = target.height * picture.height / room.height;
+        source.height = picture.height;
+    }
     record.target = as_rect(target);
-    record.clip_to({std::min(picture.width, room.width), std::min(picture.height, room.height)});
+    record.clip_to(source);
 }
 
 } // namespace

@@ -118,15 +118,17 @@ void fill_window_menu(const Menu& menu) {
 void apply_menu_option(const Menu& menu, size_t position, MenuChange change) {
     const std::vector<RecordView> options = menu.options();
     const RecordView option = options[position];
-    if (window_handle() == nullptr || is_left_out(option)) return;
+    if (window_handle() == nullptr) return;
+    // Any change, a removal too, marks the window; only clearing the menu takes the mark away.
+    note_accelerator(option);
+    if (is_left_out(option)) return;
 
     const ItemPlace place = place_of(options, menu_parents(options), position);
     switch (change) {
     case MenuChange::modified: modify_item(place, option); break;
     case MenuChange::added: insert_item(place, option, state_flags(option)); break;
-    case MenuChange::to_be_removed: DeleteMenu(place.menu, place.position, MF_BYPOSITION); return;
+    case MenuChange::to_be_removed: DeleteMenu(place.menu, place.position, MF_BYPOSITION); break;
     }
-    note_accelerator(option);
 }
 
 } // namespace wyn

@@ -266,7 +266,8 @@ TEST_F(ImageLibrary, LoadsAPictureOnceDrawsItInEachModeAndFreesIt) {
     EXPECT_EQ(load<int32_t>(fitted, 296), 480);
     const std::vector<uint8_t> clipped = calls[2].at(0);
     EXPECT_EQ(target_of(clipped), (std::array{96, 16, 136, 64}));
-    EXPECT_EQ((load<std::array<int32_t, 2>>(clipped, 247)), (std::array{40, 48}));
+    // The picture is narrower than the field and higher: only its width is a source side.
+    EXPECT_EQ((load<std::array<int32_t, 2>>(clipped, 247)), (std::array{40, 0}));
     EXPECT_EQ(clipped[255], 'z');
 
     call(Function::end_session);

@@ -246,6 +246,31 @@ TEST_F(Menus, AChoiceOrItsAcceleratorReturnsTheOption) {
     EXPECT_EQ(data()[converse_data::menu_id], 13);
 }
 
+// The window's switch tells the key classifier to look for menu keys.
+TEST_F(Menus, AnOptionWithAKeyMarksTheWindowWheneverItIsBuiltOrChanged) {
+    const auto marked = [] {
+        const RecordBuffer window{window_def::layout};
+        call(Function::get_window_def, window);
+        return window[window_def::has_menu_accelerators];
+    };
+    const auto unmark = [] {
+        const RecordBuffer window{window_def::layout};
+        call(Function::get_window_def, window);
+        window.set(window_def::has_menu_accelerators, false);
+        ASSERT_EQ(call(Function::set_window_def, window), rc::ok);
+    };
+    show();
+    EXPECT_FALSE(marked());
+    menu.option(30, "Save", key::f4).define();
+    EXPECT_TRUE(marked());
+
+    unmark();
+    EXPECT_EQ(call(Function::delete_menu_option, option(30, 0, "")), rc::ok);
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(call(Function::clear_menu), rc::ok);
+    EXPECT_FALSE(marked());
+}
+
 TEST_F(Menus, APopUpMenuKeepsItsSeparatorsAndReportsNoChoiceAsClose) {
     create_file("app.pan");
     MenuBuilder{"POPUP"}.option(1, "~One").separator().option(2, "~Two").write();
