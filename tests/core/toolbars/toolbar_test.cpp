@@ -167,6 +167,21 @@ TEST_F(Toolbar, ACellSizeBelowOneLeavesTheParentsCellsAsTheyAre) {
     EXPECT_EQ(top_and_bottom(), std::pair(toolbar_height, toolbar_height + 160));
 }
 
+// Taken as given, a negative height would shrink the parent and put the window above the top of its client area.
+TEST_F(Toolbar, ANegativeHeightGivesAStripWithoutRoom) {
+    open_from_panel();
+    const Window parent = owner_of(find_window("MAIN"));
+    ASSERT_EQ(call(Function::close_toolbar), rc::ok);
+    const int height = parent[window_def::height];
+
+    const RecordBuffer record{window_def::layout};
+    record.set(window_def::height, -8);
+    ASSERT_EQ(call(Function::open_toolbar, record), rc::ok);
+    EXPECT_EQ(parent[window_def::height], height);
+    EXPECT_EQ(top_and_bottom(), std::pair(0, 160));
+    EXPECT_EQ(call(Function::activate_toolbar), rc::not_found);
+}
+
 TEST_F(Toolbar, AWindowOpenedWithoutOneCannotGetOne) {
     open();
     EXPECT_EQ(call(Function::open_toolbar, RecordBuffer{window_def::layout}), rc::not_found);

@@ -1,3 +1,4 @@
+#include "core/panels/current.h"
 #include "core/text/text.h"
 #include "tests/editor/value_editors/row_editor_test.h"
 
@@ -37,6 +38,24 @@ TEST_F(ValueEditors, KeepTheItemsOfAListThatWereNotShown) {
     EXPECT_EQ(item()[field_def::max_len], 699 * 4) << "the library counts a list's entries by it";
     EXPECT_EQ(items.substr(0, 12), "xabcabcdabcd");
     EXPECT_TRUE(items.ends_with("last"));
+}
+
+// Items of no width would show as empty lines, and a change would keep none of them.
+TEST_F(ValueEditors, ShowEachCharacterOfAListWithoutAnItemWidthAsAnItem) {
+    panel().list_box("ITEM", {"ab", "cd"}).at(1, 2);
+    store(panel());
+    // Only a file written elsewhere holds such a list: SET-FIELD-DEF gives it a width of 1.
+    store_in_user_file([] {
+        if (call_named(Function::read_panel, "MAIN") != rc::ok) return rc::not_found;
+        field_named(current.panel, "ITEM").set(field_def::item_len, 0);
+        const ReturnCode written = call(Function::write_panel);
+        call(Function::close_window);
+        return written;
+    });
+    call_block().set(editor_call::panel_name, panel().name());
+    opens_field_property("Value").presses(ctrl + end_key).types("e").presses(escape);
+    edit_new_panel();
+    EXPECT_EQ(item()[field_def::initial_val], "abcde");
 }
 
 TEST_F(ValueEditors, EditATextOfSeveralLines) {

@@ -159,6 +159,29 @@ TEST_F(FieldDefinitions, AFieldIsNeverTwiceInTheTabOrder) {
     EXPECT_EQ(current.panel.tab_order().ids(), (Ids{1, 2}));
 }
 
+// A position before the first is no position, and one the list cannot grow to puts the field last.
+TEST_F(FieldDefinitions, ATabNumOutsideTheListGivesTheNaturalOrTheLastPlace) {
+    set(entry(1, 1));
+    set(entry(3, 5));
+    set(entry(2, 3).with(field_def::tab_num, -2));
+    EXPECT_EQ(current.panel.tab_order().ids(), (Ids{1, 2, 3}));
+    remove(2);
+    set(entry(2, 3).with(field_def::tab_num, 20000));
+    EXPECT_EQ(current.panel.tab_order().ids(), (Ids{1, 3, 2}));
+    EXPECT_EQ(current.panel.field(2)[field_def::tab_num], 3);
+}
+
+// FLD-NUM lags behind a field put in front of it; the field still follows what is before it by row and column.
+TEST_F(FieldDefinitions, AFieldThatJoinsTheTabOrderFollowsTheFieldsBeforeIt) {
+    set(entry(1, 5).display_only());
+    set(entry(2, 1));
+    set(entry(3, 3));
+    const Field late = current.panel.field(1);
+    ASSERT_EQ(late[field_def::fld_num], 1);
+    add_field_to_tab_order(late);
+    EXPECT_EQ(current.panel.tab_order().ids(), (Ids{2, 3, 1}));
+}
+
 TEST_F(FieldDefinitions, TabStepsWrapAsThePanelSaysAndAlwaysEnd) {
     set(entry(1, 1));
     set(entry(2, 2).with(field_def::output, Protection::greyed).with(field_def::tab_num, 2));
