@@ -3,6 +3,7 @@
 #include "core/api/call_api_function.h"
 #include "core/groups/groups.h"
 #include "core/repeats/repeat_groups.h"
+#include "editor/blocks/item_block.h"
 #include "editor/help/messages.h"
 #include "editor/items/current_item.h"
 #include "editor/items/definitions.h"
@@ -62,7 +63,13 @@ void edit_frame_options(const ItemRef& which, KeyCode (*run_dialog)(), KeyCode p
     make_item_current(which);
     const KeyCode code = run_dialog();
     if (code == key::enter || code == place_key) refresh_property_list();
-    if (code == place_key) place();
+    if (code != place_key) return;
+    place();
+    // Also when the user left the outline where it was, or turned to another window.
+    const bool group = which.kind == item::group;
+    const KindLayout& words = layout_of(group ? ItemKind::group : ItemKind::repeat);
+    const RecordBuffer& frame = group ? session.group : session.repeat;
+    set_edit_cursor({frame[words.row], frame[words.col]});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace wyn::test {
 namespace {
@@ -289,6 +290,26 @@ TEST_F(Container, ASubpanelHeldInMemorySharesTheContainersWindow) {
     EXPECT_FALSE(next_subpanel().given());
     EXPECT_FALSE(find_window("LEFT"));
 }
+
+// A subpanel held in memory has its controls in the container's window. The cursor starts on FIRST; the tabs
+// leave it on FIRST, in LEFT or in RIGHT before the click.
+class HeldSubpanel : public Container, public testing::WithParamInterface<std::vector<Key>> {};
+
+TEST_P(HeldSubpanel, TakesAClickIntoItsFieldWhereverTheCursorWasBefore) {
+    panel().field("LEFT").with(field_def::curs_skip, Usage::subpanel_on_demand);
+    left.panel().with(panel_def::row, 3);
+    fill_bytes(field_area(), ' ');
+    user().types("a");
+    for (const Key& key : GetParam()) user().presses(key);
+    user().clicks([this] { return centre_of(left.control("TEXT")); }).types("x").presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(program_data(), "a   x               ");
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterTabbing, HeldSubpanel,
+                         testing::Values(std::vector<Key>{}, std::vector<Key>{tab, shift + tab}, std::vector<Key>{tab},
+                                         std::vector<Key>{tab, tab}, std::vector<Key>{tab, tab, shift + tab},
+                                         std::vector<Key>{tab, tab, shift + tab, shift + tab}));
 
 TEST_F(Container, AHiddenSubpanelIsPassedOverUntilItIsShownAgain) {
     const auto hide_left = [](bool hide) {

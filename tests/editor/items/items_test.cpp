@@ -2,6 +2,7 @@
 #include "core/repeats/repeat_groups.h"
 #include "core/repeats/stored_values.h"
 #include "editor/items/current_item.h"
+#include "editor/windows/editor_windows.h"
 #include "tests/support/editor_test.h"
 
 namespace wyn::test {
@@ -217,6 +218,31 @@ TEST_F(Items, AGroupThatIsNotPlacedIsNotMade) {
     edit_new_panel();
     ASSERT_EQ(edited_panel().groups().size(), 1u);
     EXPECT_EQ(edited_panel().groups()[0][group_def::bor_type], Border::standard);
+}
+
+// Placing a frame again from its options, the cursor ends on the frame's corner, even where the user turns to
+// another window instead.
+TEST_F(Items, PlacingAFrameAgainLeavesTheCursorOnItsCorner) {
+    panel().check_box("BOX", "Box").at(4, 3).size(8);
+    panel().group({"BOX"}).frame("Title").at(3, 2).size(14, 3);
+    panel().custom("CELL").at(10, 3).size(4).length(2);
+    panel().repeat({"CELL"}, 2, 2).size(12, 4);
+    const Place elsewhere = [] { return centre_of(editor_window(editor::window_name::tree)); };
+    user().clicks(in_editor(5, 12));
+    chooses(menu_id::new_group).presses(function_key(3)).clicks(elsewhere);
+    user().does([] {
+        const Group group = edited_panel().group(1);
+        EXPECT_EQ((Cell{session.edit_cursor_row, session.edit_cursor_col}),
+                  (Cell{group[group_def::row], group[group_def::col]}));
+    });
+    user().clicks(in_editor(12, 8));
+    chooses(menu_id::new_repeat).presses(function_key(2)).clicks(elsewhere);
+    user().does([] {
+        const Repeat repeat = edited_panel().repeat(1);
+        EXPECT_EQ((Cell{session.edit_cursor_row, session.edit_cursor_col}),
+                  (Cell{repeat[repeat_def::row], repeat[repeat_def::col]}));
+    });
+    edit();
 }
 
 TEST_F(Items, AToolAddsToTheToolbarWhenTheClickIsThereButNoRepeatGroup) {
