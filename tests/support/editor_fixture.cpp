@@ -68,6 +68,12 @@ void EditorTest::store(const MenuBuilder& menu) {
     store_in_user_file([&] { return menu.write(); });
 }
 
+FieldBuilder& EditorTest::contain(PanelBuilder& page) {
+    store(page);
+    panel().with(panel_def::container);
+    return panel().add_field(ControlKind::subpanel, "INNER").initial(page.name().text()).with(field_def::max_len, 8);
+}
+
 ReturnCode EditorTest::call_editor() {
     const ReturnCode result = call(Function::edit_panels, call_block_);
     user().lets_go();

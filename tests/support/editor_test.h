@@ -33,6 +33,8 @@ protected:
     void store(const MenuBuilder& menu);
     // Or whatever `write` puts there, while the user's file is open for writing.
     void store_in_user_file(const std::function<ReturnCode()>& write);
+    // Stores `page` and makes `panel()` a container whose subpanel field INNER shows it.
+    FieldBuilder& contain(PanelBuilder& page);
 
     // Steps of the user's.
     static User& chooses(int menu_id);

@@ -198,14 +198,7 @@ TEST_F(Grid, ListsTheToolbarAfterF3AndRescalesItOnce) {
 TEST_F(Grid, RescalesASubpanelShownInItsContainerOnce) {
     PanelBuilder page{"PAGE"};
     page.size(20, 4).with(panel_def::row, 0).with(panel_def::col, 0).entry("NOTE").size(8);
-    store(page);
-    panel().with(panel_def::container);
-    panel()
-        .add_field(ControlKind::subpanel, "INNER")
-        .initial("PAGE    ")
-        .with(field_def::max_len, 8)
-        .with(field_def::curs_skip, Usage::subpanel_on_demand)
-        .at(12, 30);
+    contain(page).with(field_def::curs_skip, Usage::subpanel_on_demand).at(12, 30);
     chooses(editor::menu_id::show_subpanels).presses(ctrl + 'O').types("PAGE").presses(enter);
     opens_properties_at(2, 15);
     walks_to("Cell height").types("8").presses(enter);

@@ -268,14 +268,7 @@ TEST_F(Saving, ThePreviewSetsTheSizeAndLeavesACentredPanelCentred) {
 TEST_F(Saving, ASubpanelIsEditedInItsContainerAndRemindsOfIt) {
     PanelBuilder page{"PAGE"};
     page.size(20, 4).with(panel_def::row, 0).with(panel_def::col, 0).entry("NOTE").size(8);
-    store(page);
-    panel().with(panel_def::container);
-    panel()
-        .add_field(ControlKind::subpanel, "INNER")
-        .initial("PAGE    ")
-        .with(field_def::max_len, 8)
-        .at(3, 4)
-        .size(20, 4);
+    contain(page).at(3, 4).size(20, 4);
     chooses(menu_id::show_subpanels);
     user().does([] { EXPECT_TRUE(find_loaded_object("winpan01", session.panel_window_id)); });
     user().presses(ctrl + 'S').presses(ctrl + 'O').types("PAGE").presses(enter);
@@ -291,13 +284,8 @@ TEST_F(Saving, ASubpanelIsEditedInItsContainerAndRemindsOfIt) {
 TEST_F(Saving, ASubpanelIsTestedInItsContainerWithItsUnsavedChanges) {
     PanelBuilder page{"PAGE"};
     page.size(20, 4).with(panel_def::row, 3).with(panel_def::col, 4).entry("NOTE").at(2, 10).size(8);
-    store(page);
-    panel().title("Outer").with(panel_def::container).with(panel_def::row, 5).with(panel_def::col, 7);
-    panel()
-        .add_field(ControlKind::subpanel, "INNER")
-        .initial("PAGE    ")
-        .with(field_def::max_len, 8)
-        .with(field_def::curs_skip, Usage::subpanel_on_demand);
+    panel().title("Outer").with(panel_def::row, 5).with(panel_def::col, 7);
+    contain(page).with(field_def::curs_skip, Usage::subpanel_on_demand);
     chooses(menu_id::show_subpanels).presses(ctrl + 'O').types("PAGE").presses(enter);
     // Where the container goes on the screen is no place in the edit window, which shows it from its corner.
     user().does([] {
