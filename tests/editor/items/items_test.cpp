@@ -227,20 +227,19 @@ TEST_F(Items, PlacingAFrameAgainLeavesTheCursorOnItsCorner) {
     panel().group({"BOX"}).frame("Title").at(3, 2).size(14, 3);
     panel().custom("CELL").at(10, 3).size(4).length(2);
     panel().repeat({"CELL"}, 2, 2).size(12, 4);
-    const Place elsewhere = [] { return centre_of(editor_window(editor::window_name::tree)); };
-    user().clicks(in_editor(5, 12));
-    chooses(menu_id::new_group).presses(function_key(3)).clicks(elsewhere);
-    user().does([] {
+    // The user picks the frame at `click`, asks for it to be placed again and clicks another window meanwhile.
+    const auto placed_again = [](Place click, int menu, Key key, Cell (*corner)()) {
+        user().clicks(click);
+        chooses(menu).presses(key).clicks([] { return centre_of(editor_window(editor::window_name::tree)); });
+        user().does([corner] { EXPECT_EQ((Cell{session.edit_cursor_row, session.edit_cursor_col}), corner()); });
+    };
+    placed_again(in_editor(5, 12), menu_id::new_group, function_key(3), [] {
         const Group group = edited_panel().group(1);
-        EXPECT_EQ((Cell{session.edit_cursor_row, session.edit_cursor_col}),
-                  (Cell{group[group_def::row], group[group_def::col]}));
+        return Cell{group[group_def::row], group[group_def::col]};
     });
-    user().clicks(in_editor(12, 8));
-    chooses(menu_id::new_repeat).presses(function_key(2)).clicks(elsewhere);
-    user().does([] {
+    placed_again(in_editor(12, 8), menu_id::new_repeat, function_key(2), [] {
         const Repeat repeat = edited_panel().repeat(1);
-        EXPECT_EQ((Cell{session.edit_cursor_row, session.edit_cursor_col}),
-                  (Cell{repeat[repeat_def::row], repeat[repeat_def::col]}));
+        return Cell{repeat[repeat_def::row], repeat[repeat_def::col]};
     });
     edit();
 }
