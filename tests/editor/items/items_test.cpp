@@ -34,6 +34,14 @@ protected:
         panel().custom("TEXT").at(2, 9).size(6).length(3);
         return panel().repeat({"CODE", "TEXT"}, 3, 3).at(2, 3).size(20, 3);
     }
+
+    // The same group with `source` stored as where its rows come from: values, or a file's name.
+    void three_rows_from(const std::string& source) {
+        RecordBuffer& repeat = three_rows().record();
+        repeat.assign(repeat_def::base_ids, words({1, 2}));
+        repeat.resize(Part::variable, 4 + source.size());
+        copy_bytes(repeat_def::source(repeat).part(Part::fixed), as_bytes(source));
+    }
 };
 
 TEST_F(Items, EachToolAddsItsKindOfFieldWhereTheUserClicks) {
@@ -260,11 +268,8 @@ TEST_F(Items, AToolAddsToTheToolbarWhenTheClickIsThereButNoRepeatGroup) {
 }
 
 TEST_F(Items, ARepeatGroupKeepsItsValuesWhenItIsMovedAndLosesAMember) {
-    RecordBuffer& repeat = three_rows().record();
-    repeat.assign(repeat_def::base_ids, words({1, 2}));
     const std::string values = words({2, 2, 2, 3}) + "A1B2one2  ";
-    repeat.resize(Part::variable, 4 + values.size());
-    copy_bytes(repeat_def::source(repeat).part(Part::fixed), as_bytes(values));
+    three_rows_from(values);
 
     user().clicks(in_editor(3, 19)).presses(enter).drags(in_editor(3, 19), in_editor(6, 21));
     user().does([] { EXPECT_EQ(StoredValues{edited_panel().repeats().at(0)}.value(1, 1), "2  "); });
@@ -292,11 +297,8 @@ TEST_F(Items, AMovedRepeatGroupTakesItsScrollBarAlongInItsPlaceInTheTabOrder) {
 }
 
 TEST_F(Items, ARepeatGroupKeepsItsValuesTextWhenItsLastMemberIsDeleted) {
-    RecordBuffer& repeat = three_rows().record();
-    repeat.assign(repeat_def::base_ids, words({1, 2}));
     const std::string values = words({2, 2, 2, 3}) + "A1B2one2  ";
-    repeat.resize(Part::variable, 4 + values.size());
-    copy_bytes(repeat_def::source(repeat).part(Part::fixed), as_bytes(values));
+    three_rows_from(values);
 
     clicks_tool(tool_key::delete_item).clicks(in_editor(2, 4));
     clicks_tool(tool_key::delete_item).clicks(in_editor(2, 10));
@@ -340,11 +342,8 @@ TEST_F(Items, AFieldPlacedWhereItStoodGathersItsRepeatGroupAnew) {
 }
 
 TEST_F(Items, ARepeatGroupWhoseValuesFillTheirRoomTakesInNoFurtherField) {
-    RecordBuffer& repeat = three_rows().record();
-    repeat.assign(repeat_def::base_ids, words({1, 2}));
     const std::string values = words({2, 2, 2, 3}) + "A1B2one2  " + std::string(10'978, 'x');
-    repeat.resize(Part::variable, 4 + values.size());
-    copy_bytes(repeat_def::source(repeat).part(Part::fixed), as_bytes(values));
+    three_rows_from(values);
     panel().custom("MORE").at(2, 24).size(2).length(1);
 
     user().clicks(in_editor(3, 19)).presses(enter).drags(at(185, 81), at(209, 81));
@@ -357,11 +356,8 @@ TEST_F(Items, ARepeatGroupWhoseValuesFillTheirRoomTakesInNoFurtherField) {
 
 TEST_F(Items, AMovedRepeatGroupStillNamesItsFile) {
     write_file("rows.dat", "A1one\r\nB2two\r\n");
-    RecordBuffer& repeat = three_rows().record();
-    repeat.assign(repeat_def::base_ids, words({1, 2}));
     const std::string reference = words({repeat_def::from_file, 8}) + "rows.dat";
-    repeat.resize(Part::variable, 4 + reference.size());
-    copy_bytes(repeat_def::source(repeat).part(Part::fixed), as_bytes(reference));
+    three_rows_from(reference);
 
     user().clicks(in_editor(3, 19)).presses(enter).drags(in_editor(3, 19), in_editor(6, 21));
     chooses(menu_id::save);
