@@ -121,6 +121,18 @@ TEST_F(PanelDisplay, OverlaidIconsLieUnderTheStatics) {
     }
 }
 
+// Its picture is drawn with it, though the pass that draws the waiting pictures has gone by.
+TEST_F(PanelDisplay, AnIconMarkedOnTopIsDrawnAtTheFirstDisplay) {
+    panel().label("Customer").at(1, 2).with(static_def::colr, colr::highlight);
+    FieldBuilder& picture = panel().add_field(ControlKind::image, "LOGO").at(0, 1).size(12, 3).display_only();
+    picture.with(field_def::type, FieldType::bitmap_push_button).with(field_def::colr, colr::button);
+    picture.with(field_def::item_len, 0).with(field_def::prog_len, 0).initial("        none.bmp");
+    picture.with(field_def::print_on_top);
+    display();
+    dispatch_waiting_messages();
+    EXPECT_NE(pixel_at(window_handle(), 20, 17), GetSysColor(COLOR_HIGHLIGHT));
+}
+
 TEST_F(PanelDisplay, ClearingAPanelLeavesTheLastOneDisplayedInCharge) {
     display();
     const HWND button = show_small_panel("FIRST", 0);
