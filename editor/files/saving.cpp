@@ -174,10 +174,12 @@ std::optional<std::string> container_of_edited_panel() {
     return std::string{trimmed(container->text())};
 }
 
-bool delete_from_user_file(Name record) {
+// Without a record it only makes sure that there is a user's file to delete from.
+bool delete_from_user_file(std::optional<Name> record) {
     const UserFileScope file;
     if (!file) return false;
-    if (!record_exists(record) || call_api_function(Function::delete_record, record) == rc::ok) return true;
+    if (!record || !record_exists(*record) || call_api_function(Function::delete_record, *record) == rc::ok)
+        return true;
     show_editor_message("File cannot be written - nothing was deleted", "Delete panel", MessageIcon::stop);
     return false;
 }
@@ -230,7 +232,7 @@ bool ask_save_work() {
 void delete_panel_command() {
     if (!user_agrees("Are you sure?", "Delete panel", MessageButtons::yes_no_default_no)) return;
     const Name name = session.edited_panel_name;
-    if (name != unnamed_panel && !delete_from_user_file(name)) return;
+    if (!delete_from_user_file(name != unnamed_panel ? std::optional{name} : std::nullopt)) return;
     read_edit_panel_def(name);
     if (session.panel[panel_def::menu_rows] != 0)
         offer_to_delete(session.menu[menu_def::name], unnamed_menu,

@@ -185,6 +185,29 @@ TEST_F(Saving, AFileThatAnotherProgramHoldsIsNotSavedIntoAndTheWorkStays) {
     EXPECT_EQ(Panel::create(998, "$saved", saved->read("MAIN")).fields().size(), 2u);
 }
 
+TEST_F(Saving, DeletingAPanelNeverSavedNeedsAFileToDeleteFrom) {
+    user().clicks(in_editor(5, 5));
+    chooses(menu_id::add_push_button);
+    edit_new_panel();
+    write_file("held.pan", read_file(user_file));
+    const HANDLE held = CreateFileA("held.pan", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    call_block().assign(editor_call::file_name, "held.pan");
+    user().answers_box("File cannot be opened");
+    // Without a file the user is asked for one, and giving none leaves the work as it was.
+    chooses(menu_id::delete_panel).answers_box("Are you sure?", IDYES).presses(escape);
+    edit();
+    CloseHandle(held);
+    EXPECT_TRUE(session.user_file_name.empty());
+    EXPECT_EQ(edited_panel().fields().size(), 1u);
+
+    chooses(menu_id::delete_panel).answers_box("Are you sure?", IDYES).types(test_folder() + "\\user.pan");
+    user().presses(enter);
+    edit();
+    EXPECT_EQ(session.user_file_name, test_folder() + "\\user.pan");
+    EXPECT_TRUE(edited_panel().fields().empty());
+}
+
 TEST_F(Saving, ThereIsNoSaveWhenTheMenuNumbersHaveRunOut) {
     store(MenuBuilder{"$menu999"}.option(1, "Quit"));
     panel().menu("$menu999");
