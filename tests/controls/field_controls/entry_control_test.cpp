@@ -126,6 +126,8 @@ TEST_F(EntryControl, CarriesTheAnsiCodePageBothWaysWithOrWithoutAHint) {
 TEST_F(EntryControl, SpinsWithinItsRangeOrItsDigits) {
     panel().entry("QTY").picture("999").range("010", "020").with(field_def::curs_skip, Usage::spin_button);
     panel().entry("BIG").picture("9(6)").with(field_def::curs_skip, Usage::spin_button);
+    // Its position is a 32-bit number, so more digits than that holds spin as far as nine.
+    panel().entry("HUGE").picture("9(12)").with(field_def::curs_skip, Usage::spin_button);
     set_value("QTY", "019");
     const Place up = [&] { return on_screen(spin_partner("QTY"), {8, 4}); };
     user().clicks(up).clicks(up).presses(enter);
@@ -134,6 +136,8 @@ TEST_F(EntryControl, SpinsWithinItsRangeOrItsDigits) {
     int high = 0;
     SendMessageW(spin_partner("BIG"), UDM_GETRANGE32, 0, reinterpret_cast<LPARAM>(&high));
     EXPECT_EQ(high, 999999);
+    SendMessageW(spin_partner("HUGE"), UDM_GETRANGE32, 0, reinterpret_cast<LPARAM>(&high));
+    EXPECT_EQ(high, 999999999);
 }
 
 TEST_F(EntryControl, ItsSpinPartnerSharesItsFate) {

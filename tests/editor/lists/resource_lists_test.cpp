@@ -73,9 +73,10 @@ TEST_F(ResourceLists, StoreNoColourThatIsCancelledOrBuiltIn) {
 }
 
 TEST_F(ResourceLists, ChangeOnlyWhatWasTouchedInAColour) {
-    RecordBuffer colour{color_def::layout};
+    RecordBuffer colour{Layout{{8, color_def::entry_num_len, 24, 0}}};
     color_def::fg_bg(colour, color_def::foreground).set(color_def::system, SystemColour::info_text);
     color_def::fg_bg(colour, color_def::background).set(color_def::type, ColourType::gradient);
+    colour.set(color_def::font_id, 1234); // more than the dialog's three digits show
     call(Function::set_color_def, colour);
     panel().field("ITEM").with(field_def::colr, 11);
     opens_field_property("Color");
@@ -89,6 +90,7 @@ TEST_F(ResourceLists, ChangeOnlyWhatWasTouchedInAColour) {
     EXPECT_EQ(color_def::fg_bg(changed, color_def::background)[color_def::type], ColourType::gradient);
     EXPECT_EQ(color_def::fg_bg(changed, color_def::background)[color_def::red], 100);
     EXPECT_EQ(color_def::fg_bg(changed, color_def::gradient_end)[color_def::type], ColourType::gradient_end_vertical);
+    EXPECT_EQ(changed[color_def::font_id], 1234);
 }
 
 TEST_F(ResourceLists, DeleteAColourOnlyWhenTheUserIsSure) {

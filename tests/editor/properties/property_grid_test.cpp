@@ -4,6 +4,8 @@
 #include "wyn/records/ocx_parm.h"
 #include "wyn/records/value_tables.h"
 
+#include <dlgs.h>
+
 namespace wyn::test {
 namespace {
 
@@ -226,6 +228,33 @@ TEST_F(Grid, LengthensTheNamesOfAPictureButton) {
     EXPECT_EQ(field("LOGO")[field_def::initial_val].substr(8), "first.bmpup.bmp   c.bmp");
 }
 
+// The common dialog moves the working directory to each folder that the user goes into.
+TEST_F(Grid, ChoosingPicturesLeavesTheWorkingDirectoryAsItWas) {
+    const std::string home = test_folder();
+    const std::string folder = home + "\\pictures";
+    for (const char* name : {"\\a.bmp", "\\b.bmp"}) write_file(folder + name, "BM");
+    panel().add_field(ControlKind::image, "LOGO").at(1, 30).size(6, 2).initial("        old.bmp");
+    const auto types_in_dialog = [](const std::string& typed) {
+        user().does([typed] {
+            for (const int box : {edt1, cmb13}) SetDlgItemTextA(open_dialog(), box, typed.c_str());
+            answer_box(open_dialog(), IDOK);
+        });
+    };
+    opens_properties_at(1, 32);
+    walks_to("Value").presses(enter).presses(function_key(2));
+    types_in_dialog(folder);
+    types_in_dialog("a.bmp");
+    walks_to("Value").presses(enter).presses(function_key(2));
+    types_in_dialog("b.bmp");
+    std::string directory_after(MAX_PATH, '\0');
+    user().presses(escape).does(
+        [&] { directory_after.resize(GetCurrentDirectoryA(directory_after.size(), directory_after.data())); });
+    edit();
+
+    EXPECT_EQ(field("LOGO")[field_def::initial_val].substr(8, 5), "b.bmp");
+    EXPECT_EQ(directory_after, home);
+}
+
 // A control with a text, a read-only number, a switch, a colour, a read-only switch, a list of named values
 // and two events.
 class HostedGrid : public Grid {
@@ -328,6 +357,15 @@ TEST_F(HostedGrid, SetsTheControlsPropertiesAndKeepsThemInItsValue) {
               R"(Chart/ClickEx/Path=c:\\data/Shown=0/Ink=-2147483633/)");
     EXPECT_EQ(shown("ClickEx"), "Selected");
     EXPECT_EQ(shown("Click"), "");
+}
+
+// Red 8 is no system colour, though "Window text" is colour 8.
+TEST_F(HostedGrid, TellsAColourOfItsOwnFromTheSystemColourOfItsNumber) {
+    values["Ink"] = "8";
+    opens_properties_at(2, 32).presses(page_down, 9);
+    walks_to("Ink").presses(enter).presses(up_arrow, 11).presses(enter).presses(escape);
+    edit();
+    EXPECT_EQ(values["Ink"], "-2147483640");
 }
 
 TEST_F(HostedGrid, OpensAListOfNamedValuesOnThePresentOne) {
