@@ -63,10 +63,9 @@ public:
     bool take_input() {
         const KeyCode pressed = window_.input(WaitMode::every_key);
         const int last_row = window_.last_row();
-        // The key that ends the typing of a code only moves on.
-        if (pressed > 0 && !ends_row_window(pressed) && last_row >= 0 && last_row < count() && !was_typed(last_row))
-            assign(last_row, pressed);
-        // A click moves to another row without ending the input.
+        // Whatever key is pressed in a row is that row's key, also over a code typed there just before.
+        if (pressed > 0 && !ends_row_window(pressed) && last_row >= 0 && last_row < count()) assign(last_row, pressed);
+        // A click moves to another row without ending the input, so a code may have been typed in any row.
         for (int row = 0; row < std::min(count(), value_panel::plain_rows); ++row)
             if (was_typed(row)) assign(row, key_text_to_code(window_.cell(cell_of(row))));
         return !ends_row_window(pressed);

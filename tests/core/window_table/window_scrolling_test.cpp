@@ -37,6 +37,20 @@ TEST_F(WindowScrolling, StaysInsideThePanelAndMovesTheThumbs) {
     EXPECT_EQ(thumb(SB_VERT), 100);
 }
 
+// The window's own bars send a position of 0 with their line and page codes, and only a thumb means one.
+TEST_F(WindowScrolling, EachBarShowsTheDisplacementThatItScrolls) {
+    open_over(140, 110);
+    const auto last_column = [] { return current.window[window_def::tot_width] - current.window[window_def::width]; };
+    window_scroll(ScrollCode::page_down, 0);
+    const int down_the_panel = from_top() * 100 / last_row();
+    ASSERT_GT(down_the_panel, 0);
+    EXPECT_EQ(thumb(SB_VERT), down_the_panel);
+
+    window_scroll(ScrollCode::page_right, 0);
+    EXPECT_EQ(thumb(SB_VERT), down_the_panel);
+    EXPECT_EQ(thumb(SB_HORZ), current.window[window_def::hor_disp] * 100 / last_column());
+}
+
 // SET-WINDOW-DEF stores whatever cell size the program gives; a step is never a division by zero.
 TEST_F(WindowScrolling, CellsOfNoSizeScrollByTheWholeStep) {
     open_over(140, 110);
@@ -85,6 +99,16 @@ TEST_F(WindowScrolling, APagingWindowAsksForTheNextPageAtTheEndOfOne) {
     EXPECT_FALSE(asks_after(ScrollCode::page_down));
     EXPECT_FALSE(asks_after(ScrollCode::page_down));
     EXPECT_EQ(window_page(), 2);
+}
+
+// A page that fits its window turns without any displacement changing, and its bar still moves on.
+TEST_F(WindowScrolling, APagingWindowShowsTheTurnOfAPageThatFitsOnItsBar) {
+    open_over(40, 10, ScrollBars::paging);
+    set_window_paging(1, 4);
+    window_scroll(ScrollCode::page_down);
+    EXPECT_EQ(std::exchange(events.pending_key, 0), key::more);
+    EXPECT_EQ(std::pair(window_page(), from_top()), std::pair(2, 0));
+    EXPECT_EQ(thumb(SB_VERT), 25);
 }
 
 } // namespace

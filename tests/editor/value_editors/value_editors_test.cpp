@@ -20,6 +20,17 @@ TEST_F(ValueEditors, AssignACursorKeyAndKeepTheHiddenSlots) {
     EXPECT_EQ(session.panel_settings.curs_keys[19], key::f9);
 }
 
+// 321 and 322 are the codes of F7 and F8.
+TEST_F(ValueEditors, AKeyPressedInARowTakesItAndACodeTypedInARowLeftByAClickStays) {
+    opens_panel_property("Cursor keys").presses(home).presses(shift + end_key).types("321").presses(function_key(6));
+    user().clicks(on_field("$propcur", 2, 2)).presses(home).presses(shift + end_key).types("322");
+    user().clicks(on_field("$propcur", 2, 3)).presses(function_key(5)).presses(enter);
+    edit();
+    EXPECT_EQ(session.panel_settings.curs_keys[0], key::f6);
+    EXPECT_EQ(session.panel_settings.curs_keys[1], key::f8);
+    EXPECT_EQ(session.panel_settings.curs_keys[2], key::f5);
+}
+
 TEST_F(ValueEditors, AddAndRemoveControlKeys) {
     opens_panel_property("Control keys").types("0").clicks(on_field("$propctr", 1, 3)).presses(function_key(5));
     user().clicks(on_field("$propctr", 1, 4)).presses(function_key(6)).presses(enter);
