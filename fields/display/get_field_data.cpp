@@ -5,6 +5,7 @@
 #include "core/text/text.h"
 #include "fields/display/field_requests.h"
 #include "fields/records/field_kinds.h"
+#include "fields/records/field_queries.h"
 #include "fields/records/field_text.h"
 #include "fields/records/output_state.h"
 #include "fields/records/selection_state.h"
@@ -55,7 +56,8 @@ std::string value_of_field(RecordView request, size_t capacity, FieldFound found
         if (found == FieldFound::visible) request.set(field_def::prog_off, get_combo_selection());
         return present_text();
     case ControlKind::custom: return present_text();
-    case ControlKind::image: return current.field[field_def::hosted_program_value] ? present_text() : std::string{};
+    case ControlKind::image:
+        return is_hosted_control() && current.field[field_def::hosted_program_value] ? present_text() : std::string{};
     case ControlKind::radio_button:
     case ControlKind::check_box: return choice_value(length);
     default: return {};

@@ -91,7 +91,15 @@ TEST_F(FieldRequest, GetReadsEachKindOfFieldWithinTheCapacity) {
     panel().combo_box("SIZE", {"small", "large"});
     panel().custom("MEMO").length(600).size(30, 2).with(field_def::curs_skip, Usage::multi_line).initial("a long text");
     panel().entry("NOTE").length(50).size(30, 2).with(field_def::curs_skip, Usage::multi_line).initial("a long note");
+    // A picture that takes its names from its own value has no value for the program.
+    panel()
+        .add_field(ControlKind::image, "LOGO")
+        .picture("X(8)")
+        .size(10, 3)
+        .with(field_def::item_len, 8)
+        .with(field_def::hosted_program_value);
     set_value("SIZE", "large");
+    set_value("LOGO", "logo.bmp");
     display();
     EXPECT_EQ(data_of("NAME", 9), "abc  ");
     EXPECT_EQ(data_of("NAME", 4), "");
@@ -99,12 +107,14 @@ TEST_F(FieldRequest, GetReadsEachKindOfFieldWithinTheCapacity) {
     EXPECT_EQ(data_of("SIZE", 5), "large");
     EXPECT_EQ(data_of("MEMO", 6), "a long");
     EXPECT_EQ(data_of("NOTE", 6), "a long");
+    EXPECT_EQ(data_of("LOGO", 8), "");
 }
 
 TEST_F(FieldRequest, GetReadsAnOccurrenceThatIsScrolledAwayAndNoneBeyondTheTable) {
     panel().entry("CELL").length(1);
     panel().repeat({"CELL"}, 5, 2);
-    copy_padded(field_area(), "abcde");
+    panel().entry("AFTER").at(9, 0).length(1);
+    copy_padded(field_area(), "abcdef");
     display();
     EXPECT_EQ(data_of("CELL", 1, 5), "e");
     EXPECT_EQ(data_of("CELL", 1, 6), "");

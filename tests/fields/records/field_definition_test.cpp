@@ -137,6 +137,16 @@ TEST_F(FieldDefinitions, DeletingLowersTheEffectiveProgramCountButNotBelowZero) 
     EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_cnt_l], 49999);
 }
 
+// No program's data is longer than a long word counts: a field that ends beyond it takes the panel that far.
+TEST_F(FieldDefinitions, AFieldAtTheFarEndOfTheDataMakesThePanelAsLongAsItCanBe) {
+    set(entry(1, 1)
+            .with(field_def::prog_off, -1)
+            .with(field_def::prog_off_l, INT32_MAX - 5)
+            .with(field_def::prog_len, 10));
+    EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_len], -1);
+    EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_len_l], INT32_MAX);
+}
+
 TEST_F(FieldDefinitions, TabPositionsFollowTabNumOutputAndGroups) {
     set(entry(1, 1).with(field_def::group_id, 1));
     set(entry(2, 3).with(field_def::group_id, 1));
