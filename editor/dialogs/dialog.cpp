@@ -30,9 +30,16 @@ bool Dialog::open() {
     return is_open_;
 }
 
-KeyCode Dialog::converse() {
-    if (!call_converse() || record_[converse_data::key] == key::close) return key::escape;
+KeyCode Dialog::answered(bool conversed) const {
+    if (!conversed || record_[converse_data::key] == key::close) return key::escape;
     return record_[converse_data::key];
+}
+
+KeyCode Dialog::converse() { return answered(call_converse()); }
+
+KeyCode Dialog::take_input() {
+    if (!is_open_) return converse();
+    return answered(call_api_function(Function::get_input, record_) == rc::ok);
 }
 
 void Dialog::close() {

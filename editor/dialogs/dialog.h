@@ -25,6 +25,8 @@ public:
     bool open();
     // Answers KEY. The close box, and a dialog that cannot be shown, answer Escape.
     KeyCode converse();
+    // The same, as GET-INPUT: the panel stays as it is shown and only the cursor moves.
+    KeyCode take_input();
     void close();
 
     // The converse record.
@@ -35,6 +37,7 @@ public:
 
 private:
     bool call_converse();
+    KeyCode answered(bool conversed) const;
 
     Name panel_;
     RecordBuffer record_{converse_data::layout};

@@ -27,13 +27,14 @@ public:
         suggest(1, "=~Open", "021");
     }
 
-    // Until Escape, or Enter outside the lines.
+    // Until Escape, or Enter outside the lines. Enter in a line only moves the cursor on, and the panel is shown
+    // again after the other keys, which change the lines.
     KeyCode run() {
         KeyCode pressed = dialog_.converse();
         while (pressed != key::escape) {
             if (pressed == key::enter && input()[converse_data::next_occurs] == 0) break;
             act_on_line(pressed);
-            pressed = dialog_.converse();
+            pressed = pressed == key::enter ? dialog_.take_input() : dialog_.converse();
         }
         dialog_.close();
         return pressed;

@@ -220,6 +220,23 @@ TEST_F(EditingTools, AMenuIsTypedLineByLine) {
     EXPECT_EQ(edited_panel()[panel_def::menu_name], editor::unnamed_menu);
 }
 
+// Enter in a line only takes the cursor on; the lines that it leaves alone are not drawn again.
+TEST_F(EditingTools, EnterInAMenuLineMovesOnWithoutShowingTheLinesAgain) {
+    POINT mark{};
+    const auto window = [] { return editor_window(editor::menu_dialog); };
+    chooses(menu_id::edit_menu).does([&] {
+        mark = on_field(editor::menu_dialog, "TEXT", 8)();
+        ScreenToClient(window(), &mark);
+        HDC dc = GetDC(window());
+        const RECT dot{mark.x, mark.y, mark.x + 4, mark.y + 2};
+        FillRect(dc, &dot, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(window(), dc);
+    });
+    user().presses(enter).does([&] { EXPECT_EQ(pixel_at(window(), mark.x, mark.y), RGB(0, 0, 0)); });
+    user().presses(escape);
+    edit();
+}
+
 TEST_F(EditingTools, TheLargestMenuIsSavedReadAndChanged) {
     namespace menu_line = editor::menu_line;
     chooses(menu_id::edit_menu).clicks(on_field(editor::menu_dialog, "OK")).does([] {

@@ -21,13 +21,16 @@ TEST(PictureEditing, CharactersMoveBetweenTheLiterals) {
     EXPECT_EQ(text, "1 /3 /    ");
 }
 
-// A number is shown as its line, with '|' at the cursor. '<' stands for the Delete key.
-std::string enter_from_right(std::string_view picture, std::string value, std::string_view keys) {
+// A number is shown as its line, with '|' at the cursor. '<' stands for the Delete key. The line starts with the
+// number's digits, also for a field that blanks a zero.
+std::string enter_from_right(std::string_view picture, std::string value, std::string_view keys,
+                             bool blank_when_zero = false) {
     FormatRules rules;
     rules.format = picture;
     rules.type = ValueType::numeric;
     rules.display_length = expand_format(picture, rules).length();
     std::string text = format_for_display(value, ValueForm::program, rules);
+    rules.blank_when_zero = blank_when_zero;
     EditLine line{text, rules.display_length, {}};
     RightEntry entry{line, rules};
     entry.start_in_number();
@@ -44,6 +47,7 @@ std::string enter_from_right(std::string_view picture, std::string value, std::s
 TEST(RightEntry, TheNumberGrowsInFrontOfItsPoint) {
     const struct {
         std::string_view picture, value, keys, shown;
+        bool blank_when_zero = false;
     } cases[] = {
         {"ZZZ9.99", "000000", "", "0|.00"},
         {"ZZZ9.99", "000000", "125", "125|.00"},
@@ -56,9 +60,12 @@ TEST(RightEntry, TheNumberGrowsInFrontOfItsPoint) {
         {"ZZ9-", "000", "12", "12|"},
         {"ZZZ9.99", "001200", "0", "|2.00"},
         {"ZZ9.99", "12345", "-", "|123.45"},
+        // A zero stays in digits while it is typed, or the point would blank it and the 5 land in front.
+        {"ZZZ9.99", "000000", ".5", "0.5|0", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(enter_from_right(c.picture, std::string{c.value}, c.keys), c.shown) << c.picture << ' ' << c.keys;
+        EXPECT_EQ(enter_from_right(c.picture, std::string{c.value}, c.keys, c.blank_when_zero), c.shown)
+            << c.picture << ' ' << c.keys;
 }
 
 TEST(RightEntry, NoKeysTakeItOutsideTheLine) {

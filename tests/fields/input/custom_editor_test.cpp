@@ -95,6 +95,15 @@ TEST_F(CustomEditor, EntersFromTheRightWithoutStoringAnInvalidNumber) {
     EXPECT_EQ(edited("PRICE"), "001250");
 }
 
+// A printable key that the panel hands back stays out of the text when the field may not be left yet: the cursor
+// has just gone back to the start, where it would overwrite what the user is correcting.
+TEST_F(CustomEditor, AReturnKeyThatTheFieldRefusesIsNotTyped) {
+    panel().control_keys({'+'});
+    panel().custom("CODE").length(4).with(field_def::required, YesNo::yes);
+    user().types("+").answers_box("Input is required").types("AB");
+    EXPECT_EQ(edited("CODE"), "AB  ");
+}
+
 TEST_F(CustomEditor, TakesANumberFromTheRightIntoABlankField) {
     configure("DEC", "4");
     panel()
