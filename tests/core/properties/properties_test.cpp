@@ -79,11 +79,33 @@ TEST_F(Properties, NothingOutsideTheDefinitionOrTheValueIsTouched) {
     EXPECT_EQ(set("FVC0000109999", 1, "XY"), rc::ok);
     EXPECT_EQ(get("FVC0000000050", 1), "aXYd");
 
+    // A read takes the bytes where they are, whatever the key would do to them in a write.
+    const std::string options = get("FC 0005300001B", 1);
+    EXPECT_EQ(get("FVC0000100002  I", 1), "XY");
+    EXPECT_EQ(get("FVC0000000004  A", 1), "aXYd");
+    EXPECT_EQ(get("FC 0005300001B", 1), options);
+
     EXPECT_EQ(set("FVC9999900001", 1, "x"), rc::not_found);
     EXPECT_EQ(set("FVJ0000000001", 1, "x"), rc::not_found);
     EXPECT_EQ(set("FL 0000200002", 1, "1"), rc::cannot);
     for (const char* key : {"FC 0000000001", "GC 0000000001", "RC 0000000001", "SC 0000000001", "XC 0000000001"})
         EXPECT_EQ(get(key, 9), "(failed)") << key;
+}
+
+// A definition may grow up to the longest entry that a panel holds, and a change past that is answered as not done.
+TEST_F(Properties, AFieldTooLongForItsPanelIsRefused) {
+    panel().entry("QTY").length(4);
+    open();
+    const auto lens_word = [](int offset) { return parse_digits(get("FL " + format_number(offset, 5) + "00002", 1)); };
+    const int char_len = lens_word(4);
+    const int others = static_cast<int>(record_head::lens_offset) + lens_word(0) + lens_word(2) + lens_word(6);
+    const auto at_length = [&](int entry_length) {
+        return "FC " + format_number(entry_length - others - 1, 5) + "00001";
+    };
+    EXPECT_EQ(set(at_length(INT16_MAX), 1, "x"), rc::not_found);
+    EXPECT_EQ(lens_word(4), char_len);
+    EXPECT_EQ(set(at_length(INT16_MAX - 1), 1, "x"), rc::ok);
+    EXPECT_EQ(lens_word(4), INT16_MAX - 1 - others);
 }
 
 TEST_F(Properties, AnItemGrowsAndShrinksBetweenItsNeighbours) {
