@@ -166,6 +166,25 @@ TEST_F(Properties, EachKindOfObjectTakesAChangedCopy) {
     EXPECT_EQ(get("FC 0000000030", occurrence), "B");
 }
 
+// Its own numbers are its entry's; the rest are its base field's.
+TEST_F(Properties, AnOccurrenceAskedToBeMadeAnewIsMadeAtItsNewPlace) {
+    panel().entry("B").at(2, 3).length(2);
+    panel().repeat({"B"}, 3, 3);
+    display();
+    const HWND old_control = control("B", 2);
+    RECT old_place{};
+    GetWindowRect(old_control, &old_place);
+    const int occurrence = current.panel.fields()[1].id();
+    const int old_row = parse_digits(get("FN 0001000002", occurrence));
+
+    EXPECT_EQ(set("FN 0001000002 C", occurrence, std::to_string(old_row + 6)), rc::ok);
+    EXPECT_FALSE(IsWindow(old_control));
+    RECT place{};
+    GetWindowRect(control("B", 2), &place);
+    EXPECT_EQ(place.top - old_place.top, 6 * 16);
+    EXPECT_EQ(get("FN 0001000002", occurrence), format_number(old_row + 6, 5));
+}
+
 TEST_F(Properties, OnlyAnActionReachesTheScreen) {
     panel().button("Save", key::enter);
     display();
