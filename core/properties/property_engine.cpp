@@ -129,10 +129,9 @@ void show_changed_field(RecordView property) {
 }
 
 ReturnCode apply_to_field(RecordView property, RecordView copy) {
-    const Field base = current.field.base();
-    if (property[property::action] == PropertyAction::recreate) delete_field(base.id());
+    if (property[property::action] == PropertyAction::recreate) delete_field(copy[field_def::id]);
     if (!set_field_def(copy)) return rc::not_found;
-    select_field(property[property::id]);
+    select_object(property);
     show_changed_field(property);
     return rc::ok;
 }
@@ -180,6 +179,13 @@ ReturnCode write_through_copy(RecordView property, const PropertyAddress& addres
     return apply_copy(property, copy);
 }
 
+// Its own numbers change in a copy of its entry, which never grows.
+ReturnCode write_occurrence_through_copy(RecordView property, const PropertyAddress& address, std::string_view value) {
+    DefinitionCopy copy{current.field.place()};
+    text_to_bytes(value, address.format, slice(addressed_range(copy.view(), address), address.offset, address.length));
+    return apply_to_field(property, copy.view());
+}
+
 // The start of the next whole item of a list.
 size_t append_offset(RecordView property, size_t list_length) {
     const bool of_field = property[property::object_type] == PropertyObject::field;
@@ -202,9 +208,10 @@ ReturnCode write_value(RecordView property, PropertyAddress address, std::string
         address.length = std::min(address.length, value.size());
     }
 
+    // An occurrence asked to be drawn or made anew is set again, as a whole field would be.
+    if (own && asks_for_refresh(property)) return write_occurrence_through_copy(property, address, value);
     if (!own && !fits_in_place(property, address, range.size())) return write_through_copy(property, address, value);
     text_to_bytes(value, address.format, slice(range, address.offset, address.length));
-    if (own) show_changed_field(property);
     return rc::ok;
 }
 

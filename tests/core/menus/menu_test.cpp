@@ -295,7 +295,6 @@ TEST_F(Menus, APopUpMenuKeepsItsSeparatorsAndReportsNoChoiceAsClose) {
 
 TEST_F(Menus, ReadsRightToLeftUnlessTheOtherKeyOverrules) {
     const auto is_right_to_left = [this] {
-        show();
         MENUITEMINFOA item{};
         item.cbSize = sizeof item;
         item.fMask = MIIM_FTYPE;
@@ -303,8 +302,14 @@ TEST_F(Menus, ReadsRightToLeftUnlessTheOtherKeyOverrules) {
         return (item.fType & MFT_RIGHTJUSTIFY) != 0;
     };
     configure("RTL", "1");
+    show();
+    EXPECT_TRUE(is_right_to_left());
+    // Changing the first option keeps the order of the whole bar.
+    call(Function::set_menu_option, option(10, 0, "Files", MenuOptionState::greyed, MenuOptionType::submenu));
+    EXPECT_EQ(bar(), "!Files(Open Recent(A)) Edit(Cut)");
     EXPECT_TRUE(is_right_to_left());
     configure("LTR", "0");
+    show();
     EXPECT_FALSE(is_right_to_left());
 }
 

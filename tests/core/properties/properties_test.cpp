@@ -79,11 +79,33 @@ TEST_F(Properties, NothingOutsideTheDefinitionOrTheValueIsTouched) {
     EXPECT_EQ(set("FVC0000109999", 1, "XY"), rc::ok);
     EXPECT_EQ(get("FVC0000000050", 1), "aXYd");
 
+    // A read takes the bytes where they are, whatever the key would do to them in a write.
+    const std::string options = get("FC 0005300001B", 1);
+    EXPECT_EQ(get("FVC0000100002  I", 1), "XY");
+    EXPECT_EQ(get("FVC0000000004  A", 1), "aXYd");
+    EXPECT_EQ(get("FC 0005300001B", 1), options);
+
     EXPECT_EQ(set("FVC9999900001", 1, "x"), rc::not_found);
     EXPECT_EQ(set("FVJ0000000001", 1, "x"), rc::not_found);
     EXPECT_EQ(set("FL 0000200002", 1, "1"), rc::cannot);
     for (const char* key : {"FC 0000000001", "GC 0000000001", "RC 0000000001", "SC 0000000001", "XC 0000000001"})
         EXPECT_EQ(get(key, 9), "(failed)") << key;
+}
+
+// A definition may grow up to the longest entry that a panel holds, and a change past that is answered as not done.
+TEST_F(Properties, AFieldTooLongForItsPanelIsRefused) {
+    panel().entry("QTY").length(4);
+    open();
+    const auto lens_word = [](int offset) { return parse_digits(get("FL " + format_number(offset, 5) + "00002", 1)); };
+    const int char_len = lens_word(4);
+    const int others = static_cast<int>(record_head::lens_offset) + lens_word(0) + lens_word(2) + lens_word(6);
+    const auto at_length = [&](int entry_length) {
+        return "FC " + format_number(entry_length - others - 1, 5) + "00001";
+    };
+    EXPECT_EQ(set(at_length(INT16_MAX), 1, "x"), rc::not_found);
+    EXPECT_EQ(lens_word(4), char_len);
+    EXPECT_EQ(set(at_length(INT16_MAX - 1), 1, "x"), rc::ok);
+    EXPECT_EQ(lens_word(4), INT16_MAX - 1 - others);
 }
 
 TEST_F(Properties, AnItemGrowsAndShrinksBetweenItsNeighbours) {
@@ -142,6 +164,25 @@ TEST_F(Properties, EachKindOfObjectTakesAChangedCopy) {
     const int occurrence = current.panel.fields().back().id();
     EXPECT_EQ(get("FN 0000600002", occurrence), "00002");
     EXPECT_EQ(get("FC 0000000030", occurrence), "B");
+}
+
+// Its own numbers are its entry's; the rest are its base field's.
+TEST_F(Properties, AnOccurrenceAskedToBeMadeAnewIsMadeAtItsNewPlace) {
+    panel().entry("B").at(2, 3).length(2);
+    panel().repeat({"B"}, 3, 3);
+    display();
+    const HWND old_control = control("B", 2);
+    RECT old_place{};
+    GetWindowRect(old_control, &old_place);
+    const int occurrence = current.panel.fields()[1].id();
+    const int old_row = parse_digits(get("FN 0001000002", occurrence));
+
+    EXPECT_EQ(set("FN 0001000002 C", occurrence, std::to_string(old_row + 6)), rc::ok);
+    EXPECT_FALSE(IsWindow(old_control));
+    RECT place{};
+    GetWindowRect(control("B", 2), &place);
+    EXPECT_EQ(place.top - old_place.top, 6 * 16);
+    EXPECT_EQ(get("FN 0001000002", occurrence), format_number(old_row + 6, 5));
 }
 
 TEST_F(Properties, OnlyAnActionReachesTheScreen) {

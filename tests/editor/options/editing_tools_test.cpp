@@ -142,11 +142,14 @@ TEST_F(QuickEdit, ARepeatGroupTakesValuesOrAFile) {
     EXPECT_EQ(edited_panel().fields().size(), 6u);
     EXPECT_EQ(field("CODE")[field_def::bor_type], Border::none);
 
+    // An option changed with the text box left alone keeps the data file.
     applies(3, 20, {.text = "FILE=rows.txt"});
+    applies(3, 20, {.option = "3d border", .tool = tool_key::border});
     edit();
     const RecordView source = repeat_def::source(edited_panel().repeat(1));
     EXPECT_EQ(source[repeat_def::file_ind], repeat_def::from_file);
     EXPECT_EQ(slice(source[repeat_def::file_name], 0, source[repeat_def::file_len]), "rows.txt");
+    EXPECT_EQ(edited_panel().repeat(1)[repeat_def::bor_type], Border::old_3d);
 
     applies(3, 20, {.value = "4"});
     edit();
