@@ -102,6 +102,7 @@ void set_toolbar_height(int height) {
 
     const RecordBuffer window = read_window_def(toolbar_edit_window);
     window.set(window_def::height, panes.toolbar_height);
+    // A total above its height would let a lowered toolbar scroll under the wheel.
     window.set(window_def::tot_height, panes.toolbar_height);
     window.set(window_def::colr, session.toolbar_settings.colr);
     set_window_def(window);

@@ -244,6 +244,13 @@ TEST(PanelStore, ACopyTakesThePlaceOfALoadedPanelOfItsName) {
     EXPECT_EQ(names_from("\xFF"), (std::vector<std::string>{"SOURCE  ", "TARGET  "}));
 }
 
+TEST(PanelStore, ACopyWithoutAPanelToCopyMakesNothing) {
+    ASSERT_EQ(open_hidden_window(), rc::ok);
+    EXPECT_EQ(call_named(Function::copy_panel, "COPY"), rc::not_found);
+    EXPECT_TRUE(panels_of_window(current.window[window_def::window_id]).empty());
+    EXPECT_FALSE(current.window[window_def::panel_name].given());
+}
+
 TEST(PanelStore, NoPanelTakesTheNameOfAMenuOfItsWindow) {
     ASSERT_EQ(open_hidden_window(), rc::ok);
     ASSERT_EQ(MenuBuilder{"MAIN"}.option(1, "Go").define(), rc::ok);

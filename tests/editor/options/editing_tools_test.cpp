@@ -1,6 +1,7 @@
 #include "core/menus/menu_record.h"
 #include "core/repeats/stored_values.h"
 #include "core/text/text.h"
+#include "core/window_table/window_table.h"
 #include "editor/commands/main_window_panel.h"
 #include "editor/keys/key_lists.h"
 #include "editor/menus/menu_editor.h"
@@ -319,6 +320,17 @@ TEST_F(EditingTools, AStoredToolbarGrowsFromItsOwnHeight) {
     user().does([] { editor::resize_toolbar_height(-100); });
     edit();
     EXPECT_EQ(editor::read_window_def(editor::toolbar_edit_window)[window_def::height], 1) << "never less";
+}
+
+TEST_F(EditingTools, AToolbarMadeLowerDoesNotScrollUnderTheWheel) {
+    const Place toolbar = [] { return centre_of(editor_window(editor::toolbar_edit_window)); };
+    chooses(menu_id::edit_toolbar);
+    user().does([] { editor::resize_toolbar_height(-12); });
+    user().points_at(toolbar).turns_wheel(-2).clicks(toolbar).turns_wheel(-2);
+    edit();
+    const Window window = find_window(editor::toolbar_edit_window);
+    EXPECT_EQ(window[window_def::height], 20);
+    EXPECT_EQ(window[window_def::vert_disp], 0);
 }
 
 } // namespace
