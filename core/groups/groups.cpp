@@ -87,19 +87,20 @@ std::vector<int> group_member_ids(const Group& group) {
     return IdList{slice(group.part(Part::variable), 0, as_size(group[group_def::fld_cnt]) * sizeof(int16_t))}.ids();
 }
 
-void set_group_def(RecordView record) {
+bool set_group_def(RecordView record) {
     const int id = record[group_def::id] != 0 ? record[group_def::id] : lowest_free_group_id();
-    if (id == 0 || !has_sound_lengths(record)) return;
+    if (id == 0 || !has_sound_lengths(record)) return false;
     const Group existing = current.panel.group(id);
     const bool is_new = !existing;
     const bool had_members = existing[group_def::fld_cnt] != 0;
-    if (!(is_new ? add_group(record) : reuse_group(existing, record))) return;
+    if (!(is_new ? add_group(record) : reuse_group(existing, record))) return false;
 
     const Group group = current.group;
     store_record(group.place().view(), record, id);
     if (current.window[window_def::paint_sw] == PaintState::displayed) paint_group_box();
     if (!had_members) make_group_tab_order(group);
     notify_tree_group(is_new ? TreeChange::added : TreeChange::changed);
+    return true;
 }
 
 ReturnCode get_group_def(RecordView record) {

@@ -14,8 +14,9 @@ int lowest_free_group_id();
 // The FLD-ID list, as far as FLD-CNT uses it.
 std::vector<int> group_member_ids(const Group& group);
 
-// The group is current afterwards. The record must not lie in the panel.
-void set_group_def(RecordView record);
+// The group is current afterwards. The record must not lie in the panel. False when nothing was stored: there is no
+// free id, the record's lengths are unsound, or the group would not fit its entry or its area.
+bool set_group_def(RecordView record);
 ReturnCode get_group_def(RecordView record);
 ReturnCode get_next_group_def(RecordView record);
 // False when no group has the id.

@@ -146,11 +146,15 @@ ReturnCode apply_copy(RecordView property, RecordView copy) {
     case PropertyObject::panel:
         if (change_current_panel_def(copy) != rc::ok) return rc::not_found;
         break;
-    case PropertyObject::static_item: set_static_def(copy); break;
-    case PropertyObject::group: set_group_def(copy); break;
+    case PropertyObject::static_item:
+        if (!set_static_def(copy)) return rc::not_found;
+        break;
+    case PropertyObject::group:
+        if (!set_group_def(copy)) return rc::not_found;
+        break;
     default:
         if (action == PropertyAction::recreate) delete_repeat(current.repeat[repeat_def::id]);
-        set_repeat_def(copy);
+        if (!set_repeat_def(copy)) return rc::not_found;
     }
     if (action == PropertyAction::redraw && (object == PropertyObject::window || object == PropertyObject::panel))
         invalidate_field_area(0, 0, whole_window, 0);

@@ -68,17 +68,17 @@ void show_replacement(Border old_border) {
 
 } // namespace
 
-void set_repeat_def(RecordView record) {
-    if (!current.panel || !has_sound_lengths(record)) return;
+bool set_repeat_def(RecordView record) {
+    if (!current.panel || !has_sound_lengths(record)) return false;
     const int id = record[repeat_def::id] != 0 ? record[repeat_def::id] : lowest_free_repeat_id();
-    if (id == 0) return;
+    if (id == 0) return false;
     const Repeat existing = current.panel.repeat(id);
     const bool is_new = !existing;
     const Border old_border = existing[repeat_def::bor_type];
     const bool had_fields = existing[repeat_def::fld_cnt] != 0;
 
     const Repeat repeat = is_new ? append_entry(record) : widen_entry(existing, record);
-    if (!repeat) return;
+    if (!repeat) return false;
     store_definition(repeat, record, id);
     current.repeat = repeat;
     forget_repeat_file_rows(repeat);
@@ -91,6 +91,7 @@ void set_repeat_def(RecordView record) {
         else show_replacement(old_border);
     }
     notify_tree_repeat(is_new ? TreeChange::added : TreeChange::changed);
+    return true;
 }
 
 ReturnCode get_repeat_def(RecordView record) {

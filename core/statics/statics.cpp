@@ -74,11 +74,11 @@ int free_static_column(int row, int col) {
     return col;
 }
 
-void set_static_def(RecordView record) {
-    if (!has_sound_lengths(record)) return;
+bool set_static_def(RecordView record) {
+    if (!has_sound_lengths(record)) return false;
     const Static existing = static_named_by(record);
     const bool is_new = !existing;
-    if (!(is_new ? add_static(record) : reuse_static(existing, record))) return;
+    if (!(is_new ? add_static(record) : reuse_static(existing, record))) return false;
 
     const RecordView entry = current.static_item.place().view();
     store_parts(entry, record);
@@ -87,6 +87,7 @@ void set_static_def(RecordView record) {
     current.field = {};
     if (window_is_displayed()) is_new ? draw_static() : erase_static();
     notify_tree_static(is_new ? TreeChange::added : TreeChange::changed);
+    return true;
 }
 
 ReturnCode get_static_def(RecordView record) {

@@ -12,8 +12,9 @@ bool find_static(int id, int row, int col);
 // of one that begins in its cell.
 int free_static_column(int row, int col);
 
-// The static is current afterwards, and no field is. The record must not lie in the panel.
-void set_static_def(RecordView record);
+// The static is current afterwards, and no field is. The record must not lie in the panel. False when nothing was
+// stored: the record's lengths are unsound, or the static would not fit its entry or its area.
+bool set_static_def(RecordView record);
 ReturnCode get_static_def(RecordView record);
 ReturnCode get_next_static_def(RecordView record);
 ReturnCode delete_static(RecordView record);

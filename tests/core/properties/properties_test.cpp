@@ -108,6 +108,32 @@ TEST_F(Properties, AFieldTooLongForItsPanelIsRefused) {
     EXPECT_EQ(lens_word(4), INT16_MAX - 1 - others);
 }
 
+// The same holds for the items that take their copy through their own SET- function, and what is stored stays.
+TEST_F(Properties, AStaticOrGroupTooLongForItsPanelIsRefused) {
+    panel().label("old").with(static_def::id, 4);
+    panel().entry("A").length(2);
+    panel().entry("B").length(2);
+    panel().group({"A"}).frame("old").with(group_def::id, 5);
+    panel().repeat({"B"}, 6, 3).with(repeat_def::id, 6);
+    display();
+    for (const auto& [object, id] : {std::pair{"S"s, 4}, {"G"s, 5}, {"R"s, 6}}) {
+        const auto lens_word = [&](int offset) {
+            return parse_digits(get(object + "L " + format_number(offset, 5) + "00002", id));
+        };
+        const int char_len = lens_word(4);
+        const std::string stored = get(object + "C 00000" + format_number(char_len, 5), id, char_len);
+        const int others = static_cast<int>(record_head::lens_offset) + lens_word(0) + lens_word(2) + lens_word(6);
+        const auto at_length = [&](int entry_length) {
+            return object + "C " + format_number(entry_length - others - 1, 5) + "00001";
+        };
+        EXPECT_EQ(set(at_length(INT16_MAX), id, "x"), rc::not_found) << object;
+        EXPECT_EQ(lens_word(4), char_len) << object;
+        EXPECT_EQ(get(object + "C 00000" + format_number(char_len, 5), id, char_len), stored) << object;
+        EXPECT_EQ(set(at_length(INT16_MAX - 1), id, "x"), rc::ok) << object;
+        EXPECT_EQ(lens_word(4), INT16_MAX - 1 - others) << object;
+    }
+}
+
 TEST_F(Properties, AnItemGrowsAndShrinksBetweenItsNeighbours) {
     panel()
         .entry("QTY")
