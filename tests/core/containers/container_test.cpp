@@ -247,6 +247,18 @@ TEST_F(Container, APopupTakesEnterBeforeTheContainersDefaultButton) {
     EXPECT_FALSE(find_window("POPUP"));
 }
 
+// Nor does a mnemonic of the container lead out of an open popup, also when the program takes switches.
+TEST_F(Container, APopupKeepsTheContainersMnemonicsToItself) {
+    add_popup(key::f5);
+    panel().button("~Print", key::f8).at(14, 35);
+    data().set(converse_data::switch_sw, SwitchMode::report);
+    fill_bytes(field_area(), ' ');
+    user().presses(function_key(5)).presses(alt + 'P').types("keep").presses(enter).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(program_data(), "            keep    ");
+    EXPECT_FALSE(find_window("POPUP"));
+}
+
 TEST_F(Container, APopupOpenedByTheProgramReportsHowItClosed) {
     add_popup(key::f5);
     popup.panel().with(panel_def::return_on_window_close);
@@ -424,6 +436,32 @@ TEST_F(Container, ItsToolbarReturnsToTheSubpanel) {
         EXPECT_EQ(next_subpanel(), Name{"RIGHT"});
         data().set(converse_data::new_window, YesNo::unset);
     }
+}
+
+// A click that goes on into the toolbar while a subpanel is being entered gives the toolbar its turn there.
+TEST_F(Container, AClickOnItsToolbarWhileASubpanelIsEnteredIsTheToolbars) {
+    PanelBuilder tools{"TOOLS"};
+    tools.cell(1, 1).size(320, 32).with(panel_def::row, 0);
+    tools.button("Save", key::f2).at(4, 4).size(60, 24);
+    store_panels();
+    tools.write();
+    panel().with(panel_def::toolbar_name, "TOOLS").write();
+    data().set(converse_data::new_window, YesNo::yes);
+    data().set(converse_data::switch_sw, SwitchMode::report);
+    data().set(converse_data::next_subpanel, "LEFT");
+    const Place text = right.on("TEXT");
+    const Place save = [this] { return centre_of(window_titled("Save", GetParent(window_handle()))); };
+    user().points_at(text).does([=] {
+        for (const Place& place : {text, save}) {
+            move_mouse(place());
+            press_button(Button::left);
+            release_button(Button::left);
+        }
+    });
+    EXPECT_EQ(call(Function::converse_panel, data().address()), rc::ok);
+    EXPECT_EQ(data()[converse_data::key], key::toolbar);
+    EXPECT_EQ(data()[converse_data::menu_id], key::f2);
+    EXPECT_EQ(next_subpanel(), Name{"RIGHT"});
 }
 
 TEST_F(Container, DraggingASplitterResizesTheFramesAndInputGoesOn) {
