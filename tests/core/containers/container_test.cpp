@@ -89,6 +89,21 @@ protected:
         panel().group({buttons[0].name, buttons[1].name}).with(group_def::select_type, SelectType::single);
     }
 
+    // A toolbar "TOOLS" whose one button, Save, gives F2; the container opens in a new window that carries it.
+    void add_toolbar() {
+        PanelBuilder tools{"TOOLS"};
+        tools.cell(1, 1).size(320, 32).with(panel_def::row, 0);
+        tools.button("Save", key::f2).at(4, 4).size(60, 24);
+        store_panels();
+        tools.write();
+        panel().with(panel_def::toolbar_name, "TOOLS").write();
+        data().set(converse_data::new_window, YesNo::yes);
+    }
+
+    Place toolbar_save_button() {
+        return [this] { return centre_of(window_titled("Save", GetParent(window_handle()))); };
+    }
+
     Conversation left{"LEFT"}, right{"RIGHT"}, popup{"POPUP"};
 };
 
@@ -419,17 +434,11 @@ TEST_F(Container, ARecordWithoutSubpanelNamesKeepsWhatLiesBehindIt) {
 
 // Also when the program takes window switches itself.
 TEST_F(Container, ItsToolbarReturnsToTheSubpanel) {
-    PanelBuilder tools{"TOOLS"};
-    tools.cell(1, 1).size(320, 32).with(panel_def::row, 0);
-    tools.button("Save", key::f2).at(4, 4).size(60, 24);
-    store_panels();
-    tools.write();
-    panel().with(panel_def::toolbar_name, "TOOLS").write();
-    data().set(converse_data::new_window, YesNo::yes);
+    add_toolbar();
     for (const SwitchMode switches : {SwitchMode::keep_inside, SwitchMode::report}) {
         data().set(converse_data::switch_sw, switches);
         data().set(converse_data::next_subpanel, "RIGHT");
-        user().clicks([this] { return centre_of(window_titled("Save", GetParent(window_handle()))); });
+        user().clicks(toolbar_save_button());
         EXPECT_EQ(call(Function::converse_panel, data().address()), rc::ok);
         EXPECT_EQ(data()[converse_data::key], key::toolbar);
         EXPECT_EQ(data()[converse_data::menu_id], key::f2);
@@ -440,17 +449,11 @@ TEST_F(Container, ItsToolbarReturnsToTheSubpanel) {
 
 // A click that goes on into the toolbar while a subpanel is being entered gives the toolbar its turn there.
 TEST_F(Container, AClickOnItsToolbarWhileASubpanelIsEnteredIsTheToolbars) {
-    PanelBuilder tools{"TOOLS"};
-    tools.cell(1, 1).size(320, 32).with(panel_def::row, 0);
-    tools.button("Save", key::f2).at(4, 4).size(60, 24);
-    store_panels();
-    tools.write();
-    panel().with(panel_def::toolbar_name, "TOOLS").write();
-    data().set(converse_data::new_window, YesNo::yes);
+    add_toolbar();
     data().set(converse_data::switch_sw, SwitchMode::report);
     data().set(converse_data::next_subpanel, "LEFT");
     const Place text = right.on("TEXT");
-    const Place save = [this] { return centre_of(window_titled("Save", GetParent(window_handle()))); };
+    const Place save = toolbar_save_button();
     user().points_at(text).does([=] {
         for (const Place& place : {text, save}) {
             move_mouse(place());

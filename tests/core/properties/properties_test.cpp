@@ -31,6 +31,15 @@ protected:
         const std::string_view value = record.text().substr(record.text().size() - room);
         return std::string{value.substr(0, value.find_last_not_of(' ') + 1)};
     }
+    // A static 4, a group 5 about field A and a repeat group 6 about field B, on show.
+    void display_each_kind() {
+        panel().label("old").with(static_def::id, 4);
+        panel().entry("A").length(2);
+        panel().entry("B").length(2);
+        panel().group({"A"}).frame("old").with(group_def::id, 5);
+        panel().repeat({"B"}, 6, 3).with(repeat_def::id, 6);
+        display();
+    }
     // With a long value of that length behind an ordinary one of four bytes.
     static RecordBuffer long_request(std::string_view key, int id, std::string_view long_value) {
         RecordBuffer record = request(key, id, "....");
@@ -110,12 +119,7 @@ TEST_F(Properties, AFieldTooLongForItsPanelIsRefused) {
 
 // The same holds for the items that take their copy through their own SET- function, and what is stored stays.
 TEST_F(Properties, AStaticOrGroupTooLongForItsPanelIsRefused) {
-    panel().label("old").with(static_def::id, 4);
-    panel().entry("A").length(2);
-    panel().entry("B").length(2);
-    panel().group({"A"}).frame("old").with(group_def::id, 5);
-    panel().repeat({"B"}, 6, 3).with(repeat_def::id, 6);
-    display();
+    display_each_kind();
     for (const auto& [object, id] : {std::pair{"S"s, 4}, {"G"s, 5}, {"R"s, 6}}) {
         const auto lens_word = [&](int offset) {
             return parse_digits(get(object + "L " + format_number(offset, 5) + "00002", id));
@@ -173,12 +177,7 @@ TEST_F(Properties, AnAppendTellsTheListOfItEvenWhenItAddsNothing) {
 
 TEST_F(Properties, EachKindOfObjectTakesAChangedCopy) {
     panel().title("Old");
-    panel().label("old").with(static_def::id, 4);
-    panel().entry("A").length(2);
-    panel().entry("B").length(2);
-    panel().group({"A"}).frame("old").with(group_def::id, 5);
-    panel().repeat({"B"}, 6, 3).with(repeat_def::id, 6);
-    display();
+    display_each_kind();
     for (const auto& [key, id] : {std::pair{"WVA", 0}, {"PVB", 0}, {"SVA", 4}, {"GVB", 5}}) {
         EXPECT_EQ(set(key + "0000000012 RL"s, id, "A longer one"), rc::ok);
         EXPECT_EQ(get(key + "0000000099"s, id), "A longer one") << key;
