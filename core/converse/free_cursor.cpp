@@ -1,6 +1,6 @@
 #include "core/converse/free_cursor.h"
 
-#include "controls/colours/panel_background.h"
+#include "controls/fills/inch_units.h"
 #include "core/converse/key_classifier.h"
 #include "core/converse_record/converse_record.h"
 #include "core/display/message_line.h"
@@ -12,6 +12,7 @@
 #include "windows/mouse/hit_tests.h"
 #include "wyn/records/converse_data.h"
 #include "wyn/records/field_def.h"
+#include "wyn/records/panel_def.h"
 #include "wyn/records/window_def.h"
 
 namespace wyn {
@@ -28,6 +29,15 @@ void go_to_clicked_field() {
     if (field) put_cursor({field[field_def::row], field[field_def::col]});
 }
 
+// Across up to TOT-WIDTH when it is set, else WIDTH; down up to TOT-HEIGHT or HEIGHT, each on its own.
+CellCount free_cursor_extent() {
+    const Panel& panel = current.panel;
+    CellCount total{panel[panel_def::tot_width], panel[panel_def::tot_height]};
+    if (panel[panel_def::size_in_hundredths]) total = hundredths_inch_to_cells(total.columns, total.rows);
+    return {panel[panel_def::tot_width] != 0 ? total.columns : panel[panel_def::width],
+            panel[panel_def::tot_height] != 0 ? total.rows : panel[panel_def::height]};
+}
+
 void move_free_cursor(KeyAction action) {
     if (action.has(key_flag::scroll)) {
         window_scroll(static_cast<ScrollCode>(action.action));
@@ -38,9 +48,9 @@ void move_free_cursor(KeyAction action) {
     int& col = edit_state.cursor_col;
     switch (action.action) {
     case Action::left: col -= col > 0 ? 1 : 0; break;
-    case Action::right: col += col + 1 < panel_extent().columns ? 1 : 0; break;
+    case Action::right: col += col + 1 < free_cursor_extent().columns ? 1 : 0; break;
     case Action::up: row -= row > 0 ? 1 : 0; break;
-    case Action::down: row += row + 1 < panel_extent().rows ? 1 : 0; break;
+    case Action::down: row += row + 1 < free_cursor_extent().rows ? 1 : 0; break;
     case Action::click: put_cursor(mouse_panel_cell(Rounding::down)); break;
     case Action::click_field: go_to_clicked_field(); break;
     default: break;

@@ -291,6 +291,15 @@ TEST_F(ConverseStep, TheCursorMovesFreelyWhereNoFieldTakesInput) {
     EXPECT_EQ(data()[converse_data::cursor_col], 11);
 }
 
+// A scrollable width says nothing of the height: each way the cursor stops at its own extent.
+TEST_F(ConverseStep, TheFreeCursorStopsAtTheWidthAndHeightEachOnItsOwn) {
+    panel().size(20, 6).with(panel_def::tot_width, 30).custom("SHOWN").display_only();
+    user().presses(down_arrow, 9).presses(right_arrow, 40).presses(enter);
+    converse();
+    EXPECT_EQ(data()[converse_data::cursor_row], 5);
+    EXPECT_EQ(data()[converse_data::cursor_col], 29);
+}
+
 // The program asks for the free cursor for the first key only; after it the cursor goes to a field.
 TEST_F(ConverseStep, AFreeCursorThatTheProgramAskedForLastsOneKey) {
     panel().entry("NAME").at(2, 5);
