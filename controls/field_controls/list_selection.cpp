@@ -53,8 +53,12 @@ ListItem read_list_item(int index, ListKind kind) {
     last_list_item = index;
     std::string text = control_item_text(index).value_or("");
     if (has_tab_columns()) text = tabs_to_blanks(text);
-    ListItem item =
-        kind == ListKind::folders || kind == ListKind::drives ? parse_directory_entry(text) : ListItem{text};
+    // A folder loses its brackets within the slot, so a long name keeps one letter less; a drive is known
+    // by its whole entry.
+    const std::string slot = text.substr(0, item_length());
+    if (kind != ListKind::folders && kind != ListKind::drives) return {slot};
+    ListItem item = parse_directory_entry(text);
+    if (!item.is_drive) item = parse_directory_entry(slot);
     item.text = item.text.substr(0, item_length());
     return item;
 }

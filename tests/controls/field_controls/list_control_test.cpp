@@ -120,7 +120,7 @@ TEST_F(ListControl, ReadsADirectoryEntryIntoItsSlotAlone) {
     panel().list_box("DIRLIST", {"DIRLIST"}).length(200).with(field_def::item_len, 6);
     display();
     const std::pair<const char*, const char*> cases[] = {
-        {"[sub]", "sub"}, {"[a-long-folder]", "a-long"}, {"[..]", ".."}, {"[-c-]", "c:"}, {"[-dash]", "-dash"}};
+        {"[sub]", "sub"}, {"[a-long-folder]", "a-lon"}, {"[..]", ".."}, {"[-c-]", "c:"}, {"[-dash]", "-dash"}};
     for (const auto& [entry, slot] : cases) {
         ASSERT_NE(SendMessageA(control("DIRLIST"), LB_SELECTSTRING, -1, reinterpret_cast<LPARAM>(entry)), LB_ERR);
         EXPECT_EQ(selection_of("DIRLIST", 200), slot) << entry;
