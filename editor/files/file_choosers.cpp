@@ -7,6 +7,7 @@
 #include "core/text/text.h"
 #include "editor/files/file_list_dialogs.h"
 #include "editor/help/messages.h"
+#include "editor/session/editor_state.h"
 #include "editor/session/panel_files.h"
 #include "editor/windows/editor_windows.h"
 #include "wyn/records/file_def.h"
@@ -59,6 +60,13 @@ bool choose_file(std::string_view extension, ChooserOptions options, const PathT
     return chosen ? *chosen : choose_from_file_list(pattern, take);
 }
 
+// A try that failed has closed the user's file by now. When the user then gives up, the file that was open before
+// is the user's again.
+bool or_former_file(bool chosen, const std::string& former) {
+    if (!chosen && !former.empty() && session.user_file_name.empty()) return_to_panel_file(former);
+    return chosen;
+}
+
 bool create_new_panel_file(std::string_view path) {
     if (!find_file_on_path(path)) return change_to_new_panel_file(path);
     return user_goes_on_despite("File already exists", "New file") && change_user_panel_file(path);
@@ -75,13 +83,17 @@ std::optional<std::string> choose_file_of_type(std::string_view extension, Choos
     return chosen;
 }
 
-bool choose_panel_file(ChooserOptions options) { return choose_file("pan", options, change_user_panel_file); }
+bool choose_panel_file(ChooserOptions options) {
+    const std::string former = session.user_file_name;
+    return or_former_file(choose_file("pan", options, change_user_panel_file), former);
+}
 
 bool new_file_dialog() {
+    const std::string former = session.user_file_name;
     poll_input_release();
     const std::optional<bool> chosen =
         choose_in_common_dialog(FileMode::query_new, "*.pan", false, create_new_panel_file);
-    return chosen ? *chosen : name_file_in_directory_list(create_new_panel_file);
+    return or_former_file(chosen ? *chosen : name_file_in_directory_list(create_new_panel_file), former);
 }
 
 // Any point before the last character will do, also one in a directory's name.

@@ -81,6 +81,12 @@ bool change_user_panel_file(std::string_view path) { return replace_user_file(st
 
 bool change_to_new_panel_file(std::string_view path) { return replace_user_file(std::string{path}, create_new); }
 
+bool return_to_panel_file(std::string_view path) {
+    return replace_user_file(std::string{path}, [](std::string_view name) {
+        return call_with_file(Function::open_file, name, FileMode::write) == rc::ok;
+    });
+}
+
 bool record_exists(Name name) {
     const auto file = session.user_file_name.empty() ? nullptr : find_open_file(session.user_file_name);
     return file && file->length_of(name) != 0;

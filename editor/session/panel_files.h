@@ -36,5 +36,7 @@ void close_user_panel_file();
 bool change_user_panel_file(std::string_view path);
 // The same for a file that does not exist yet.
 bool change_to_new_panel_file(std::string_view path);
+// The same for the file that was the user's before, without asking anything should it be gone.
+bool return_to_panel_file(std::string_view path);
 
 } // namespace wyn::editor

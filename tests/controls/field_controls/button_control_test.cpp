@@ -9,9 +9,9 @@ class ButtonControl : public LibraryTest {
 protected:
     DWORD type_of(std::string_view field) { return GetWindowLongW(control(field), GWL_STYLE) & BS_TYPEMASK; }
 
-    std::vector<COLORREF> box_of(std::string_view field) {
+    std::vector<COLORREF> box_of(std::string_view field, int occurrence = 1) {
         std::vector<COLORREF> pixels;
-        for (int x = 0; x < 16; ++x) pixels.push_back(pixel_at(control(field), x, 8));
+        for (int x = 0; x < 16; ++x) pixels.push_back(pixel_at(control(field, occurrence), x, 8));
         return pixels;
     }
 };
@@ -110,6 +110,19 @@ TEST_F(ButtonControl, ATransparentCheckBoxIsHiddenForJustAsLongAsTheProgramSays)
     type_area()[0] = 0;
     display();
     EXPECT_TRUE(IsWindowVisible(control("HIDDEN")));
+}
+
+// The rows of a table share the mark that keeps a control hidden until its repaint, so each row's own control
+// decides whether its new state is shown.
+TEST_F(ButtonControl, EachRowOfTransparentCheckBoxesShowsItsNewState) {
+    panel().check_box("BOX", "Tick").with(field_def::colr, define_transparent_colour(0));
+    panel().repeat({"BOX"}, 2, 2);
+    display();
+    const std::vector<COLORREF> unticked = box_of("BOX", 2);
+    for (const int row : {1, 2}) set_value("BOX", "y", row);
+    display();
+    EXPECT_NE(box_of("BOX", 2), unticked);
+    EXPECT_EQ(box_of("BOX", 2), box_of("BOX", 1));
 }
 
 } // namespace

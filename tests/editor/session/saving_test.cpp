@@ -387,6 +387,25 @@ TEST_F(Saving, AFileNamedWithSlashesIsClosedWhenAnotherIsOpened) {
     EXPECT_FALSE(find_open_file(shop)) << "still held open";
 }
 
+// A file that fails to open or to be made has closed the user's file by then; giving up goes back to it.
+TEST_F(Saving, GivingUpAfterAFileFailedKeepsTheFileThatWasOpen) {
+    configure("CDB", "1");
+    const struct {
+        int menu;
+        const char* name;
+        const char* box;
+        int answer;
+    } cases[] = {{menu_id::open_file, "missing.pan", "File does not exist - create it?", IDNO},
+                 {menu_id::new_file, "plain", "File name with no extension may cause problems", IDCANCEL}};
+    for (const auto& [menu, name, box, answer] : cases) {
+        chooses(menu).types(name).presses(enter).answers_box(box, answer).presses(escape);
+        edit();
+        EXPECT_EQ(session.user_file_name, user_file) << name;
+        EXPECT_TRUE(find_open_file(user_file)) << name;
+        EXPECT_EQ(text_of(editor_window(editor::window_name::main)), std::string{"WYN - "} + user_file) << name;
+    }
+}
+
 TEST_F(Saving, AChosenPictureReplacesOnlyTheNameInTheFieldsValue) {
     write_file("art\\new.bmp", "");
     const std::string rest = "2/16" + std::string(600, 'x'); // more than the text box holds

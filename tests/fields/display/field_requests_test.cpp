@@ -181,6 +181,22 @@ TEST_F(FieldRequest, ANegativeStartRedrawsTheMarkOfATableOnlyWhereItAsks) {
     }
 }
 
+// A field that is drawn again only when its text changes is drawn for its mark, and again when the mark goes.
+TEST_F(FieldRequest, AMarkComesAndGoesOnAFieldDrawnOnlyOnChange) {
+    panel()
+        .custom("NOTE")
+        .at(2, 2)
+        .length(8)
+        .with(field_def::bor_type, Border::none)
+        .with(field_def::refresh_only_on_change);
+    fill_bytes(field_area(), 'x');
+    display();
+    ASSERT_EQ(mark("NOTE", 0, colr::highlight), rc::ok);
+    EXPECT_TRUE(is_highlighted("NOTE"));
+    ASSERT_EQ(mark("NOTE", 0, 0), rc::ok);
+    EXPECT_FALSE(is_highlighted("NOTE"));
+}
+
 TEST_F(FieldRequest, ANameIsAlsoLookedForInTheOwnersPanels) {
     panel().entry("OUTER").length(2).initial("up");
     window_record().set(window_def::ownr_id, 1); // its own owner, which ends the search all the same
