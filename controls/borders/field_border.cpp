@@ -112,19 +112,24 @@ void draw_etched(const RECT& area, HPEN first, HPEN second, int colour) {
     lower_edge(second, area, 0);
 }
 
-// The thick forms have a third line, in the shadow colour, between the two.
+// The thick forms have a third line, in the shadow colour, between the two. Their first edge is drawn before the
+// frame, whose colour fills over the part of it that lies inside: a coloured box loses that edge's lower and
+// right line.
 void draw_thick_engraved(const RECT& area, int colour) {
+    const RECT inner = inset(area, 2);
+    upper_edge(black(), area, 1);
+    lower_edge(black(), inner, 0);
     draw_frame(inset(area, 1), shadow(), colour);
-    draw_bevel(area, black(), highlight());
-    draw_bevel(inset(area, 2), highlight(), black());
+    upper_edge(highlight(), {inner.left, inner.top, inner.right, inner.bottom - 1}, 1);
+    lower_edge(highlight(), area, 0);
 }
 
 void draw_thick_rimmed(const RECT& area, int colour) {
-    draw_frame(inset(area, 1), shadow(), colour);
     upper_edge(highlight(), {area.left, area.top, area.right, area.bottom - 1}, 1);
-    lower_edge(black(), {area.left + 1, area.top, area.right, area.bottom}, 1);
     lower_edge(highlight(), inset(area, 2), 0);
+    draw_frame(inset(area, 1), shadow(), colour);
     upper_edge(black(), inset(area, 2), 0);
+    lower_edge(black(), {area.left + 1, area.top, area.right, area.bottom}, 1);
 }
 
 void paint_border(const RECT& area, BorderStyle style, int colour) {

@@ -88,8 +88,9 @@ std::string read_list_multi_selection(size_t capacity, ListKind kind, int first)
 
 int last_list_item_index() { return last_list_item; }
 
-size_t read_list_items(Bytes destination) {
+std::optional<size_t> read_list_items(Bytes destination) {
     const ControlKind kind = current.field[field_def::ctrl_type];
+    if (kind != ControlKind::list_box && kind != ControlKind::combo_box) return std::nullopt;
     const size_t length = item_length();
     size_t filled = 0;
     const auto append = [&](std::string_view item) {
@@ -99,7 +100,7 @@ size_t read_list_items(Bytes destination) {
         return true;
     };
     // A combo box's value begins with its current text.
-    if (kind == ControlKind::combo_box ? !append("") : kind != ControlKind::list_box) return 0;
+    if (kind == ControlKind::combo_box && !append("")) return 0;
     for (int index = 0;; ++index) {
         const std::string item = control_item_text(index).value_or("");
         if (item.empty() || !append(item)) return filled;

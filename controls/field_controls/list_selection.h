@@ -5,6 +5,7 @@
 #include "controls/field_controls/list_items.h"
 #include "wyn/bytes.h"
 
+#include <optional>
 #include <string>
 
 namespace wyn {
@@ -26,7 +27,8 @@ ListItem read_list_item_at_cursor(ListKind kind);
 std::string read_list_multi_selection(size_t capacity, ListKind kind, int first);
 int last_list_item_index();
 
-// Every item of the current list or combo box, laid out as in its value. Answers the bytes filled.
-size_t read_list_items(Bytes destination);
+// Every item of the current list or combo box, laid out as in its value. Answers the bytes filled; nothing for a
+// field of another kind, which leaves the destination alone.
+std::optional<size_t> read_list_items(Bytes destination);
 
 } // namespace wyn

@@ -88,7 +88,8 @@ std::string read_field_property(RecordView property, const PropertyAddress& addr
     }
     const Bytes list = long_value_area(property, address);
     if (!list.empty() && address.item.index == field_def::initial_val.index)
-        property.set(property::var_len_l, static_cast<int32_t>(read_list_items(list)));
+        if (const std::optional<size_t> filled = read_list_items(list))
+            property.set(property::var_len_l, static_cast<int32_t>(*filled));
     return bytes_to_text(stored, address.format);
 }
 

@@ -389,6 +389,34 @@ TEST_F(Drawing, EachFrameHasItsEdgesHalfACellOutsideItsGroup) {
     }
 }
 
+TEST_F(Drawing, TheColourOfAThickEngravedOrRimmedBoxCoversTheLowerLineOfItsFirstEdge) {
+    const COLORREF ground = RGB(0, 200, 0), inside = RGB(0, 0, 200), light = GetSysColor(COLOR_BTNHIGHLIGHT),
+                   dark = GetSysColor(COLOR_BTNSHADOW);
+    using Edge = std::array<COLORREF, 4>; // from the outside in
+    const std::tuple<Border, Edge, Edge> cases[] = {
+        {Border::engraved_thick, {black, dark, light, inside}, {light, dark, inside, inside}},
+        {Border::rimmed_thick, {light, dark, black, inside}, {black, dark, inside, inside}},
+    };
+    panel().with(panel_def::colr, define_colour(black, ground));
+    const uint8_t colour = define_colour(black, inside);
+    for (int col = 1; const auto& test : cases)
+        panel()
+            .group()
+            .at(1, std::exchange(col, col + 6))
+            .size(4, 2)
+            .with(group_def::bor_type, std::get<Border>(test))
+            .with(group_def::colr, colour);
+    display();
+    for (int left = 4; const auto& [border, left_edge, right_edge] : cases) {
+        const auto edge = [&](int x, int step) {
+            return Edge{pixel(x, 32), pixel(x + step, 32), pixel(x + 2 * step, 32), pixel(x + 3 * step, 32)};
+        };
+        EXPECT_EQ(edge(left, 1), left_edge) << static_cast<char>(border);
+        EXPECT_EQ(edge(left + 40, -1), right_edge) << static_cast<char>(border);
+        left += 48;
+    }
+}
+
 TEST_F(Drawing, AGradientFillsTheInsidesOfRaisedBoxesAndRoundedFramesButNotOfPlainFrames) {
     const uint8_t gradient = define_gradient(red, blue);
     const std::pair<Border, bool> cases[] = {

@@ -188,10 +188,13 @@ TEST_F(ListControl, ItemsAppendedBeforeTheFirstDisplayLeaveNoRequestForTheNextCh
 TEST_F(ListControl, GivesItsItemsBackAsFarAsThereIsRoom) {
     panel().list_box("LIST", {"AB", "CDEF"});
     panel().combo_box("COMBO", {"AB", "CDEF"});
+    panel().entry("ENTRY").at(4, 2).initial("AB");
     display();
     const std::tuple<const char*, int, std::string_view> cases[] = {
         {"LIST", 20, "AB  CDEF"}, {"COMBO", 12, "    AB  CDEF"}, {"COMBO", 11, "    AB  "}, {"COMBO", 3, ""}};
     for (const auto& [name, room, items] : cases) EXPECT_EQ(items_property(name, room), items) << name << room;
+    // A field without a list leaves the room as it was, and its length word too.
+    EXPECT_EQ(items_property("ENTRY", 6), std::string(6, '\0'));
 }
 
 TEST_F(ListControl, ItemsAndTheComboTextCarryUtf8WhateverTheHintOption) {
