@@ -259,6 +259,14 @@ TEST_F(ConverseStep, AFirstControlKeyOf513MakesEveryKeyReturnOnlyOnAPanelWithASh
     EXPECT_EQ(trimmed(longer.value_of("TEXT")), "x");
 }
 
+// F3 is listed to return without validation, but the panel hands every key over as it is.
+TEST_F(ConverseStep, APanelThatTakesEveryKeyValidatesAKeyListedToSkipIt) {
+    panel().with(panel_def::all_keys_control_keys).control_keys({-key::f3}).entry("NAME").required();
+    user().presses(function_key(3)).answers_box("Input is required");
+    close_window();
+    EXPECT_EQ(converse(), key::close);
+}
+
 TEST_F(ConverseStep, TakesNoInputOnAPanelWithoutControlKeys) {
     panel().with(panel_def::ctrl_keys, "").entry("TEXT");
     EXPECT_EQ(converse(), key::none);
