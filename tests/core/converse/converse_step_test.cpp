@@ -214,6 +214,16 @@ TEST_F(ConverseStep, SynonymsStandForOtherKeys) {
     EXPECT_EQ(converse(), 'B');
 }
 
+// A key made to stand for no key at all is not taken for a key word that the panel leaves unset.
+TEST_F(ConverseStep, AKeyMadeToStandForNoKeyDoesNothing) {
+    panel().with(panel_def::syns, words({key::none, key::f1}));
+    panel().custom("A");
+    panel().custom("B");
+    user().presses(function_key(1)).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("A"));
+}
+
 TEST_F(ConverseStep, ClosingReturnsWithoutValidation) {
     panel().entry("NAME").required();
     close_window();
