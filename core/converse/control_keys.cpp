@@ -78,6 +78,7 @@ KeyFlags control_key_flags(int code, GreyedButtons buttons) {
 
 bool panel_lacks_control_keys() { return word_at(panel_def::ctrl_keys, 0) == key::none; }
 
+// A word left 0 names no key, so a key made to stand for none matches nothing.
 std::optional<KeyAction> cursor_key_action(int code) {
     if (code == key::acts_as_end) return key_action::in_field(Action::end);
     for (const CursorKey& cursor_key : cursor_keys)
