@@ -57,13 +57,15 @@ bool every_key_is_control_key() {
             current.panel[panel_def::name].letters[short_name_letters] == ' ');
 }
 
+// A panel that hands every key to the program does so with validation, whatever its list says.
 KeyFlags listed_key_flags(int code) {
+    if (every_key_is_control_key()) return key_flag::to_program;
     for (size_t index = 0; index < word_count(panel_def::ctrl_keys); ++index) {
         const int entry = word_at(panel_def::ctrl_keys, index);
         if (entry == code) return key_flag::to_program;
         if (entry < 0 && -entry == code) return key_flag::to_program | key_flag::no_validation;
     }
-    return every_key_is_control_key() ? key_flag::to_program : 0;
+    return 0;
 }
 
 } // namespace
@@ -76,6 +78,7 @@ KeyFlags control_key_flags(int code, GreyedButtons buttons) {
 
 bool panel_lacks_control_keys() { return word_at(panel_def::ctrl_keys, 0) == key::none; }
 
+// A word left 0 names no key, so a key made to stand for none matches nothing.
 std::optional<KeyAction> cursor_key_action(int code) {
     if (code == key::acts_as_end) return key_action::in_field(Action::end);
     for (const CursorKey& cursor_key : cursor_keys)

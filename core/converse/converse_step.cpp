@@ -160,6 +160,7 @@ bool return_to_program(KeyAction action) {
     report_return(action);
     if (current.panel[panel_def::grid] && resize_grid_column(record)) return false;
     if (!in_no_field_mode() && report_next_field(action, left_repeat_id) && next_field_returns_instead()) {
+        // The next pass goes on in the row reached; the base id reported for it would take it to the first.
         record.set(data::next_fld_id, current.field.id());
         return false;
     }

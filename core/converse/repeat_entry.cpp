@@ -42,6 +42,7 @@ void remove_held_highlight(int old_row) {
         update_group_choice(GroupChoice::remove, old_row);
 }
 
+// No row lies before the first, so a position above it shows the group from its top.
 void scroll_as_asked() {
     const Repeat& repeat = current.repeat;
     const int down = std::max<int>(converse_record[converse_data::next_vert], 0);

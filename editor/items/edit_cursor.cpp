@@ -58,10 +58,11 @@ std::optional<PanelCell> pick_edit_position() {
     }
     show_pointer(MouseShape::arrow);
 
-    // A fixed capture would keep the mouse from the rest of the editor.
     const PanelCell clicked = converse_cursor();
+    // Only a click in a design window is a place in the edited panel.
     const bool picked =
         code == key::mouse && edit_target_kind(session.converse[converse_data::next_panel]) != EditTarget::none;
+    // A fixed capture would keep the mouse from the rest of the editor.
     release_mouse_capture();
     return picked ? std::optional{clicked} : std::nullopt;
 }

@@ -214,6 +214,16 @@ TEST_F(ConverseStep, SynonymsStandForOtherKeys) {
     EXPECT_EQ(converse(), 'B');
 }
 
+// A key made to stand for no key at all is not taken for a key word that the panel leaves unset.
+TEST_F(ConverseStep, AKeyMadeToStandForNoKeyDoesNothing) {
+    panel().with(panel_def::syns, words({key::none, key::f1}));
+    panel().custom("A");
+    panel().custom("B");
+    user().presses(function_key(1)).presses(enter);
+    EXPECT_EQ(converse(), key::enter);
+    EXPECT_EQ(data()[converse_data::last_fld_id], id_of("A"));
+}
+
 TEST_F(ConverseStep, ClosingReturnsWithoutValidation) {
     panel().entry("NAME").required();
     close_window();
@@ -257,6 +267,14 @@ TEST_F(ConverseStep, AFirstControlKeyOf513MakesEveryKeyReturnOnlyOnAPanelWithASh
     user().types("x").presses(enter);
     EXPECT_EQ(longer.converse(), key::enter);
     EXPECT_EQ(trimmed(longer.value_of("TEXT")), "x");
+}
+
+// F3 is listed to return without validation, but the panel hands every key over as it is.
+TEST_F(ConverseStep, APanelThatTakesEveryKeyValidatesAKeyListedToSkipIt) {
+    panel().with(panel_def::all_keys_control_keys).control_keys({-key::f3}).entry("NAME").required();
+    user().presses(function_key(3)).answers_box("Input is required");
+    close_window();
+    EXPECT_EQ(converse(), key::close);
 }
 
 TEST_F(ConverseStep, TakesNoInputOnAPanelWithoutControlKeys) {

@@ -308,6 +308,29 @@ TEST_F(RepeatConverse, RowsDisplacedPastTheTableLeaveWhatLiesBehindItAlone) {
     EXPECT_EQ(value_of("AFTER"), after);
 }
 
+TEST_F(RepeatConverse, ADisplacementBeforeTheFirstRowShowsTheFirstRows) {
+    table(4, 3);
+    fill_rows(4);
+    data().set(converse_data::disp_sw, DisplacementUse::repeat_position);
+    data().set(converse_data::next_vert, -3);
+    data().set(converse_data::next_hor, -2);
+    user().presses(enter);
+    converse();
+    EXPECT_EQ(item_on_screen(1), item_name(1));
+    EXPECT_EQ(data()[converse_data::next_vert], 0);
+    EXPECT_EQ(data()[converse_data::next_hor], 0);
+}
+
+// The program hears of the button pressed in place of the exit from the field, and of the row it lies in.
+TEST_F(RepeatConverse, AnImmediateButtonAnswersForItsOwnRow) {
+    panel().entry("NAME").at(1, 2).length(4).with(field_def::prog_ctrl, ProgramControl::on_exit);
+    panel().button("Stop", key::f4).at(3, 2).size(8, 2).with(field_def::curs_skip, Usage::immediate_return);
+    panel().repeat({"Stop"}, 3, 3);
+    user().clicks(on("Stop", 2));
+    EXPECT_EQ(converse(), key::f4);
+    EXPECT_EQ(data()[converse_data::next_occurs], 2);
+}
+
 TEST_F(RepeatConverse, ScaledRowsLieOnAColumnOfTheirColour) {
     constexpr COLORREF green = RGB(0, 200, 0);
     panel().cell(1, 1).size(200, 100);

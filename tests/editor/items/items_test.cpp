@@ -2,6 +2,7 @@
 #include "core/repeats/repeat_groups.h"
 #include "core/repeats/stored_values.h"
 #include "editor/items/current_item.h"
+#include "editor/items/definitions.h"
 #include "editor/windows/editor_windows.h"
 #include "tests/support/editor_test.h"
 
@@ -191,6 +192,16 @@ TEST_F(Items, AGroupedFieldMayBeSizedButMovesOnlyWithItsGroup) {
     EXPECT_EQ(group_member_ids(group), (std::vector{id_of("YES"), id_of("NO")}));
     EXPECT_EQ(field("NO")[field_def::group_id], group[group_def::id]);
     EXPECT_EQ(group[group_def::title], "Sure");
+}
+
+// A definition is set again from what was read, so a long one must not be read short.
+TEST_F(Items, AFieldIsReadWholeHoweverLongItsValues) {
+    panel().list_box("LIST", {}).at(3, 4).size(8, 2).with(field_def::item_len, 10).initial(std::string(12'000, 'x'));
+    user().does([this] {
+        editor::focus_edit_window();
+        EXPECT_EQ(editor::read_field_def(id_of("LIST"))[field_def::initial_val].size(), 12'000u);
+    });
+    edit();
 }
 
 TEST_F(Items, ASizedGroupGathersTheFieldsInside) {
