@@ -22,14 +22,14 @@ void edit_plain_options(const OptionLayout& layout) {
     if (OptionDialog{layout, real}.changes_definition()) set_real_panel_def(real);
 }
 
-// For a change of looks that leaves the controls as they are.
-void set_panel_and_its_colour(const RecordBuffer& window) {
+// For a change of looks that leaves the controls as they are. True when the window took the panel's colour, which
+// repaints it.
+bool set_panel_and_its_colour(const RecordBuffer& window) {
     set_edit_panel_def();
-    if (window[window_def::colr] != session.design_settings().colr) {
-        window.set(window_def::colr, session.design_settings().colr);
-        set_window_def(window);
-    }
-    display_editor_window();
+    if (window[window_def::colr] == session.design_settings().colr) return false;
+    window.set(window_def::colr, session.design_settings().colr);
+    set_window_def(window);
+    return true;
 }
 
 void rebuild_in_design_colour(RecordBuffer& window) {
@@ -50,8 +50,12 @@ void edit_panel_appearance() {
     RecordBuffer window = read_window_def(session.edit_window_name);
     window.set(window_def::use_3d_effects, real[panel_def::use_3d_effects]);
     if (real[panel_def::font_id] == former[panel_def::font_id] &&
-        real[panel_def::more_options] == former[panel_def::more_options])
-        return set_panel_and_its_colour(window);
+        real[panel_def::more_options] == former[panel_def::more_options]) {
+        // Of the other options only MISC-OPTIONS changes how the panel is drawn.
+        if (!set_panel_and_its_colour(window) && real[panel_def::misc_options] != former[panel_def::misc_options])
+            display_editor_window();
+        return;
+    }
 
     session.panel.set(panel_def::cell_size, cell_units_of_font(real[panel_def::font_id]));
     take_cell_units(window, session.panel);

@@ -116,6 +116,12 @@ bool has_other_cells(const RecordBuffer& real, const RecordBuffer& former) {
            });
 }
 
+bool has_other_total(const RecordBuffer& real, const RecordBuffer& former) {
+    return real[panel_def::size_in_hundredths] != former[panel_def::size_in_hundredths] ||
+           std::ranges::any_of(sizing_axes,
+                               [&](const SizingAxis& axis) { return real[axis.total] != former[axis.total]; });
+}
+
 void size_edit_window(const RecordBuffer& window, const RecordBuffer& real) {
     window.set(window_def::use_3d_effects, real[panel_def::use_3d_effects]);
     window.set(window_def::size_in_hundredths, real[panel_def::size_in_hundredths]);
@@ -144,7 +150,8 @@ void edit_panel_sizing() {
     size_edit_window(window, real);
     if (!has_other_cells(real, former)) {
         set_edit_panel_def();
-        return set_window_def(window);
+        if (has_other_total(real, former)) set_window_def(window);
+        return;
     }
     for (const SizingAxis& axis : sizing_axes) session.panel.set(axis.cell, real[axis.cell]);
     take_cell_units(window, real);

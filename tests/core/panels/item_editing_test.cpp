@@ -111,6 +111,21 @@ TEST_F(ItemEditing, StaticsFillTheirAreaAndNoMore) {
     EXPECT_TRUE(is_sound_panel_image(current.panel.image()));
 }
 
+// A part of negative length cannot be stored, whether the static is new or replaced.
+TEST_F(ItemEditing, AStaticRecordWithANegativeLengthChangesNothing) {
+    set_static(1, 2, "kept");
+    const std::string before{as_text(current.panel.image())};
+    for (const Word length : {record_head::num_len, record_head::char_len, record_head::var_len}) {
+        for (const int id : {1, 2}) {
+            const RecordBuffer record = StaticBuilder{"new"}.with(static_def::id, id).at(id * 2, 0).record();
+            record.set(length, -2);
+            EXPECT_EQ(call(Function::set_static_def, record), rc::ok);
+        }
+    }
+    EXPECT_EQ(as_text(current.panel.image()), before);
+    EXPECT_TRUE(is_sound_panel_image(current.panel.image()));
+}
+
 TEST_F(ItemEditing, GroupsGetTheLowestFreeIdAndStandByRowAndColumn) {
     const auto set_group = [](int id, int col) {
         call(Function::set_group_def, GroupBuilder{{}}.with(group_def::id, id).at(5, col).record());

@@ -291,6 +291,19 @@ TEST_F(OptionDialogs, DividingTheFontsCellRescalesEveryItemOnce) {
     EXPECT_TRUE(IsWindowVisible(reinterpret_cast<HWND>(field("NAME")[field_def::handle])));
 }
 
+TEST_F(OptionDialogs, AnItemTooTallForItsNewCellsTakesTheMostAWordHolds) {
+    panel().dialog_font().entry("SHORT").at(1, 5).size(10, 1);
+    panel().custom("TALL").at(2, 5).size(10, 210);
+    chooses(menu_id::sizing).clicks(on_row(layouts::sizing, 2, 1)).presses(tab, 2).presses(down_arrow, 4);
+    user().presses(enter);
+
+    const Panel stored = saved();
+    EXPECT_EQ(stored[panel_def::cell_height], 1);
+    EXPECT_EQ(field_named(stored, "SHORT")[field_def::height], 160);
+    EXPECT_EQ(field_named(stored, "TALL")[field_def::row], 32);
+    EXPECT_EQ(field_named(stored, "TALL")[field_def::height], INT16_MAX) << "33600 does not fit";
+}
+
 TEST_F(OptionDialogs, LargerCellsKeepItemsInOrderAndHalfATotalSizeIsNone) {
     panel().entry("RIGHT").at(2, 30);
     panel().entry("LEFT").at(3, 2);
