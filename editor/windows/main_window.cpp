@@ -3,7 +3,6 @@
 #include "core/api/call_api_function.h"
 #include "core/configuration/configuration.h"
 #include "core/display/panel_area.h"
-#include "core/panels/current.h"
 #include "core/text/text.h"
 #include "editor/edited_panel/container_display.h"
 #include "editor/edited_panel/design_settings.h"
@@ -36,6 +35,7 @@ constexpr int edit_header_id = 1;
 constexpr int property_header_id = 2;
 constexpr uint8_t header_colour = 253;
 constexpr int header_height = 38; // tenths
+constexpr size_t header_text_length = 9;
 
 void prepare_logo_and_layout() {
     const RecordBuffer logo = read_field_def(logo_field_id);
@@ -149,8 +149,12 @@ void set_header(int id, int col, int width, std::string_view text) {
     header.set(static_def::width, width * tenths_per_cell);
     header.set(static_def::height, header_height);
     header.set(static_def::colr, header_colour);
-    header.set(static_def::font_id, current.panel[panel_def::font_id]);
     call_api_function(Function::set_static_def, header);
+}
+
+std::string edit_header_text() {
+    const Name shown = session.edit_target_name == unnamed_panel ? Name{"No name"} : session.edit_target_name;
+    return std::string{shown.text()};
 }
 
 } // namespace
@@ -206,14 +210,20 @@ void set_main_window_title() {
 
 void place_pane_headers() {
     const CurrentWindowScope scope{window_name::screen};
-    const Name shown = session.edit_target_name == unnamed_panel ? Name{"No name"} : session.edit_target_name;
     const int column_width = panes.property_column_width;
-    set_header(edit_header_id, 2, panes.width - column_width - 6, shown.text());
+    set_header(edit_header_id, 2, panes.width - column_width - 6, edit_header_text());
     set_header(property_header_id, panes.width - column_width - 2, column_width, "Properties");
 }
 
+// Only the text changes: the header keeps the place that the last layout gave it.
 void refresh_panel_header() {
-    place_pane_headers();
+    call_api_function(Function::activate_internal, window_name::screen);
+    RecordBuffer header{static_def::layout};
+    header.set(static_def::id, edit_header_id);
+    header.resize(static_def::text, header_text_length);
+    call_api_function(Function::get_static_def, header);
+    header.assign(static_def::text, " " + edit_header_text());
+    call_api_function(Function::set_static_def, header);
     call_api_function(Function::activate_internal, session.edit_window_name);
 }
 
