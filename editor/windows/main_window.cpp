@@ -42,7 +42,8 @@ void prepare_logo_and_layout() {
     const Bytes value = logo.bytes(field_def::initial_val);
     if (logo[field_def::ctrl_type] == ControlKind::image) {
         copy_padded(slice(value, logo_name_offset, logo_name_length), "wyn.bmp");
-        panes = {};
+        // The toolbar's height is not one of the defaults: it stays as the last session left it.
+        panes = PaneLayout{.toolbar_height = panes.toolbar_height};
         load_editor_settings();
     } else {
         copy_padded(slice(value, 0, banner_length), config_prefix() + " panel editor " + std::string{version_text});
@@ -54,7 +55,7 @@ void prepare_logo_and_layout() {
         layout.toolbar_height = panes.toolbar_height;
         panes = layout;
     }
-    if (logo[record_head::ret_code] == rc::ok) call_api_function(Function::set_field_def, logo);
+    call_api_function(Function::set_field_def, logo);
 }
 
 std::string title_for(std::string_view former) {
