@@ -49,6 +49,9 @@ struct PanelDesignSettings {
     CursorShow curs_show = CursorShow::unset;
 };
 
+// Input parts alone: the editor's own windows take no program data and are never opened by a converse.
+inline constexpr Layout editor_converse_layout{{6, 40, 122}, 0, converse_data::view};
+
 // In cells of the edited panel.
 struct BlockSelection {
     static constexpr int current_item_alone = -1; // as the width
@@ -86,7 +89,7 @@ struct EditorState {
     BlockSelection block_selection;
 
     // For every GET-INPUT on the editor's own windows. The library remembers its address: never resize it.
-    RecordBuffer converse{converse_data::layout};
+    RecordBuffer converse{editor_converse_layout};
     // The definitions last read. The ids in `group` and `repeat` say which one is the current item.
     RecordBuffer panel{panel_def::layout};
     RecordBuffer field{field_def::layout};

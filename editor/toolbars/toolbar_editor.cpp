@@ -161,7 +161,7 @@ void open_toolbar_editor(EditTarget target) {
 void open_toolbar_window() {
     open_toolbar_frame();
     open_toolbar_design_window();
-    resize_frame_by(window_name::toolbar_frame, -1);
+    resize_frame_by(window_name::toolbar_frame, -1, true);
     load_toolbar();
     layout_editor_panes();
     set_toolbar_of_panel(session.toolbar_name);

@@ -3,7 +3,6 @@
 #include "core/api/call_api_function.h"
 #include "core/configuration/configuration.h"
 #include "core/display/panel_area.h"
-#include "core/panels/current.h"
 #include "core/text/text.h"
 #include "editor/edited_panel/container_display.h"
 #include "editor/edited_panel/design_settings.h"
@@ -36,13 +35,15 @@ constexpr int edit_header_id = 1;
 constexpr int property_header_id = 2;
 constexpr uint8_t header_colour = 253;
 constexpr int header_height = 38; // tenths
+constexpr size_t header_text_length = 9;
 
 void prepare_logo_and_layout() {
     const RecordBuffer logo = read_field_def(logo_field_id);
     const Bytes value = logo.bytes(field_def::initial_val);
     if (logo[field_def::ctrl_type] == ControlKind::image) {
         copy_padded(slice(value, logo_name_offset, logo_name_length), "wyn.bmp");
-        panes = {};
+        // The toolbar's height is not one of the defaults: it stays as the last session left it.
+        panes = PaneLayout{.toolbar_height = panes.toolbar_height};
         load_editor_settings();
     } else {
         copy_padded(slice(value, 0, banner_length), config_prefix() + " panel editor " + std::string{version_text});
@@ -54,7 +55,7 @@ void prepare_logo_and_layout() {
         layout.toolbar_height = panes.toolbar_height;
         panes = layout;
     }
-    if (logo[record_head::ret_code] == rc::ok) call_api_function(Function::set_field_def, logo);
+    call_api_function(Function::set_field_def, logo);
 }
 
 std::string title_for(std::string_view former) {
@@ -149,8 +150,12 @@ void set_header(int id, int col, int width, std::string_view text) {
     header.set(static_def::width, width * tenths_per_cell);
     header.set(static_def::height, header_height);
     header.set(static_def::colr, header_colour);
-    header.set(static_def::font_id, current.panel[panel_def::font_id]);
     call_api_function(Function::set_static_def, header);
+}
+
+std::string edit_header_text() {
+    const Name shown = session.edit_target_name == unnamed_panel ? Name{"No name"} : session.edit_target_name;
+    return std::string{shown.text()};
 }
 
 } // namespace
@@ -206,14 +211,20 @@ void set_main_window_title() {
 
 void place_pane_headers() {
     const CurrentWindowScope scope{window_name::screen};
-    const Name shown = session.edit_target_name == unnamed_panel ? Name{"No name"} : session.edit_target_name;
     const int column_width = panes.property_column_width;
-    set_header(edit_header_id, 2, panes.width - column_width - 6, shown.text());
+    set_header(edit_header_id, 2, panes.width - column_width - 6, edit_header_text());
     set_header(property_header_id, panes.width - column_width - 2, column_width, "Properties");
 }
 
+// Only the text changes: the header keeps the place that the last layout gave it.
 void refresh_panel_header() {
-    place_pane_headers();
+    call_api_function(Function::activate_internal, window_name::screen);
+    RecordBuffer header{static_def::layout};
+    header.set(static_def::id, edit_header_id);
+    header.resize(static_def::text, header_text_length);
+    call_api_function(Function::get_static_def, header);
+    header.assign(static_def::text, " " + edit_header_text());
+    call_api_function(Function::set_static_def, header);
     call_api_function(Function::activate_internal, session.edit_window_name);
 }
 

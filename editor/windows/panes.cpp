@@ -154,10 +154,10 @@ RecordBuffer pane_window_def(Name window, Name owner, int row, int col, int widt
     return definition;
 }
 
-void resize_frame_by(Name frame, int columns) {
+void resize_frame_by(Name frame, int columns, bool total_follows) {
     const RecordBuffer window = read_window_def(frame);
     window.add(window_def::width, columns);
-    window.set(window_def::tot_width, window[window_def::width]);
+    if (total_follows) window.set(window_def::tot_width, window[window_def::width]);
     set_window_def(window);
 }
 

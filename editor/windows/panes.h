@@ -34,7 +34,7 @@ inline PaneLayout panes;
 // The definition of a window in pane cells inside another, to be completed and opened.
 RecordBuffer pane_window_def(Name window, Name owner, int row, int col, int width, int height);
 // A change of its size is what makes a frame fit the windows inside it, and repaint them.
-void resize_frame_by(Name frame, int columns);
+void resize_frame_by(Name frame, int columns, bool total_follows = false);
 
 // The splitter between the edit area and the column.
 void open_splitter_windows();

@@ -37,6 +37,14 @@ protected:
         return record;
     }
     static int define_colour(const RecordBuffer& record) { return define(record, Function::set_color_def); }
+    // The table as WRITE-FONTS or WRITE-COLORS has stored it.
+    static size_t stored_length(Function write, Name key) {
+        EXPECT_EQ(call(write), rc::ok);
+        EXPECT_EQ(open_file("fonts.WYN"), rc::ok);
+        const size_t length = read_record(key).size();
+        call(Function::close_file);
+        return length;
+    }
     static LOGFONTA selected(int id) {
         select_font_color(id);
         LOGFONTA description{};
@@ -56,6 +64,14 @@ TEST_F(FontTables, AnEqualFontKeepsItsNumberAndANewOneTakesTheLowest) {
     EXPECT_EQ(call(Function::delete_font, font("", 0, 1)), rc::ok);
     EXPECT_EQ(call(Function::delete_font, font("", 0, 1)), rc::not_found);
     EXPECT_EQ(face_of(3), "Courier New");
+}
+
+TEST_F(FontTables, WithEveryNumberTakenANewFontIsNotStored) {
+    for (int id = 1; id <= 500; ++id) define(font("Arial", id, id));
+    const size_t full = stored_length(Function::write_fonts, "fontsrec");
+    EXPECT_EQ(define(font("Tahoma", 16)), 0);
+    EXPECT_EQ(define(font("Arial", 16)), 16);
+    EXPECT_EQ(stored_length(Function::write_fonts, "fontsrec"), full);
 }
 
 TEST_F(FontTables, RecordsOfOtherLengthsStayInTheirOwnEntry) {
@@ -200,7 +216,10 @@ TEST_F(FontTables, ColourNumbersPassOverThoseThatAreBuiltIn) {
     for (int number = 11; number <= 250; ++number) define_colour(colour(0, number));
     EXPECT_EQ(define_colour(colour(1)), 254);
     EXPECT_EQ(define_colour(colour(2)), 255);
+    // With every number taken a new colour is not stored, where nothing could read or delete it again.
+    const size_t full = stored_length(Function::write_colors, "colorrec");
     EXPECT_EQ(define_colour(colour(3)), 0);
+    EXPECT_EQ(stored_length(Function::write_colors, "colorrec"), full);
 
     EXPECT_EQ(call(Function::delete_color, colour(0, 10)), rc::not_found);
     for (const int number : {-1, 6, 252}) EXPECT_EQ(call(Function::get_color_def, colour(0, number)), rc::not_found);

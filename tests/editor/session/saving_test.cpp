@@ -271,6 +271,16 @@ TEST_F(Saving, UndoGoesBackPastATestButNotPastAPreview) {
     edit();
 }
 
+// Its definition is read and set again once the panel has named the icon, and the title comes through whole.
+TEST_F(Saving, ATestWindowWithAnIconShowsThePanelsWholeTitle) {
+    panel().title("Orders of the northern depots").with(panel_def::panel_icon, true);
+    chooses(menu_id::test)
+        .does([] { EXPECT_EQ(text_of(editor_window("MAIN")), "Orders of the northern depots"); })
+        .presses(escape)
+        .answers_box("Continue testing?", IDNO);
+    edit();
+}
+
 TEST_F(Saving, ThePreviewSetsTheSizeAndLeavesACentredPanelCentred) {
     panel()
         .size(40, 10)

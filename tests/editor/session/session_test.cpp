@@ -177,6 +177,17 @@ TEST_F(Session, InputInACallersWindowWithoutAPanelIsHandedBackWithNoName) {
     EXPECT_FALSE(Name{call_block()[editor_call::panel_name]}.given());
 }
 
+// The editor's loops wait for a switch of window. Input that cannot be taken, because the window no longer holds
+// the panel asked for, is one: to the window where the input stands, or such a loop would wait on for ever.
+TEST_F(Session, InputThatCannotBeTakenIsASwitchToTheCurrentWindow) {
+    edit();
+    editor::focus_tree_window();
+    session.converse.set(converse_data::key, key::enter);
+    session.converse.set(converse_data::next_panel, Name{"GONE"});
+    EXPECT_EQ(editor::get_editor_input(), key::switch_window);
+    EXPECT_EQ(session.converse[converse_data::next_panel], window_name::tree);
+}
+
 TEST_F(Session, TheCallBlockOpensPanelsAndAsksAboutUnsavedWork) {
     PanelBuilder other{"OTHER"};
     store(other);
