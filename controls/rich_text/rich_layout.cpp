@@ -3,6 +3,7 @@
 #include "controls/rich_text/rich_codes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 namespace wyn {
@@ -25,12 +26,16 @@ void widen_blanks(RichRun& run, int each, int& rest) {
     }
 }
 
-// Shares the room that is left among the blanks between the words.
+// Shares the room that is left among the blanks between the words. The blanks after the last word would then run
+// past the edge, and are left out; a line with no blanks between its words keeps them.
 void spread_line(std::vector<RichRun>& line, int width) {
-    while (!line.empty() && is_blank(line.back())) line.pop_back();
+    auto words_end = line.end();
+    while (words_end != line.begin() && is_blank(*std::prev(words_end))) --words_end;
     int blanks = 0;
-    for (const RichRun& run : line) blanks += is_blank(run) ? static_cast<int>(run.text.size()) : 0;
+    for (auto run = line.begin(); run != words_end; ++run)
+        blanks += is_blank(*run) ? static_cast<int>(run->text.size()) : 0;
     if (blanks == 0) return;
+    line.erase(words_end, line.end());
 
     const int spare = width - line.back().x - line.back().extent.width;
     int rest = spare % blanks;
@@ -116,13 +121,15 @@ private:
         return measures_.measure(text, carry).width;
     }
 
+    // The block takes the line's height from before this text, so a larger font that a line starts with and takes
+    // back before its first word still deepens it.
     void place(std::wstring_view text) {
+        layout_.height = std::max(layout_.height, measures_.depth_of(heights_above_ + line_height_));
         line_height_ = std::max(line_.empty() ? 0 : line_height_, measures_.line_height());
         line_.push_back(
             {text, font_, colour_, x_, measures_.depth_of(heights_above_), measures_.measure(text, carry_)});
         x_ += line_.back().extent.width;
         layout_.width = std::max(layout_.width, x_);
-        layout_.height = std::max(layout_.height, measures_.depth_of(heights_above_ + line_height_));
     }
 
     void end_line(LineEnd end) {

@@ -9,19 +9,8 @@
 namespace wyn::editor {
 namespace {
 
-KeyCode take_input_on_field(int field_id, int occurrence, CaptureMode capture, WaitMode wait) {
-    // The library remembers the record after the call.
-    static const RecordBuffer input{converse_data::layout};
-    fill_bytes(input.part(Part::numeric), 0);
-    fill_bytes(input.part(Part::character), 0);
-    input.set(converse_data::next_fld_id, field_id);
-    input.set(converse_data::next_occurs, occurrence);
-    input.set(converse_data::mouse_sw, MouseMode::clicks);
-    input.set(converse_data::capture_sw, capture);
-    input.set(converse_data::wait_sw, wait);
-    call_api_function(Function::get_input, input);
-    return input[converse_data::key];
-}
+// The input parts alone: the capture reads nothing that the converse writes beyond them.
+constexpr Layout capture_layout{{6, 40, 122}, 0, converse_data::view};
 
 } // namespace
 
@@ -31,9 +20,23 @@ void edit_key_code(int field_id, Bytes digits, int occurrence) {
     copy_padded(code, key_code_mnemonic(former));
     display_editor_window();
 
-    const KeyCode pressed = take_input_on_field(field_id, occurrence, CaptureMode::drag, WaitMode::every_key);
-    take_input_on_field(field_id, occurrence, CaptureMode::release, WaitMode::no_input);
+    // The library remembers the record after the call.
+    static const RecordBuffer input{capture_layout};
+    fill_bytes(input.part(Part::numeric), 0);
+    fill_bytes(input.part(Part::character), 0);
+    input.set(converse_data::next_fld_id, field_id);
+    input.set(converse_data::next_occurs, occurrence);
+    input.set(converse_data::mouse_sw, MouseMode::clicks);
+    input.set(converse_data::capture_sw, CaptureMode::drag);
+    input.set(converse_data::wait_sw, WaitMode::every_key);
+    call_api_function(Function::get_input, input);
+    const KeyCode pressed = input[converse_data::key];
     copy_padded(code, format_number(pressed > 0 ? pressed : former, key_code_digits));
+
+    // Lets go of the input, on the record as the capture left it.
+    input.set(converse_data::capture_sw, CaptureMode::release);
+    input.set(converse_data::wait_sw, WaitMode::no_input);
+    call_api_function(Function::get_input, input);
 }
 
 void edit_key_code(const Dialog& dialog, Bytes digits) {

@@ -51,12 +51,19 @@ private:
         return entry[mark] == "x" ? static_cast<KeyCode>(-number) : number;
     }
 
+    // Before any entry has been left there is none to act on.
     void act_on_entry(KeyCode pressed) const {
         const int occurrence = dialog_.record()[converse_data::last_occurs];
         if (occurrence < 1) return;
         const RecordView left = entry(as_size(occurrence - 1));
-        if (pressed == key::f2) edit_key_code(dialog_, left.bytes(code));
-        if (pressed == key::f3) left.set(mark, key_of(left) > 0 ? "x" : " ");
+        if (pressed == key::f2)
+            edit_key_code(dialog_.record()[converse_data::last_fld_id], left.bytes(code), occurrence);
+        if (pressed == key::f3) left.set(mark, left[mark] != "x" && !is_empty(left) ? "x" : " ");
+    }
+
+    static bool is_empty(RecordView entry) {
+        const std::string_view digits = entry[code];
+        return digits.empty() || static_cast<uint8_t>(digits.front()) < ' ';
     }
 
     // A typed entry counts from its first place.

@@ -119,10 +119,12 @@ void OptionDialog::store_row(const OptionRow& row) const {
 }
 
 void OptionDialog::act_on_key(KeyCode pressed) const {
+    // Rows go by field id: field numbers follow the screen, across a dialog's columns. A key taken with F2 from a
+    // button goes to the row that was left before it, and the cursor stays on the button.
     for (const OptionRow& row : layout_.rows) {
         const bool has_cursor = last_field() == layout_.field_number(row.place);
         if (row.conversion == Conversion::key_code && pressed == key::f2 && has_cursor)
-            edit_key_code(dialog_, dialog_.data().bytes(row.place));
+            edit_key_code(last_field(), dialog_.data().bytes(row.place));
         if (row.key == key::none || row.key != pressed) continue;
         switch (row.reach) {
         case HookKey::on_its_box:

@@ -32,6 +32,16 @@ std::string words_of(const RichLayout& layout) {
     return words;
 }
 
+// Each run of blanks with its position and width: "70,0+20".
+std::string blanks_of(const RichLayout& layout) {
+    std::string blanks;
+    for (const RichRun& run : layout.runs)
+        if (run.text.front() == L' ')
+            blanks.append(blanks.empty() ? "" : " ") +=
+                std::to_string(run.x) + ',' + std::to_string(run.y) + '+' + std::to_string(run.extent.width);
+    return blanks;
+}
+
 struct Case {
     std::wstring_view text;
     std::string_view words;
@@ -52,6 +62,23 @@ TEST(RichLayout, FlowsWordsIntoLines) {
     EXPECT_EQ(words_of(lay_out(L"abc", 0)), "a@0,0 b@0,10 c@0,20");
 }
 
+TEST(RichLayout, CutsAWordOnlyBetweenCharacters) {
+    const std::wstring pair{wchar_t{0xD83D}, wchar_t{0xDE00}};
+    const struct {
+        std::wstring text;
+        int width;
+        std::vector<size_t> lengths;
+    } cases[]{
+        {L"a" + pair + pair + pair + pair + pair + pair, 100, {9, 4}},
+        {pair + L"b", 0, {2, 1}},
+    };
+    for (const auto& c : cases) {
+        std::vector<size_t> lengths;
+        for (const RichRun& run : lay_out(c.text, c.width).runs) lengths.push_back(run.text.size());
+        EXPECT_EQ(lengths, c.lengths) << c.width;
+    }
+}
+
 TEST(RichLayout, ObeysCodesAndDropsThoseItCannot) {
     expect_in_100_pixels({
         {LR"(a\f002b\f000c\nd)", "a@0,0 b@10,0 c@30,0 d@0,20"},
@@ -65,14 +92,29 @@ TEST(RichLayout, ObeysCodesAndDropsThoseItCannot) {
     });
 }
 
+TEST(RichLayout, AFontThatALineStartsWithDeepensTheBlock) {
+    EXPECT_EQ(lay_out(LR"(\f002\f000a)", 100).height, 20);
+    EXPECT_EQ(lay_out(LR"(a\f002)", 100).height, 10);
+    EXPECT_EQ(lay_out(LR"(\f002\f000a\nb)", 100).height, 20) << "the next line is as high as its own font";
+}
+
 TEST(RichLayout, JustifiesEachLineOnItsOwn) {
     expect_in_100_pixels({
         {LR"(  ab\nabcd)", "ab@40,0 abcd@30,10", Justify::centre},
         {LR"(ab\nabcd)", "ab@79,0 abcd@59,10", Justify::right},
         {L"a b c d long-word e f  ", "a@0,0 b@30,0 c@60,0 d@90,0 long-word@0,10 e@0,20 f@20,20", Justify::both},
         {L"a b                    ", "a@0,0 b@20,0", Justify::both},
+        {L"  a b c d long-word", "a@0,0 b@30,0 c@60,0 d@90,0 long-word@0,10", Justify::both},
+        {LR"(a b \c012long-word)", "a@0,0 b@90,0 long-word@0,10", Justify::both},
+        {LR"(a b  \nc)", "a@0,0 b@90,0 c@0,10", Justify::both},
+        {LR"(a\s^b)", "a@40,0 b@50,0", Justify::centre},
     });
     EXPECT_EQ(words_of(lay_out(L"a b c d long-word", 102, Justify::both)), "a@0,0 b@31,0 c@62,0 d@92,0 long-word@0,10");
+}
+
+TEST(RichLayout, AJustifiedLineKeepsTheBlanksAfterItsWordUnlessItIsSpread) {
+    EXPECT_EQ(blanks_of(lay_out(L"abcdefg  xyz", 100, Justify::both)), "70,0+20");
+    EXPECT_EQ(blanks_of(lay_out(L"a b  long-word", 100, Justify::both)), "10,0+80");
 }
 
 TEST(RichLayout, AColourHoldsFromItsCodeOnAlsoInAJustifiedLine) {

@@ -268,6 +268,34 @@ TEST_F(OptionDialogs, AControlKeyTypedBehindABlankIsDropped) {
     EXPECT_EQ(saved()[panel_def::ctrl_keys], words({key::enter, key::escape, 316}));
 }
 
+TEST_F(OptionDialogs, F2TakesAKeyForTheLineLastLeftAndTheCursorStaysWhereItWas) {
+    panel().with(panel_def::right_key, key::f9);
+    chooses(menu_id::cursor_keys).clicks(on_row(layouts::cursor_keys, 12)).presses(function_key(2));
+    user().presses(function_key(7)).clicks(on_row(layouts::cursor_keys, 23)).presses(function_key(2));
+    user().presses(ctrl + 'B').presses(tab).presses(function_key(2)).presses(function_key(8)).types("5");
+    user().presses(enter);
+
+    const Panel stored = saved();
+    EXPECT_EQ(stored[panel_def::home_key], key::f7) << "the first line of the right column";
+    EXPECT_EQ(stored[panel_def::right_key], key::f9);
+    EXPECT_EQ(stored[panel_def::curs_keys.word(19)], key::f8) << "from the button, for the line last left";
+}
+
+TEST_F(OptionDialogs, F2OnAButtonBeforeAnyLineWasLeftTakesNoKey) {
+    panel().with(panel_def::left_key, key::f9);
+    chooses(menu_id::cursor_keys).presses(tab, 25).presses(function_key(2)).presses(function_key(7)).presses(enter);
+    const Panel stored = saved();
+    EXPECT_EQ(stored[panel_def::left_key], key::f9);
+    for (int slot = 0; slot < 25; ++slot) EXPECT_NE(stored[panel_def::curs_keys.word(slot)], key::f7) << slot;
+}
+
+TEST_F(OptionDialogs, F3MarksAControlKeyWhateverItsNumber) {
+    panel().control_keys({315});
+    chooses(menu_id::control_keys).clicks(on_field("$ctrkeys", "CODE", 4)).types("0").presses(function_key(3));
+    user().presses(home).presses(del, 3).types("316").presses(enter);
+    EXPECT_EQ(saved()[panel_def::ctrl_keys], words({key::enter, key::escape, 315, -316}));
+}
+
 TEST_F(OptionDialogs, DividingTheFontsCellRescalesEveryItemOnce) {
     panel().dialog_font().entry("NAME").at(2, 5).size(10, 1);
     panel().label("Name").at(2, 1);
