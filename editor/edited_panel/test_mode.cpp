@@ -231,8 +231,10 @@ void test_panel() {
 void preview_panel() {
     poll_input_release();
     if (!open_preview_window()) return;
-    prepare_input_for(session.edit_target_name);
+    // Only the switches: the preview is for the window, and leaves the fields as the record names them.
+    clear_converse_switches();
     session.converse.set(converse_data::size_sw, YesNo::yes);
+    session.converse.set(converse_data::next_panel, session.edit_target_name);
     for (KeyCode key = get_editor_input(); key == key::size || key == key::ctrl_field || key == key::select;
          key = get_editor_input())
         if (key == key::size) follow_preview_window();

@@ -17,9 +17,14 @@ constexpr size_t template_name_capacity = 256;
 
 std::string editor_key() { return "Software\\Vantor\\" + config_prefix() + "\\Editor"; }
 
+// The number that the value's first five digits make, wherever they stand in it.
 int saved_number(const std::string& setting, int otherwise) {
     const std::optional<std::string> text = read_registry_string(editor_key(), setting, number_capacity);
-    return text && !text->empty() ? parse_digits(slice(*text, 0, setting_digits)) : otherwise;
+    if (!text) return otherwise;
+    std::string digits;
+    for (const char c : *text)
+        if (is_digit(c) && digits.size() < setting_digits) digits += c;
+    return parse_digits(digits);
 }
 
 void save_number(const std::string& setting, int value) {

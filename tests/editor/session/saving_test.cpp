@@ -339,6 +339,17 @@ TEST_F(Saving, ASubpanelIsTestedInItsContainerWithItsUnsavedChanges) {
               (std::vector<int>{3, 4, 20}));
 }
 
+// With "?FSW" a panel is looked for in the current file alone, so the test takes the subpanels from the user's.
+TEST_F(Saving, TheTestFindsTheSubpanelsWhereOnlyTheCurrentFileIsSearched) {
+    configure("FSW", "1");
+    PanelBuilder page{"PAGE"};
+    page.size(20, 4).entry("NOTE").size(8);
+    contain(page).at(3, 4).size(20, 4);
+    chooses(menu_id::test).does([] { EXPECT_TRUE(find_loaded_object("PAGE", any_window)); });
+    user().presses(escape).answers_box("Continue testing?", IDNO);
+    edit();
+}
+
 TEST_F(Saving, WithoutCommonDialogsFilesAreChosenInTheEditorsOwn) {
     configure("CDB", "1");
     CreateDirectoryA("work", nullptr);

@@ -384,6 +384,15 @@ TEST_F(Session, SavedSizesThatLeaveNoRoomForTheEditAreaStillLetItemsBeAdded) {
     EXPECT_EQ(edited_panel().fields().size(), 1u);
 }
 
+// A saved size is the number that its first five digits make; a value without digits is 0, not missing.
+TEST_F(Session, ASavedSizeIsReadFromItsFirstFiveDigits) {
+    write_registry_string(settings_key, "Width", "w00300x");
+    write_registry_string(settings_key, "PropWidth", "");
+    edit();
+    EXPECT_EQ(width_of(window_name::main), 300);
+    EXPECT_EQ(editor::panes.property_column_width, 0);
+}
+
 TEST_F(Session, AMaximisedWindowComesBackMaximisedAndKeepsItsNormalSize) {
     write_registry_string(settings_key, "MinMax", "00001");
     edit();
