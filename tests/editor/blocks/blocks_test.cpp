@@ -216,6 +216,16 @@ TEST_F(Blocks, WhatTheMenuCutsCanBePastedAgain) {
     EXPECT_EQ(group_member_ids(edited_panel().groups().at(0)), (std::vector{1, 2}));
 }
 
+// A field may still name a group that was deleted from under it: it travels alone, and a cut takes it along.
+TEST_F(Blocks, ACutTakesAFieldWhoseGroupIsGone) {
+    panel().entry("LOST").at(2, 2).size(6).with(field_def::group_id, 9);
+    selects_to(4, 10).presses(ctrl + 'X').does([] { EXPECT_EQ(field_cells().size(), 0u); });
+    user().clicks(in_editor(6, 5)).presses(ctrl + 'V');
+    edit();
+    ASSERT_EQ(field_cells().size(), 1u);
+    EXPECT_EQ(edited_panel().fields().at(0)[field_def::group_id], 0);
+}
+
 // Ctrl+Up in the top row selects the panel and takes the cursor above it; what is pasted then stays inside.
 TEST_F(Blocks, APasteWhileThePanelIsSelectedLandsInsideIt) {
     panel().entry("TOP").at(0, 0).size(8);
