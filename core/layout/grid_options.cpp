@@ -9,9 +9,9 @@
 namespace wyn {
 namespace {
 
-// A number, or the code of the value's first character.
+// A number, or the code of the value's first character. The first place that names the option gives it.
 std::optional<int> option_value(std::string_view text, std::string_view name) {
-    const size_t start = text.rfind(name);
+    const size_t start = text.find(name);
     if (start == std::string_view::npos) return {};
     std::string_view value = text.substr(start + name.size());
     value = value.substr(0, value.find_first_of(",}"));

@@ -46,8 +46,9 @@ protected:
 
 TEST_F(GridPanel, ColumnsTakeTheirHeadersWidthsHoweverOftenTheyAreLaidOut) {
     add_columns({80, 120, 60});
-    // An option written without a value is no option: the comma is not a row count or a width.
-    for (const char* options : {"{rc=500}", "", "{rc=,dw=,dh=}"}) {
+    // An option written without a value is no option: the comma is not a row count or a width. Where the text holds
+    // an option's name twice, the first gives its value.
+    for (const char* options : {"{rc=500}", "", "{rc=,dw=,dh=}", "{rc=500,xrc=7}"}) {
         lay_out(options);
         EXPECT_EQ(words_of(cells(), field_def::col), (Pixels{0, 82, 204}));
         EXPECT_EQ(words_of(cells(), field_def::width), (Pixels{800, 1200, 600}));
