@@ -41,9 +41,6 @@ void add_nodes_of_file() {
     }
 }
 
-// A panel that was never named goes by what the edit window's header calls it.
-constexpr Name unnamed_node{"No name"};
-
 std::optional<tree::Node> go_to_panel_node(Name panel) {
     tree::set_level(tree::Level::panels);
     for (int number = 1; std::optional<tree::Node> node = tree::go_to(number); ++number)
@@ -64,8 +61,7 @@ int add_panel_node(std::string_view text) {
 // Answers the node's position; 0 when the panel has none afterwards.
 int change_panel_node(Name panel, PanelEntry change) {
     const std::optional<tree::Node> node = go_to_panel_node(panel);
-    if (change == PanelEntry::opened)
-        return node ? node->number : add_panel_node((panel == unnamed_panel ? unnamed_node : panel).text());
+    if (change == PanelEntry::opened) return node ? node->number : add_panel_node(panel.text());
     if (!node) return 0;
     tree::remove_current();
     if (change == PanelEntry::deleted || !InspectedPanel{panel}.panel()) return 0;
@@ -98,10 +94,7 @@ void update_item_node(TreeChange change, Category category, const Item& changed)
 
 } // namespace
 
-Name panel_of_node(std::string_view text) {
-    const Name shown{text};
-    return shown == unnamed_node ? unnamed_panel : shown;
-}
+Name panel_of_node(std::string_view text) { return Name{text}; }
 
 void fill_file_tree() {
     const CurrentWindowScope in_tree{window_name::tree};

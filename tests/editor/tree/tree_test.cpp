@@ -205,10 +205,10 @@ TEST_F(Tree, KeepsThePanelsDescriptionWhenItsToolbarGetsOne) {
     edit();
 }
 
-TEST_F(Tree, CallsANewPanelAsItsHeaderDoesUntilItIsSaved) {
+TEST_F(Tree, ShowsANewPanelUnderItsWorkingNameUntilItIsSaved) {
     store_other_panel();
-    sees("No name(No description), OTHER    - Another one(Another one)").clicks(node("No name")).presses(right_arrow);
-    sees("No name(No description, Static text, Fields, Groups, Repeat groups), OTHER    - Another one(Another one)");
+    sees("$temppan(No description), OTHER    - Another one(Another one)").clicks(node("$temppan")).presses(right_arrow);
+    sees("$temppan(No description, Static text, Fields, Groups, Repeat groups), OTHER    - Another one(Another one)");
     chooses(editor::menu_id::save).types("FRESH").presses(enter);
     sees("FRESH(No description), OTHER    - Another one(Another one)");
     edit_new_panel();
