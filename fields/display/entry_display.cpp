@@ -9,7 +9,6 @@
 #include "fields/display/show_field.h"
 #include "fields/editing/edit_state.h"
 #include "fields/records/field_kinds.h"
-#include "fields/records/field_text.h"
 #include "wyn/records/field_def.h"
 #include "wyn/records/repeat_def.h"
 
@@ -21,11 +20,12 @@ constexpr std::string_view text_file_mark = "TEXTFILE=";
 // What the user is typing must not be overwritten by a repaint.
 bool may_set_text() { return current_text_edit() == nullptr || repeat_refresh_active || !is_field_shown(); }
 
+// The initial value is taken as it is stored: blanks after the mark name a file too, one without a name.
 std::optional<std::string> text_file_name() {
     if (!is_multiline_field()) return std::nullopt;
-    const std::string initial = field_initial_text();
+    const std::string_view initial = current.field[field_def::initial_val];
     if (initial.size() <= text_file_mark.size() || !initial.starts_with(text_file_mark)) return std::nullopt;
-    return initial.substr(text_file_mark.size());
+    return std::string{trimmed(initial.substr(text_file_mark.size()))};
 }
 
 void load_text_file_into_control(const std::string& name) {

@@ -175,6 +175,19 @@ TEST_F(RepeatConverse, DownFromTheLastRowGoesOnBelowAfterMovesBetweenRows) {
     EXPECT_EQ(last_place(), "AFTER 0");
 }
 
+// The bar stands after the rows in the tab order and takes input, but it is no row to go down into.
+TEST_F(RepeatConverse, DownFromTheLastRowScrollsPastTheGroupsOwnScrollBar) {
+    RepeatBuilder& repeat = table(6, 3);
+    panel().scroll_bar("BAR").at(2, 20).size(2, 6).with(field_def::output, Protection::none);
+    repeat.scroll_bar("BAR");
+    fill_rows(6);
+    user().presses(down_arrow, 3).types("x").presses(enter);
+    converse();
+    EXPECT_EQ(last_place(), "ITEM 4");
+    EXPECT_EQ(value_of("ITEM", 4).front(), 'x');
+    EXPECT_EQ(item_on_screen(1), item_name(2));
+}
+
 // The walks over a group do not depend on where its first column stands among the fields.
 TEST_F(RepeatConverse, ColumnsListedAgainstTheirOrderOnThePanelAllScroll) {
     panel().entry("ITEM").at(2, 2).picture("X(6)").size(8, 2);

@@ -62,6 +62,17 @@ TEST_F(RepeatDefinition, AGroupTooLowForOneRowStillHasAWholeRow) {
     EXPECT_FALSE(occurrence("QTY", 4));
 }
 
+// Rows one cell high cannot overlap by a cell without standing on one another.
+TEST_F(RepeatDefinition, RowsOfOneCellDoNotOverlap) {
+    panel().entry("CODE").at(2, 2).picture("X(4)").size(6, 1);
+    panel().repeat({"CODE"}, 5, 5).with(repeat_def::vert_gap, -1);
+    open();
+
+    EXPECT_EQ(definition()[repeat_def::vert_vis], 5);
+    EXPECT_EQ(occurrence("CODE", 2)[field_def::row], 3);
+    EXPECT_EQ(occurrence("CODE", 5)[field_def::row], 6);
+}
+
 TEST_F(RepeatDefinition, AFirstColumnThatIsNoTabStopStillLeadsTheRestOfTheGroup) {
     panel().entry("BEFORE").at(0, 2).length(4);
     table(3, 2);

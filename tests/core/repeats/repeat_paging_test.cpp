@@ -387,6 +387,17 @@ TEST_F(RepeatPaging, ShowsATextFileToItsEndAndBack) {
     EXPECT_EQ(item_on_screen(1), item_name(3));
 }
 
+// Moving down onto a row that turns out to lie past the end of the file keeps the last page that is shown.
+TEST_F(RepeatPaging, TheCursorStopsAtTheEndOfAFileWhereItsRowsDo) {
+    write_file("lines.txt", numbered_lines(7));
+    show_file(table(5, 5), "lines.txt");
+    user().presses(down_arrow, 8).types("x").presses(enter);
+    converse();
+    EXPECT_EQ(definition()[repeat_def::vert_disp], 2);
+    EXPECT_EQ(item_on_screen(1), item_name(3));
+    EXPECT_EQ(item_on_screen(5).front(), 'x');
+}
+
 TEST_F(RepeatPaging, AFileLongerThanFirstAssumedGrowsAndAnotherFileReplacesIt) {
     write_file("long.txt", numbered_lines(1500));
     write_file("short.txt", "only\n");

@@ -166,11 +166,19 @@ TEST_F(ShowField, ATextFileIsShownReadOnlyOrElseItsName) {
         .size(20, 2)
         .with(field_def::curs_skip, Usage::multi_line)
         .initial("TEXTFILE=lost.txt");
+    panel()
+        .entry("UNNAMED")
+        .length(40)
+        .size(20, 2)
+        .with(field_def::curs_skip, Usage::multi_line)
+        .initial("TEXTFILE=   ");
     display();
     display();
     EXPECT_EQ(text_of(control("NOTES")), "one\r\ntwo");
     EXPECT_TRUE(is_read_only("NOTES"));
     EXPECT_EQ(text_of(control("LOST")), "lost.txt");
+    EXPECT_EQ(text_of(control("UNNAMED")), "");
+    EXPECT_TRUE(is_read_only("UNNAMED"));
 }
 
 TEST_F(ShowField, ChoicesAgreeWithValuesAndStateBytes) {

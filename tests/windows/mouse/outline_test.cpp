@@ -1,8 +1,10 @@
 #include "core/panels/current.h"
+#include "core/statics/statics.h"
 #include "core/window_table/window_scrolling.h"
 #include "tests/support/library_test.h"
 #include "windows/mouse/drag_tracking.h"
 #include "windows/mouse/outline_state.h"
+#include "wyn/records/static_def.h"
 
 namespace wyn::test {
 namespace {
@@ -77,6 +79,37 @@ TEST_F(Outline, MovesByCellsAndSizesByTenths) {
                   one.expected)
             << &one - cases;
     }
+}
+
+TEST_F(Outline, AControlSqueezedToNothingKeepsATenthOfWidth) {
+    // The outline of a 3-D box stands 4 pixels off the control, so it stays wide enough after the field is gone.
+    panel().entry("NAME").at(10, 10).size(4).with(field_def::bor_type, Border::old_3d);
+    display();
+    toggle_outline(id_of("NAME"));
+    const RECT outline = drag.rect;
+    const int edge = outline.right - 2;
+    const int middle = (outline.top + outline.bottom) / 2;
+    drag_mouse({edge, middle}, {edge - (outline.right - outline.left) + 6, middle});
+    EXPECT_TRUE(remove_outline());
+    EXPECT_EQ(apply_drag_to_item().width, 1);
+    EXPECT_EQ(current.panel.field(id_of("NAME"))[field_def::width], 1);
+}
+
+TEST_F(Outline, ATextDroppedOnAnotherStandsBesideIt) {
+    panel().label("AAAA").at(2, 5);
+    panel().label("BBBB").at(6, 5);
+    display();
+    ASSERT_TRUE(find_static(0, 2, 5));
+    toggle_outline(outlined::current_static);
+    const POINT middle{(drag.rect.left + drag.rect.right) / 2, (drag.rect.top + drag.rect.bottom) / 2};
+    drag_mouse(middle, {middle.x, middle.y + 4 * 16});
+    EXPECT_TRUE(remove_outline());
+    apply_drag_to_item();
+    std::vector<std::string> texts;
+    for (const Static& item : current.panel.statics())
+        texts.push_back(std::to_string(item[static_def::row]) + ',' + std::to_string(item[static_def::col]) + ' ' +
+                        std::string{item[static_def::text]});
+    EXPECT_EQ(texts, (std::vector<std::string>{"6,5 BBBB", "6,6 AAAA"}));
 }
 
 TEST_F(Outline, ABandReportsItsCellsAndThenEachMove) {
