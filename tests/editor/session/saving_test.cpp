@@ -216,6 +216,17 @@ TEST_F(Saving, ThereIsNoSaveWhenTheMenuNumbersHaveRunOut) {
     EXPECT_EQ(keys_in_file(), "$menu999 MAIN ");
 }
 
+// Its menu is looked for in the user's file alone: the editor's own file and windows hold menus of their own.
+TEST_F(Saving, AMenuThatTheFileLacksIsANewOneAndNeverTheEditorsOwn) {
+    panel().menu("$menu002"); // the editor's own file has one of that name
+    chooses(menu_id::save);
+    edit();
+    const std::vector<uint8_t> editors_own = find_open_file("wyn.pan")->read("$menu002");
+    ASSERT_FALSE(editors_own.empty());
+    EXPECT_NE(stored(stored_panel()[panel_def::menu_name]), editors_own);
+    EXPECT_NE(stored("$menu002"), editors_own);
+}
+
 TEST_F(Saving, WorkStaysUnsavedWhenTheOpenDialogIsCancelled) {
     give_menu_and_toolbar("$menu001", "$tbar001");
     PanelBuilder other{"OTHER"};
