@@ -157,6 +157,17 @@ TEST_F(FieldRequest, TheMarkScrollsItsRowIntoViewAndMovesOn) {
     EXPECT_EQ(mark("CELL", 21, colr::highlight), rc::not_found);
 }
 
+// Two occurrences to a row: the last rows hold occurrences 31 to 40.
+TEST_F(FieldRequest, TheMarkReachesTheLastOccurrenceOfATableWithSeveralToARow) {
+    panel().custom("CELL").at(2, 2).length(8).with(field_def::bor_type, Border::none);
+    panel().repeat({"CELL"}, 20, 10).with(repeat_def::hor_occ, 2);
+    fill_bytes(field_area(), 'x');
+    display();
+
+    EXPECT_EQ(mark("CELL", 40, colr::highlight), rc::ok);
+    EXPECT_EQ(repeat_definition(1)[repeat_def::vert_disp], 20);
+}
+
 // The program may ask for the mark in a table to be drawn again only while the field it names is in that table.
 TEST_F(FieldRequest, ANegativeStartRedrawsTheMarkOfATableOnlyWhereItAsks) {
     panel().custom("CELL").at(2, 2).length(8).with(field_def::bor_type, Border::none);

@@ -157,6 +157,13 @@ TEST(Number, AssumesDecimalsWhenNoPointIsTyped) {
                                                          {"12.", "001200"},  {"1,23456-", "12345v"}, {"", "000000"}};
     for (const auto& [typed, value] : cases) EXPECT_EQ(stored(typed, rules), value) << typed;
     EXPECT_EQ(fault_in("12345678", rules), FormatFault::too_many_digits);
+
+    // A field no wider than its decimals takes every digit behind the point.
+    rules = number(".99");
+    rules.assume_decimals = true;
+    rules.display_length = 2;
+    EXPECT_EQ(stored("12", rules), "12");
+    EXPECT_EQ(fault_in("12", rules), FormatFault::none);
 }
 
 TEST(Dates, AreStoredInThePanelsLayout) {
