@@ -162,7 +162,7 @@ private:
 
     void paste_line(std::string_view& rest, bool visible) const {
         std::string line = padded(take_pasted_line(rest, shown_length(), !is_custom_copy_mode()), edit_capacity);
-        apply_exit_treatment(line);
+        apply_unchecked_exit_treatment(line);
         if (visible) give_to_visible_field(line);
         if (visible ? edit() != nullptr : !field_data_address().empty()) store_as_input(line);
     }

@@ -106,6 +106,11 @@ void apply_exit_treatment(std::string& text) {
     }
 }
 
+void apply_unchecked_exit_treatment(std::string& text) {
+    if (current.panel[panel_def::ignore_edits] || is_multiline_field()) return;
+    apply_exit_treatment(text);
+}
+
 bool is_valid_field_text(std::string text) { return first_fault(text, false) == InputMessage::none; }
 
 InputMessage check_field_on_exit(FieldEdit& edit, KeyAction& action) {

@@ -14,8 +14,11 @@ namespace wyn {
 // so that the user deals with the message first.
 InputMessage check_field_on_exit(FieldEdit& edit, KeyAction& action);
 
-// The justification and case conversion alone, for text that was not typed.
+// The justification and case conversion alone.
 void apply_exit_treatment(std::string& text);
+// What leaving the field without its checks does to a text that was not typed: the same, except on a panel that
+// ignores edits and in a multi-line field, where the text stays as it is.
+void apply_unchecked_exit_treatment(std::string& text);
 
 // Whether the text would pass, were it not for being required.
 bool is_valid_field_text(std::string text);

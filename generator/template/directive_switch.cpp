@@ -117,9 +117,7 @@ bool perform_statement(Run& run, const Directive& directive, Cursor& cursor, boo
             create_output_file(run, cursor,
                                directive.code == new_file ? Overwrite::silently : Overwrite::if_user_agrees);
         break;
-    case line_count:
-        if (emit) run.host.show_line_count(run.generated_line_count);
-        break;
+    case line_count: run.host.show_line_count(run.generated_line_count); break;
     case set:
         if (emit) set_user_variable(run, cursor);
         break;

@@ -115,5 +115,17 @@ TEST_F(FieldEditMenu, CopiesAndPastesAColumnBeyondItsVisibleRows) {
     EXPECT_EQ(as_text(field_area()), "r1  1   2   3   4   ");
 }
 
+TEST_F(FieldEditMenu, PastesRowsAsTheyComeOnAPanelThatIgnoresEdits) {
+    use_custom_copy_mode();
+    panel().with(panel_def::ignore_edits);
+    panel().custom("ITEM").at(1, 1).length(4).with(field_def::justify, Justify::right);
+    panel().repeat({"ITEM"}, 3, 3);
+    copy_padded(field_area(), "r1  r2  r3  ");
+    put_clipboard_text("ab\r\ncd\r\n");
+    chooses("s", "ITEM");
+    finish();
+    EXPECT_EQ(as_text(field_area()), "ab  cd  r3  ");
+}
+
 } // namespace
 } // namespace wyn::test

@@ -75,9 +75,12 @@ TEST_F(Directives, EndTheirConstructOrSetSwitchesAlsoInSkippedLines) {
 
 TEST_F(Directives, WriteIntoTheFileThatWasNamedLast) {
     files["old"] = "kept";
-    expand_template("lost\n$000 $001.cpy \r\n1\n2\n$020\n$029old\nlost\n$140\n$029new\n3\n", panel, *this, variables);
-    EXPECT_EQ(files, (decltype(files){{"MAIN.cpy", "1\n2\n"}, {"new", "3\n"}, {"old", "kept"}}));
-    EXPECT_EQ(shown_counts, (std::vector{0, 2, 0}));
+    // The count is shown also from a line that is not written.
+    expand_template(
+        "lost\n$000 $001.cpy \r\n1\n2\n$020\n$if 1 = 2\n$020\n$end-if\n3\n$029old\nlost\n$140\n$029new\n3\n", panel,
+        *this, variables);
+    EXPECT_EQ(files, (decltype(files){{"MAIN.cpy", "1\n2\n3\n"}, {"new", "3\n"}, {"old", "kept"}}));
+    EXPECT_EQ(shown_counts, (std::vector{0, 2, 2, 0}));
     EXPECT_EQ(traced, "in: $029new\nin: 3\nout: 3\n");
 }
 
