@@ -8,7 +8,6 @@ namespace wyn {
 namespace {
 
 constexpr int allows_end = 0x03; // either bit
-constexpr int reports_close = 0x04;
 
 int end_policy() {
     static const char digit = config_letter("?END");
@@ -17,13 +16,12 @@ int end_policy() {
 
 } // namespace
 
-bool allow_end_of_windows_session() {
-    if (end_policy() & allows_end) return true;
+int end_session_policy(int query) {
+    if (query == end_query::policy) return end_policy();
+    if (end_policy() & allows_end) return 0;
     message_box_timed(nullptr, input_error_text(InputMessage::end_session_text),
                       input_error_text(InputMessage::end_session_caption), MB_ICONHAND | MB_TASKMODAL);
-    return false;
+    return 1;
 }
-
-bool reports_application_close() { return (end_policy() & reports_close) != 0; }
 
 } // namespace wyn

@@ -56,7 +56,8 @@ void on_window_close(HWND window) {
     if (const InputScope input{window}; input) {
         if (input.switched()) events.switch_window_id = current.window[window_def::window_id];
         events.pending_key = key::close;
-    } else if (reports_application_close() && is_at_or_above(window, window_handle())) {
+    } else if ((end_session_policy(end_query::policy) & end_policy_reports_close) &&
+               is_at_or_above(window, window_handle())) {
         events.pending_key = key::app_close;
     }
 }
@@ -91,7 +92,7 @@ Answer on_window_message(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_CREATE: return done;
     case WM_DESTROY: on_window_destroy(window); return by_default;
     case WM_CLOSE: on_window_close(window); return done;
-    case WM_QUERYENDSESSION: return allow_end_of_windows_session();
+    case WM_QUERYENDSESSION: return end_session_policy(end_query::session_end) == 0;
     case WM_ENDSESSION: return done;
     case WM_MOVE: on_window_move(window, point_of(l)); return done;
     case WM_SIZE: handle_window_size(window, w, {LOWORD(l), HIWORD(l)}); return done;
