@@ -169,6 +169,8 @@ private:
 
     Exit take_key() {
         if (carry_out_delete() && reports_changes_) return report_change();
+        // A text that wraps over the field's lines takes no typing, and its caret rests at the start.
+        if (is_multiline_text()) line_.cursor = 0;
         skipped_ = 0;
         typed_now_ = moving_left_ = false;
         cursor_before_ = line_.cursor;

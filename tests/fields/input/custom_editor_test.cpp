@@ -50,6 +50,21 @@ TEST_F(CustomEditor, DeletesAndErases) {
     EXPECT_EQ(edited("TEXT"), "BC      ");
 }
 
+// A text that wraps has no one line for the caret to follow.
+TEST_F(CustomEditor, AWrappedTextTakesNoKeysAndKeepsItsCaretAtTheStart) {
+    panel().custom("MEMO").at(2, 5).length(40).size(12, 2).with(field_def::curs_skip, Usage::multi_line);
+    set_value("MEMO", "a text that wraps over two lines");
+    POINT start{};
+    user().does([&] { GetCaretPos(&start); }).presses(right_arrow, 3).types("x").presses(del).presses(end_key);
+    user().does([&] {
+        POINT caret{};
+        GetCaretPos(&caret);
+        EXPECT_EQ(caret.x, start.x);
+        EXPECT_EQ(caret.y, start.y);
+    });
+    EXPECT_EQ(trimmed(edited("MEMO")), "a text that wraps over two lines");
+}
+
 TEST_F(CustomEditor, PassesOverLiteralsInBothDirections) {
     special("PHONE", "(99)-99", 4);
     user().types("12345");
