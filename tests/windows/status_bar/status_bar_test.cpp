@@ -98,6 +98,20 @@ TEST_F(StatusBar, IndicatorsFollowTheKeyboardUntilTheirLayoutIsReplaced) {
     EXPECT_EQ(status_timer_window(), nullptr);
 }
 
+// Before the first tick, and for as long as no messages are dispatched, the part must not show what it held before.
+TEST_F(StatusBar, AnIndicatorShowsAtOnceInTheStyleOfItsPart) {
+    show_with_bar();
+    set_status_text(false, "/30/ /Old/-1/ /Rest/");
+    set_status_text(false, "/30/n/$INS/-1/ /Rest/");
+    const auto borderless = [this] { return HIWORD(SendMessageA(bar(), SB_GETTEXTLENGTHA, 0, 0)) == SBT_NOBORDERS; };
+    const auto shows_mode = [this] { return texts().at(0) == "INS" || texts().at(0) == "OVR"; };
+    EXPECT_TRUE(shows_mode()) << texts().at(0);
+    EXPECT_TRUE(borderless());
+    update_status_indicators();
+    EXPECT_TRUE(shows_mode()) << texts().at(0);
+    EXPECT_TRUE(borderless());
+}
+
 TEST_F(StatusBar, WithoutOneTheMessageIsPaintedOnTheBottomLineOfAWholePanel) {
     panel().with(panel_def::msg_colr, colr::highlight);
     display();
