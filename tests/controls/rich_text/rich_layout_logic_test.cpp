@@ -62,6 +62,13 @@ TEST(RichLayout, FlowsWordsIntoLines) {
     EXPECT_EQ(words_of(lay_out(L"abc", 0)), "a@0,0 b@0,10 c@0,20");
 }
 
+// A word is cut to fit one pixel more than the block's width, so such a word at the start of a line stays there:
+// breaking before it would leave an empty line, and a justified line would be laid out again before it for ever.
+TEST(RichLayout, AWordThatTakesTheLastPixelStaysOnTheLineItStarts) {
+    EXPECT_EQ(words_of(lay_out(L"exactly-10 next", 99)), "exactly-10@0,0 next@0,10");
+    EXPECT_EQ(words_of(lay_out(L"exactly-10 next", 99, Justify::centre)), "exactly-10@0,0 next@29,10");
+}
+
 TEST(RichLayout, CutsAWordOnlyBetweenCharacters) {
     const std::wstring pair{wchar_t{0xD83D}, wchar_t{0xDE00}};
     const struct {

@@ -3,6 +3,8 @@
 #include "windows/classes/process_suffix.h"
 #include "windows/creation/window_creation.h"
 
+#include <commctrl.h>
+
 namespace wyn::test {
 namespace {
 
@@ -107,6 +109,16 @@ TEST(Creation, SystemMenusOfferWhatTheWindowAllows) {
     main.change(window_def::hide_sw, ShowState::maximised);
     SendMessageA(main.handle(), WM_SYSCOMMAND, SC_RESTORE | HTCAPTION, 0);
     EXPECT_TRUE(IsZoomed(main.handle()));
+}
+
+// The bar that is there already is the one that the status texts and the sizing keep up to date.
+TEST(Creation, AStatusBarAskedForAgainIsNotMadeTwice) {
+    TestWindow window = TestWindow{"W"}.open();
+    for (const bool wanted : {true, false, true}) window.change(window_def::status_bar, wanted);
+    int bars = 0;
+    for (HWND child = GetWindow(window.handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        bars += class_of(child) == STATUSCLASSNAMEA ? 1 : 0;
+    EXPECT_EQ(bars, 1);
 }
 
 TEST(Creation, HiddenUntilDisplayedAndDisabledOnRequest) {
