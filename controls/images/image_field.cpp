@@ -154,9 +154,18 @@ void draw_window_capture(const CachedImage& image) {
     free_image_slot(image.name);
 }
 
-void draw_text_button(const PictureName& caption, const Box& box, bool active) {
+// A text button shows its value from the chosen caption on. Of a value with several captions only the chosen one
+// counts: the others, and the hint behind them, are no part of it.
+std::string_view caption_in(std::string_view value, const PictureName& chosen) {
+    const std::string_view rest = slice(value, chosen.offset);
+    const int item_len = current.field[field_def::item_len];
+    if (!current.field[field_def::multiple_image_button] || item_len <= 0) return trimmed(rest);
+    return trimmed(slice(rest, 0, as_size(item_len)));
+}
+
+void draw_text_button(std::string_view caption, const Box& box, bool active) {
     if (is_picture_button() && !drawing.printing())
-        draw_picture_button_text(draw_picture_button_frame(box, active), caption.name);
+        draw_picture_button_text(draw_picture_button_frame(box, active), caption);
 }
 
 void paint_picture_field(std::string_view value, bool active) {
@@ -168,7 +177,7 @@ void paint_picture_field(std::string_view value, bool active) {
     if (!box) return;
 
     const WindowDrawing window_drawing;
-    if (spec_fmt() == SpecialFormat::button_text) draw_text_button(name, *box, active);
+    if (spec_fmt() == SpecialFormat::button_text) draw_text_button(caption_in(value, name), *box, active);
     else if (!image) draw_missing_image_hatch();
     else if (image->kind == ImageKind::window_capture) draw_window_capture(*image);
     else if (image->kind == ImageKind::library_picture) draw_library_picture(*image);

@@ -52,11 +52,13 @@ PictureName choose_picture_name(std::string_view value, const PictureRules& rule
     const size_t position = name_position(value, rules);
     std::string_view item = value;
     size_t length = short_name_length;
+    const size_t offset = position * as_size(std::max(rules.item_len, 0));
     if (rules.item_len > 0) {
-        item = slice(value, position * as_size(rules.item_len), std::min(as_size(rules.item_len), longest_name));
+        item = slice(value, offset, std::min(as_size(rules.item_len), longest_name));
         length = rules.button ? image_name_length(item) : item.size();
     }
-    return {std::string{trimmed(slice(item, 0, length))}, read_strip_details(slice(item, length)), position != 0};
+    return {std::string{trimmed(slice(item, 0, length))}, read_strip_details(slice(item, length)), position != 0,
+            offset};
 }
 
 } // namespace wyn

@@ -39,9 +39,10 @@ struct PictureRules {
 };
 
 struct PictureName {
-    std::string name; // of a text button: its caption
+    std::string name;
     StripDetails details;
     bool alternative = false; // not the first of several names
+    size_t offset = 0;        // where the chosen name begins in the value
 };
 
 PictureName choose_picture_name(std::string_view value, const PictureRules& rules);

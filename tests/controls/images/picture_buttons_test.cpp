@@ -22,6 +22,37 @@ protected:
     COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
 };
 
+// A caption is the button's whole value, however long, and a "/" in it is no picture-strip detail; of several
+// captions the button shows only the one for its state.
+TEST_F(PictureButtons, ATextButtonShowsItsWholeCaptionAndOfSeveralOnlyOne) {
+    int place = 0;
+    const auto caption = [&](std::string_view name, const std::vector<std::string_view>& values) -> FieldBuilder& {
+        const int at = place++;
+        return button(name, values, Border::button_none)
+            .with(field_def::spec_fmt, SpecialFormat::button_text)
+            .at(1 + at / 2 * 4, 1 + at % 2 * 36)
+            .size(30, 3);
+    };
+    caption("LONG", {"Print the report"}).with(field_def::item_len, 0);
+    caption("CUT", {"Print the re"}).with(field_def::item_len, 0);
+    caption("PAGE", {"Page 1/2"});
+    caption("WORD", {"Page"});
+    caption("TWO", {"Go", "Stop"}).with(field_def::multiple_image_button);
+    caption("ONE", {"Go"});
+    display();
+
+    const auto text_in = [&](std::string_view field) {
+        int count = 0;
+        for (int y = 8; y < 40; ++y)
+            for (int x = 0; x < 240; ++x) count += pixel(field, x, y) == black;
+        return count;
+    };
+    EXPECT_GT(text_in("LONG"), text_in("CUT"));
+    EXPECT_GT(text_in("PAGE"), text_in("WORD"));
+    EXPECT_GT(text_in("ONE"), 0);
+    EXPECT_EQ(text_in("TWO"), text_in("ONE"));
+}
+
 TEST_F(PictureButtons, ShowTheirPartOfAStripInTheMiddleOfARaisedFace) {
     write_file("strip.bmp",
                TestBitmap{80, 16}.file([](int x, int) { return x >= 40 && x < 60 ? file_red : file_blue; }));
