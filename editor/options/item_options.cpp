@@ -21,16 +21,16 @@ namespace {
 void edit_static_display_options() {
     OptionDialog dialog{layouts::static_display, session.static_text};
     dialog.show(layouts::blank_zero_box, "n");
-    if (!dialog.changes_definition()) return;
+    if (dialog.run() == key::escape) return;
     call_api_function(Function::set_static_def, session.static_text);
     draw_static();
 }
 
-// These four answer whether the field in its buffer is to be stored.
+// These four answer whether the field in its buffer is to be stored: after Enter, changed or not.
 
-bool edit_display_options() { return OptionDialog{layouts::field_display, session.field}.changes_definition(); }
+bool edit_display_options() { return OptionDialog{layouts::field_display, session.field}.run() != key::escape; }
 
-bool edit_field_support_options() { return OptionDialog{layouts::field_support, session.field}.changes_definition(); }
+bool edit_field_support_options() { return OptionDialog{layouts::field_support, session.field}.run() != key::escape; }
 
 bool edit_field_input_options() {
     const RecordBuffer& field = session.field;
@@ -38,7 +38,7 @@ bool edit_field_input_options() {
     const char fill = field[field_def::fill] != '\0' ? field[field_def::fill] : usual_fill;
     OptionDialog dialog{layouts::field_input, session.field};
     dialog.show(layouts::fill_character_place, {&fill, 1});
-    if (!dialog.changes_definition()) return false;
+    if (dialog.run() == key::escape) return false;
 
     const char typed = dialog[layouts::fill_character_place].front();
     if (typed != fill) field.set(field_def::fill, typed == usual_fill ? '\0' : typed);
@@ -63,7 +63,7 @@ bool edit_data_options() {
     OptionDialog dialog{layouts::field_data, session.field};
     dialog.show(place, format_long(parse_long(property_as_text(offset, session.field)), place.length));
     follow_program_data_boxes(dialog);
-    if (!dialog.changes_definition([&] { follow_program_data_boxes(dialog); })) return false;
+    if (dialog.run([&] { follow_program_data_boxes(dialog); }) == key::escape) return false;
 
     if (session.field[field_def::own_prog_off] && dialog.has_changed(place))
         store_property_text(offset, session.field, dialog[place]);
@@ -128,9 +128,8 @@ KeyCode edit_group_options() {
 }
 
 KeyCode edit_repeat_options() {
-    const RecordBuffer former = session.repeat;
     const KeyCode ending = OptionDialog{layouts::repeat, session.repeat}.run();
-    if (std::ranges::equal(session.repeat.all_bytes(), former.all_bytes())) return ending;
+    if (ending == key::escape) return ending;
 
     display_editor_window();
     call_api_function(Function::delete_repeat, session.repeat);

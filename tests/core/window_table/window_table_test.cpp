@@ -73,6 +73,23 @@ TEST_F(WindowTable, RenamesADuplicateWhenConfiguredTo) {
     EXPECT_EQ(table_order(), "winid002A");
 }
 
+// The name it is given may be one that the program chose for a window of its own.
+TEST_F(WindowTable, ADuplicateRenamedAsAnotherWindowLeavesThatWindowItsEntry) {
+    configure("DUP", "1");
+    open_hidden("A");
+    open_hidden("winid003");
+    const RecordBuffer again = hidden_window("A");
+    again.set(window_def::width, 50);
+    ASSERT_EQ(call(Function::open_window, again), rc::ok);
+    EXPECT_EQ(again[window_def::name], Name{"winid003"});
+    EXPECT_EQ(table_order(), "winid003winid003A");
+
+    const RecordBuffer earlier{window_def::layout};
+    earlier.set(window_def::window_id, 2);
+    ASSERT_EQ(call(Function::get_window_def, earlier), rc::ok);
+    EXPECT_EQ(earlier[window_def::width], 40);
+}
+
 TEST_F(WindowTable, GivesTheLowestFreeIdAndNoneTwice) {
     for (int id = 1; id <= 100; ++id) ASSERT_EQ(open_hidden(std::to_string(id).c_str()), rc::ok);
     EXPECT_EQ(open_hidden("MORE"), rc::not_found);
