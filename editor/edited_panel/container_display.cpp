@@ -51,7 +51,6 @@ void replace_subwindows_by_placeholders() {
         focus_edit_window();
         call_api_function(Function::set_panel_def, placeholder);
     }
-    call_api_function(Function::activate_panel, container_display.container);
 }
 
 void read_container_with_subpanels() {
@@ -92,7 +91,6 @@ void show_container_subpanels() {
     display_subpanels();
     set_edited_panel_colour(edit_time_colour);
     replace_subwindows_by_placeholders();
-    call_api_function(Function::activate_panel, session.edit_target_name);
 }
 
 void show_container_again() {

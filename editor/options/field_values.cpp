@@ -19,7 +19,8 @@ namespace {
 class ValuesDialog {
 public:
     ValuesDialog(const RecordBuffer& field, size_t value_length)
-        : range_{field[field_def::range_vals]}, discrete_{field[field_def::disc_vals]}, value_length_{value_length} {
+        : range_{field[field_def::range_vals]}, discrete_{field[field_def::disc_vals]}, value_length_{value_length},
+          max_length_{as_size(field[field_def::max_len])} {
         show(layouts::field_values::low, value_in(range_, 0));
         show(layouts::field_values::high, value_in(range_, 1));
         for (int number = 0; number < line_count; ++number)
@@ -68,16 +69,18 @@ private:
 
     bool is_touched(Text line) const { return dialog_.data()[line] != slice(opening_data_, line.offset, line.length); }
 
-    // Empty for a blank line.
+    // Empty for a line blank over the field's whole length, which for a list is that of all its items: text
+    // beyond one item's width still makes a value, of what the item's width holds.
     std::string value_of(Text line, std::string_view former) const {
         if (!is_touched(line)) return std::string{former};
-        const std::string_view text = trimmed(slice(dialog_.data()[line], 0, as_size(field_display_length())));
+        const std::string_view text = trimmed(slice(dialog_.data()[line], 0, max_length_));
         return text.empty() ? std::string{} : padded(unformat_field_input(text, ValueForm::work).value, value_length_);
     }
 
     std::string range_;
     std::string discrete_;
     size_t value_length_;
+    size_t max_length_;
     Dialog dialog_{layouts::field_values::panel, layouts::field_values::data_length};
     std::string opening_data_;
 };

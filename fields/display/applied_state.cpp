@@ -21,7 +21,8 @@ bool can_be_read_only() {
            (kind == ControlKind::image && current.field[field_def::hosted_protection]);
 }
 
-// Such a row keeps the look of the others; the cursor just does not enter it.
+// Such a row is not marked display-only, as the cursor does not enter it anyway; a control that is made
+// read-only whenever its value is given stays read-only there too.
 bool is_unused_row() {
     return current.field[field_def::repeat_id] != 0 && !supplied_data.is_for(current.field) &&
            repeat_field_attribute(FieldAttribute::type) == no_such_occurrence;
@@ -33,8 +34,8 @@ StateWithBits wanted_state() {
     if (protection == Protection::hidden) return {ControlState::hidden, field_state::applied_hidden};
     if (!can_be_read_only()) return {};
     if (protection == Protection::protect) return {ControlState::read_only, field_state::applied_protected};
-    if (protection != Protection::display_only || is_unused_row()) return {};
-    return {ControlState::read_only, field_state::applied_display_only};
+    if (protection != Protection::display_only) return {};
+    return {ControlState::read_only, is_unused_row() ? uint8_t{0} : field_state::applied_display_only};
 }
 
 } // namespace
@@ -44,7 +45,8 @@ AppliedState apply_output_state() {
     const bool changed = (current.field.state() & field_state::applied_output) != wanted.bits;
     current.field.set_state(field_state::applied_output, false);
     current.field.set_state(wanted.bits, true);
-    return {wanted.state, changed};
+    // Whatever was applied before is taken off.
+    return {changed && wanted.bits == 0 ? ControlState::editable : wanted.state, changed};
 }
 
 void finish_control_display(const AppliedState& applied) {

@@ -74,9 +74,16 @@ private:
         return tabbing() == RepeatTabbing::one_row && clicked == 0;
     }
 
+    // A converse that starts in the group keeps the column it was given, or starts at the first character shown;
+    // from another field the cursor comes to the beginning of the text.
+    int entry_offset(bool entering) const {
+        if (!entering) return 0;
+        const int given = cursor_offset();
+        return given == 0 && scrolls_horizontally(repeat_) ? repeat_[repeat_def::hor_disp] : given;
+    }
+
     void enter(bool entering) {
-        column_offset_ = cursor_offset();
-        if (column_offset_ == 0 && scrolls_horizontally(repeat_)) column_offset_ = repeat_[repeat_def::hor_disp];
+        column_offset_ = entry_offset(entering);
         const Field old_field = field_;
         const int old_base_id = base_field_id(field_);
         if (returns_to_remembered_row(entering) &&

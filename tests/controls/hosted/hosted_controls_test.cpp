@@ -352,6 +352,18 @@ TEST_F(HostedControls, OnlyThoseThatFollowProtectionAreMadeReadOnlyAndThenPassed
     EXPECT_EQ(data()[converse_data::last_fld_id], id_of("OPEN"));
 }
 
+// The program leaves the second row out; it is not marked display-only, but its control is read-only all the same.
+TEST_F(HostedControls, ARowLeftOutOfADisplayOnlyColumnIsReadOnlyToo) {
+    bound("CELL", 4).with(field_def::output, Protection::display_only).with(field_def::hosted_protection);
+    panel().repeat({"CELL"}, 2, 2);
+    type_area()[1] = 'r';
+    set_value("CELL", "one ", 1);
+    set_value("CELL", "two ", 2);
+    display();
+    EXPECT_EQ(std::ranges::count(log, "set ReadOnly=true"), 2);
+    EXPECT_FALSE(logged("set ReadOnly=false"));
+}
+
 TEST_F(HostedControls, SnapshotsTurnThemIntoPicturesAndAreCleanedUp) {
     const auto snapshot = [](int16_t step) { return call(Function::snapshot_fields, &step); };
     write_file("DA000000.bmp", ""); // another process's series

@@ -140,6 +140,16 @@ TEST_F(RepeatConverse, TextsScrollSidewaysByTheirPageStep) {
     EXPECT_EQ(GetScrollPos(control("ACROSS"), SB_CTL), 100);
 }
 
+// Only a converse that starts in the group begins at the first character shown.
+TEST_F(RepeatConverse, TabbingIntoTextsScrolledSidewaysStartsAtTheirBeginning) {
+    panel().entry("BEFORE").at(0, 2).length(4);
+    panel().custom("LINE").at(2, 2).length(20).size(8, 2).with(field_def::blank_first, YesNo::no);
+    panel().repeat({"LINE"}, 2, 2).with(repeat_def::hor_shift, 8).with(repeat_def::hor_disp, 8);
+    user().presses(tab).types("x").presses(enter);
+    converse();
+    EXPECT_EQ(value_of("LINE", 1), padded("x", 20));
+}
+
 TEST_F(RepeatConverse, AScrollKeyThatReturnsLeavesTheCursorInTheRowItScrolled) {
     panel().entry("BEFORE").at(0, 2).length(4);
     panel().custom("LINE").at(2, 2).length(20).size(8, 2);
@@ -163,6 +173,19 @@ TEST_F(RepeatConverse, ComingBackToTheFirstRowStartsAtTheBeginningOfItsText) {
     converse();
     EXPECT_EQ(value_of("LINE", 1), "x         ");
     EXPECT_EQ(value_of("LINE", 2), "          ");
+}
+
+// Only a group that tabs one row takes the cursor back to the row it left; any other keeps the program's column.
+TEST_F(RepeatConverse, TheCursorStartsAtTheColumnThatTheProgramPutsItIn) {
+    panel().custom("LINE").at(2, 2).length(10).size(12, 2).with(field_def::blank_first, YesNo::no);
+    panel().repeat({"LINE"}, 3, 3).with(repeat_def::tab_sw, RepeatTabbing::all_rows);
+    display();
+    data().set(converse_data::next_fld_id, repeat_field_at(current.panel.repeat(1), id_of("LINE"), 2).id());
+    data().set(converse_data::row_col_sw, row_col::column_in_field);
+    data().set(converse_data::cursor_col, 3);
+    user().types("x").presses(enter);
+    converse();
+    EXPECT_EQ(value_of("LINE", 2), "   x      ");
 }
 
 // Only the last move decides whether the step hears of a click; an earlier one does not hold the cursor back.

@@ -466,12 +466,15 @@ TEST_F(OptionDialogs, ValuesAreTypedAsTheFieldShowsThem) {
     panel().entry("CODE").at(3, 2).length(1).with(field_def::disc_vals, "a" + std::string(109, 'v'));
     panel().entry("LONG").at(5, 2).length(100);
     panel().add_field(ControlKind::check_box, "TICK").caption("Tick").at(7, 2).size(6);
+    panel().list_box("PICK", {"One", "Two", "Three"}).at(9, 2);
     clicks_tool(editor::tool_key::field_values).clicks(in_editor(1, 3));
     user().types("1.5").presses(tab, 2).types("7").presses(down_arrow, 2).types("12.25").presses(enter);
     clicks_tool(editor::tool_key::field_values).clicks(in_editor(3, 3)).presses(tab, 2).presses(del).presses(enter);
     clicks_tool(editor::tool_key::field_values).clicks(in_editor(5, 3)).types("a").presses(tab).types("b");
     user().presses(enter);
     clicks_tool(editor::tool_key::field_values).clicks(in_editor(7, 3)).types("y").presses(enter);
+    clicks_tool(editor::tool_key::field_values).clicks(in_editor(9, 3)).presses(tab, 2).types("      abc");
+    user().presses(down_arrow).types("Two").presses(enter);
     edit();
     EXPECT_EQ(field("PRICE")[field_def::range_vals], std::string("00150").append(5, '\0'));
     EXPECT_EQ(field("PRICE")[field_def::disc_vals], "0070001225");
@@ -479,6 +482,7 @@ TEST_F(OptionDialogs, ValuesAreTypedAsTheFieldShowsThem) {
     EXPECT_EQ(field("LONG")[field_def::range_vals], padded("a", 100) + padded("b", 100)) << "each line holds 80";
     EXPECT_EQ(field("TICK")[field_def::prog_len], 1) << "a check box gets room for its value";
     EXPECT_EQ(field("TICK")[field_def::range_vals], std::string("y").append(1, '\0'));
+    EXPECT_EQ(field("PICK")[field_def::disc_vals], "     Two  ") << "text beyond an item's width is still a value";
 }
 
 // A side left blank is stored as zero bytes, which are no value to show and none to read back on Enter.

@@ -325,6 +325,24 @@ TEST_F(Saving, ASubpanelIsEditedInItsContainerAndRemindsOfIt) {
     EXPECT_EQ(stored_panel()[panel_def::width], 60);
 }
 
+// The places of the subpanels are panels of the edit window too; clicks must still reach the container's fields,
+// also once an undo has shown it again.
+TEST_F(Saving, AContainerShownWithItsSubpanelsTakesClicksOnItsOwnFields) {
+    PanelBuilder page{"PAGE"};
+    page.size(20, 4).with(panel_def::row, 0).with(panel_def::col, 0).entry("NOTE").size(8);
+    contain(page).at(3, 4).size(20, 4);
+    panel().custom("CODE").at(10, 2).size(6);
+    panel().custom("KEPT").at(12, 2).size(6);
+    chooses(menu_id::show_subpanels);
+    user().clicks(in_editor(10, 3));
+    chooses(menu_id::delete_item).presses(ctrl + 'Z');
+    user().clicks(in_editor(12, 3));
+    chooses(menu_id::delete_item);
+    edit();
+    EXPECT_TRUE(field_named(edited_panel(), "CODE"));
+    EXPECT_FALSE(field_named(edited_panel(), "KEPT"));
+}
+
 TEST_F(Saving, ASubpanelIsTestedInItsContainerWithItsUnsavedChanges) {
     PanelBuilder page{"PAGE"};
     page.size(20, 4).with(panel_def::row, 3).with(panel_def::col, 4).entry("NOTE").at(2, 10).size(8);
