@@ -145,6 +145,8 @@ HBRUSH colour_brush(int colour, ColourSide side) {
     return slot.brush.get();
 }
 
+// Painters ask for two pens before they draw with either, so on paper too each colour keeps its pen until the
+// print ends.
 HPEN colour_pen(int colour, ColourSide side) {
     Slot& slot = colour_slot(colour, side);
     if (!drawing.printing()) return slot.pen.get();

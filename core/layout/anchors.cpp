@@ -128,7 +128,7 @@ void keep_view_inside_block(const Repeat& repeat) {
 
 void reflow_repeat(const Repeat& repeat, AnchorAction action) {
     const int old_height = repeat[repeat_def::height];
-    if (old_height <= 0) return;
+    if (old_height == 0) return; // no rows to reckon a new count from
     DefinitionCopy copy{repeat.place()};
     const RecordView record = copy.view();
     record.add(repeat_def::col, action.move_right);

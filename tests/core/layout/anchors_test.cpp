@@ -135,6 +135,16 @@ TEST_F(Anchors, ARepeatGroupThatShowsMoreRowsClaimsNoMoreProgramData) {
     EXPECT_EQ(panel_definition("MAIN")[panel_def::prog_len], 60);
 }
 
+// Only a group without a height has no rows to reckon from. One of a negative height follows the width all the same.
+TEST_F(Anchors, ARepeatGroupOfANegativeHeightStillStretchesAcross) {
+    panel().entry("LINE").size(12, 1);
+    panel().repeat({"LINE"}, 6, 4).with(repeat_def::height, -10).with(repeat_def::anchor, anchor_bit::right);
+    display();
+    const int width = repeat_definition(1)[repeat_def::width];
+    resize_by(10, 0);
+    EXPECT_EQ(repeat_definition(1)[repeat_def::width], width + 100);
+}
+
 // The rows that would fit below the table's last one would show, and take, what the program keeps after it.
 TEST_F(Anchors, ARepeatGroupGrowsNoRowsBeyondItsTable) {
     panel().entry("LINE").size(12, 1);

@@ -269,5 +269,16 @@ TEST_F(ShownFields, AMovableControlIsMovedAndADeletedOneDestroyed) {
     EXPECT_FALSE(IsWindow(button));
 }
 
+// The old place counts also when this change is the one that makes the field movable.
+TEST_F(ShownFields, AControlMadeMovableByTheChangeIsMovedFromWhereItStood) {
+    panel().button("OK", key::enter).at(2, 2);
+    display();
+    const HWND button = control("OK");
+    const RECT before = rectangle_of(button);
+    call(Function::set_field_def, panel().field("OK").at(5, 2).with(field_def::no_delete_on_resize).record());
+    ASSERT_TRUE(IsWindow(button));
+    EXPECT_EQ(rectangle_of(button).top, before.top + 3 * 16);
+}
+
 } // namespace
 } // namespace wyn::test
