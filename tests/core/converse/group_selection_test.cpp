@@ -86,6 +86,15 @@ TEST_F(GroupSelection, TabVisitsEachMemberOfAPlainGroupAndThenTheNextField) {
     EXPECT_EQ(value_of("A") + value_of("B") + value_of("C"), "1 2 3 ");
 }
 
+// The members follow their list in the tab order, not the order in which the panel holds them.
+TEST_F(GroupSelection, BacktabLeavesAGroupFromTheFirstMemberOfItsList) {
+    for (const char* name : {"BEFORE", "A", "B"}) panel().entry(name).length(2);
+    panel().group({"B", "A"}).with(group_def::tab_within, TabWithin::no);
+    user().presses(tab).presses(down_arrow).presses(shift + tab).types("x").presses(enter);
+    converse();
+    EXPECT_EQ(value_of("BEFORE") + value_of("A") + value_of("B"), "x     ");
+}
+
 // The wrap is the panel's to report, even when it lands in the group again.
 TEST_F(GroupSelection, ATabThatWrapsRoundThePanelIsReported) {
     panel().with(panel_def::curs_wrap, CursorWrap::wrap_and_report);
