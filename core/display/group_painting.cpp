@@ -5,6 +5,7 @@
 #include "controls/field_controls/control_state.h"
 #include "controls/fills/fills.h"
 #include "core/display/panel_area.h"
+#include "core/display/panel_display.h"
 #include "core/fonts/fonts.h"
 #include "core/groups/group_members.h"
 #include "core/panels/screen_hooks.h"
@@ -64,14 +65,10 @@ bool matches_static_beneath(const Field& member) {
            current.static_item[static_def::colr] == member[field_def::colr];
 }
 
+// A picture that is already on the screen is painted again only during a first display.
 void show_deselected_image() {
     if (current.field[field_def::curs_skip] == Usage::windowed) return redraw_field_control();
-    // A picture that is already on the screen is painted again only during a first display.
-    const Panel panel = current.panel;
-    const InitialState state = panel[panel_def::initial_sw];
-    panel.set(panel_def::initial_sw, InitialState::loaded);
-    refresh_current_field();
-    panel.set(panel_def::initial_sw, state);
+    show_fields_as_on_first_display();
 }
 
 void deselect_current_field() {

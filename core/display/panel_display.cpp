@@ -170,6 +170,18 @@ void display_panel(Name name, PanelsShown shown) {
     if (!displayed_again_soon) panel.set(panel_def::initial_sw, InitialState::displayed);
 }
 
+void show_fields_as_on_first_display() {
+    const Restore keep{current};
+    const Panel panel = current.panel;
+    const InitialState state = panel[panel_def::initial_sw];
+    panel.set(panel_def::initial_sw, InitialState::loaded);
+    image_redraw_pending = false;
+    const std::vector<Field> on_top = show_field_layer(panel, false);
+    paint_waiting_images(panel);
+    for (const Field& field : on_top) show_and_paint(field);
+    panel.set(panel_def::initial_sw, state);
+}
+
 ReturnCode display_panel_in_front(Name name) {
     if (!select_loaded_panel(name)) return rc::not_found;
     const Panel panel = current.panel;

@@ -8,6 +8,8 @@ namespace wyn {
 
 // DISPLAY-PANEL: brings a loaded panel in front of the window's others and draws it.
 ReturnCode display_panel_in_front(Name name);
+// Shows every field of the current panel again as its first display does, pictures included.
+void show_fields_as_on_first_display();
 // Loads the panel, loads the pictures of its image fields and releases it.
 ReturnCode refresh_image_fields(Name name);
 

@@ -43,7 +43,12 @@ int last_tab_field_of_group() {
 
 int first_input_field_of_group() {
     const Field start = current.field;
-    for (const Field& member : members_of_occurrence(group_of(start), start[field_def::occurrence])) {
+    const Group group = group_of(start);
+    const std::vector<int> ids = group_member_ids(group);
+    // The search begins at the group's first member, where its run in the tab order begins.
+    const Field first = ids.empty() ? Field{} : group.panel().field(ids.front());
+    for (const Field& member : members_of_occurrence(group, start[field_def::occurrence])) {
+        if (first && member.place().offset < first.place().offset) continue;
         current.field = member;
         if (!is_output_only()) return member.id();
     }

@@ -125,15 +125,16 @@ constexpr int block_command_of(KeyCode code) {
 } // namespace
 
 void place_item_interactively(int row, int col) {
+    const auto is_known = [](int kind) { return kind != item::move_abandoned && kind != item::none; };
     const int kind = session.current_item;
-    if (kind != item::panel) set_edit_cursor({row, col});
+    // The panel is an item too: choosing it from the tree puts the cursor in its corner.
+    if (is_known(kind)) set_edit_cursor({row, col});
     if (kind == item::group) place_group_interactively();
     else if (kind == item::repeat) place_repeat_interactively();
     else if (kind == item::static_text) track_current_item(apply_static_outline);
     else if (kind > 0) track_current_item(apply_field_outline);
 
-    const bool is_known = session.current_item != item::move_abandoned && session.current_item != item::none;
-    pending_selection = is_known ? std::optional{current_item_ref()} : std::nullopt;
+    pending_selection = is_known(session.current_item) ? std::optional{current_item_ref()} : std::nullopt;
 }
 
 void move_items_loop() {

@@ -1,4 +1,5 @@
 #include "tests/support/library_test.h"
+#include "wyn/records/value_tables.h"
 
 namespace wyn::test {
 namespace {
@@ -85,6 +86,15 @@ TEST_F(GroupSelection, TabVisitsEachMemberOfAPlainGroupAndThenTheNextField) {
     EXPECT_EQ(value_of("A") + value_of("B") + value_of("C"), "1 2 3 ");
 }
 
+// The members follow their list in the tab order, not the order in which the panel holds them.
+TEST_F(GroupSelection, BacktabLeavesAGroupFromTheFirstMemberOfItsList) {
+    for (const char* name : {"BEFORE", "A", "B"}) panel().entry(name).length(2);
+    panel().group({"B", "A"}).with(group_def::tab_within, TabWithin::no);
+    user().presses(tab).presses(down_arrow).presses(shift + tab).types("x").presses(enter);
+    converse();
+    EXPECT_EQ(value_of("BEFORE") + value_of("A") + value_of("B"), "x     ");
+}
+
 // The wrap is the panel's to report, even when it lands in the group again.
 TEST_F(GroupSelection, ATabThatWrapsRoundThePanelIsReported) {
     panel().with(panel_def::curs_wrap, CursorWrap::wrap_and_report);
@@ -97,9 +107,15 @@ TEST_F(GroupSelection, ATabThatWrapsRoundThePanelIsReported) {
     EXPECT_EQ(value_of("A") + value_of("B"), "1 2 ");
 }
 
+// When the cursor leaves, the row between the members is as it was before, whatever colour the members have.
 TEST_F(GroupSelection, TheRowWithTheCursorIsBackedByABar) {
-    panel().custom("LEFT").at(2, 2).size(5, 1).with(field_def::bor_type, Border::none);
-    panel().custom("RIGHT").at(2, 20).size(5, 1).with(field_def::bor_type, Border::none);
+    for (const auto& [name, col] : {std::pair{"LEFT", 2}, {"RIGHT", 20}})
+        panel()
+            .custom(name)
+            .at(2, col)
+            .size(5, 1)
+            .with(field_def::bor_type, Border::none)
+            .with(field_def::colr, colr::white_on_grey);
     panel().entry("AFTER");
     panel().group({"LEFT", "RIGHT"}).at(2, 2).size(23, 1).with(group_def::select_type, SelectType::colour_contiguous);
     const auto between = [&] { return pixel_at(window_handle(), 12 * 8, 2 * 16 + 8); };

@@ -100,7 +100,11 @@ TEST_F(Tree, ListsPanelsAndFindsTheirItems) {
     });
     expands("Static text").clicks(node("Hello")).presses(enter);
     user().does([] { EXPECT_EQ(session.current_item, editor::item::static_text); });
-    user().double_clicks(node("No description")).does([] { EXPECT_EQ(session.current_item, editor::item::panel); });
+    user().double_clicks(node("No description")).does([] {
+        EXPECT_EQ(session.current_item, editor::item::panel);
+        EXPECT_EQ(session.edit_cursor_row, 0);
+        EXPECT_EQ(session.edit_cursor_col, 0);
+    });
     edit();
 }
 

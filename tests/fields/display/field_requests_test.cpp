@@ -155,6 +155,13 @@ TEST_F(FieldRequest, TheMarkScrollsItsRowIntoViewAndMovesOn) {
     EXPECT_EQ(mark("HEAD", 0, 0), rc::ok);
     EXPECT_FALSE(is_highlighted("HEAD"));
     EXPECT_EQ(mark("CELL", 21, colr::highlight), rc::not_found);
+
+    // A mark that was taken away is not drawn again when the program asks for the marks once more.
+    const RecordBuffer again = request("HEAD");
+    again.set(field_def::prog_off, -1);
+    EXPECT_EQ(call(Function::mark_field, again), rc::ok);
+    dispatch_waiting_messages();
+    EXPECT_FALSE(is_highlighted("HEAD"));
 }
 
 // Two occurrences to a row: the last rows hold occurrences 31 to 40.
