@@ -67,10 +67,10 @@ std::string_view option_text_of(RecordView line) { return trimmed(line[menu_line
 void read_menu_option(RecordView option, RecordView line) {
     option.set(menu_option::id, parse_digits(line[menu_line::id]));
     option.set(menu_option::acc_key, parse_digits(line[menu_line::accelerator]));
+    option.set(menu_option::name, line[menu_line::name]);
     if (option_text_of(line) == separator_text) return option.set(menu_option::type, MenuOptionType::separator);
 
     option.set(menu_option::text, option_text_of(line));
-    option.set(menu_option::name, line[menu_line::name]);
     if (line[menu_line::mark] != "x") return;
     option.set(menu_option::type, marked_type);
     option.set(menu_option::state, MenuOptionState::no_validation);

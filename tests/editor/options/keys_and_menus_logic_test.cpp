@@ -48,7 +48,7 @@ TEST_F(MenuLines, LevelMarksMakeTheTree) {
     add("~File", "001");
     add("==~Open", "021015xOPENING"); // one level too deep
     add("");
-    add("=-");
+    add("=-", "       RULE");
     add("~Help", "002"); // behind an option without an id
     const auto options = saved();
 
@@ -62,6 +62,9 @@ TEST_F(MenuLines, LevelMarksMakeTheTree) {
     EXPECT_EQ(options[1][menu_option::acc_key], 15);
     EXPECT_EQ(options[1][menu_option::name], "OPENING ");
     EXPECT_EQ(options[1][menu_option::text], "~Open");
+    // A separator has its name in spaces like every other option, though it has no text.
+    EXPECT_EQ(options[2][menu_option::name], "RULE    ");
+    EXPECT_EQ(options[3][menu_option::name], std::string(8, ' '));
 }
 
 TEST_F(MenuLines, TheNamesAreAsWideAsTheLongestOnAnyLine) {
