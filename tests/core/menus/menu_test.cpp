@@ -205,6 +205,15 @@ TEST_F(Menus, FindsAnOptionByItsName) {
     request.set(menu_option::name, "SAVE");
     EXPECT_EQ(call(Function::get_menu_option, request), rc::ok);
     EXPECT_EQ(request[menu_option::id], 6);
+
+    // Options of the copy file's layout have no names, and a line without an id is not what was asked for.
+    MenuBuilder unnamed{"UNNAMED"};
+    unnamed.option(5, "Save").separator();
+    unnamed.last_option().set(menu_option::id, 0);
+    ASSERT_EQ(unnamed.define(), rc::ok);
+    const RecordBuffer by_name{menu_option::layout};
+    by_name.set(menu_option::name, "SAVE");
+    EXPECT_EQ(call(Function::get_menu_option, by_name), rc::not_found);
 }
 
 TEST_F(Menus, GivesBackEveryOptionThatFitsAndNoMore) {
