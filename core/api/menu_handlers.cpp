@@ -6,17 +6,25 @@
 #include "wyn/records/name_def.h"
 
 namespace wyn {
+namespace {
+
+ReturnCode reselecting_window_panel(ReturnCode result) {
+    if (result == rc::ok) reselect_window_panel();
+    return result;
+}
+
+} // namespace
 
 ReturnCode handle_set_menu_def(void* record) {
     const RecordView definition = menu_def_view(record);
     ensure_internal_window(definition[menu_def::name], InternalWindowFor::menu);
-    return set_menu_def(definition);
+    return reselecting_window_panel(set_menu_def(definition));
 }
 
 ReturnCode handle_read_menu(void* record) {
     const Name name = name_def::view(record)[name_def::name];
     ensure_internal_window(name);
-    return read_menu(name);
+    return reselecting_window_panel(read_menu(name));
 }
 
 ReturnCode handle_write_menu(void*) { return write_menu(); }
@@ -27,14 +35,20 @@ ReturnCode handle_get_menu_def(void* record) {
     return rc::ok;
 }
 
-ReturnCode handle_set_menu_option(void* record) { return set_menu_option(RecordView::of(record)); }
+ReturnCode handle_set_menu_option(void* record) {
+    return reselecting_window_panel(set_menu_option(RecordView::of(record)));
+}
 ReturnCode handle_get_menu_option(void* record) { return get_menu_option(RecordView::of(record)); }
-ReturnCode handle_insert_menu_option(void* record) { return insert_menu_option(RecordView::of(record)); }
-ReturnCode handle_delete_menu_option(void* record) { return delete_menu_option(RecordView::of(record)); }
+ReturnCode handle_insert_menu_option(void* record) {
+    return reselecting_window_panel(insert_menu_option(RecordView::of(record)));
+}
+ReturnCode handle_delete_menu_option(void* record) {
+    return reselecting_window_panel(delete_menu_option(RecordView::of(record)));
+}
 
 ReturnCode handle_clear_menu(void*) {
     clear_menu();
-    return rc::ok;
+    return reselecting_window_panel(rc::ok);
 }
 
 } // namespace wyn

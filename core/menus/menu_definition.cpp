@@ -5,8 +5,10 @@
 #include "core/panel_file/open_files.h"
 #include "core/panels/current.h"
 #include "core/panels/object_head.h"
+#include "core/panels/panel_store.h"
 #include "core/panels/record_parts.h"
 #include "core/window_table/window_hooks.h"
+#include "core/window_table/window_table.h"
 #include "wyn/records/menu_def.h"
 #include "wyn/records/menu_option.h"
 #include "wyn/records/window_def.h"
@@ -145,6 +147,12 @@ void clear_menu() {
     window.set(window_def::menu_rows, 0);
     window.set(window_def::menu_name, Name{});
     window.set(window_def::has_menu_accelerators, false);
+}
+
+void reselect_window_panel() {
+    if (!current.window) return;
+    const Panel panel = loaded_panel(current.window[window_def::panel_name]);
+    if (panel && panel != current.panel) select_window_panel();
 }
 
 } // namespace wyn

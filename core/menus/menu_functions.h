@@ -19,4 +19,8 @@ ReturnCode get_menu_option(RecordView record);
 ReturnCode insert_menu_option(RecordView record);
 ReturnCode delete_menu_option(RecordView record);
 
+// What a function code that changed the menu does last: the current window's PANEL-NAME panel becomes current again,
+// with no field current, when the program had made another panel current. Nothing when that panel is not loaded.
+void reselect_window_panel();
+
 } // namespace wyn

@@ -38,7 +38,8 @@ bool lies_in_table(const Repeat& repeat, int index) {
     return index >= 0 && index < rows * repeat[repeat_def::hor_occ];
 }
 
-// Of the program's whole table: how far the group can be displaced, and what its displacement 0 stands for.
+// Of the program's whole table: how far the group can be displaced, and what its displacement 0 stands for. The
+// length is negative for a table that is shorter than the group's visible rows.
 struct ScrollRange {
     int64_t base = 0;
     int64_t length = 0;
@@ -47,8 +48,7 @@ struct ScrollRange {
 ScrollRange scroll_range(const Repeat& repeat) {
     const LongCounters* counters = long_counters_of(repeat);
     const LongCounters whole = counters != nullptr ? *counters : LongCounters{0, repeat[repeat_def::vert_occ]};
-    return {whole.base,
-            std::max<int64_t>((whole.total - repeat[repeat_def::vert_vis]) * repeat[repeat_def::hor_occ], 0)};
+    return {whole.base, (whole.total - repeat[repeat_def::vert_vis]) * repeat[repeat_def::hor_occ]};
 }
 
 } // namespace
@@ -120,15 +120,16 @@ bool block_outside_display(const Repeat& repeat) {
            slot->block_disp + slot->block_occs < first + shown;
 }
 
+// A table shorter than its rows that the program has displaced keeps its thumb at the top.
 int repeat_scroll_percent(const Repeat& repeat, int displacement) {
     const ScrollRange range = scroll_range(repeat);
-    return static_cast<int>(
-        std::clamp<int64_t>((displacement + range.base) * 100 / std::max<int64_t>(range.length, 1), 0, 100));
+    const int64_t divisor = range.length == 0 ? 1 : range.length;
+    return static_cast<int>(std::clamp<int64_t>((displacement + range.base) * 100 / divisor, 0, 100));
 }
 
 int displacement_from_percent(const Repeat& repeat, int percent) {
     const ScrollRange range = scroll_range(repeat);
-    const int64_t wanted = percent * range.length / 100;
+    const int64_t wanted = percent * std::max<int64_t>(range.length, 0) / 100;
     const int64_t displacement = wanted - range.base;
     if (long_counters_of(repeat) == nullptr || (displacement >= 0 && displacement <= last_displacement(repeat)))
         return static_cast<int>(displacement);

@@ -3,6 +3,8 @@
 #include "tests/support/library_test.h"
 #include "windows/menus/menu_item_text.h"
 
+#include <functional>
+
 namespace wyn::test {
 namespace {
 
@@ -150,6 +152,43 @@ TEST_F(Menus, AWindowCalledHiddenKeepsItsMenuBarAsItWas) {
     EXPECT_EQ(outline(GetMenu(handle)), before);
 }
 
+// A program that made another panel current finds the window's own panel current again after a change of the
+// menu; one that only asks about the menu keeps its panel.
+TEST_F(Menus, AChangeOfTheMenuMakesTheWindowsOwnPanelCurrentAgain) {
+    panel().entry("ONE");
+    show();
+    PanelBuilder side{"SIDE"};
+    side.entry("A");
+    side.entry("B");
+    ASSERT_EQ(side.define(), rc::ok);
+    const auto take_up_main = [] {
+        const RecordBuffer asked{panel_def::layout};
+        asked.set(panel_def::name, "MAIN");
+        ASSERT_EQ(call(Function::get_panel_def, asked), rc::ok);
+        ASSERT_EQ(call(Function::get_tab_count), 1);
+    };
+    const struct {
+        const char* what;
+        std::function<ReturnCode()> run;
+        ReturnCode result;
+        int tab_count_after;
+    } calls[] = {
+        {"set option", [] { return call(Function::set_menu_option, option(21, 20, "Copy")); }, rc::ok, 2},
+        {"insert option", [] { return call(Function::insert_menu_option, option(15, 11, "New")); }, rc::ok, 2},
+        {"delete option", [] { return call(Function::delete_menu_option, option(15, 0, "")); }, rc::ok, 2},
+        {"define", [this] { return menu.define(); }, rc::ok, 2},
+        {"read", [] { return call_named(Function::read_menu, "MENU"); }, rc::ok, 2},
+        {"get option", [] { return call(Function::get_menu_option, option(21, 0, "")); }, rc::ok, 1},
+        {"no such option", [] { return call(Function::delete_menu_option, option(98, 0, "")); }, rc::not_found, 1},
+        {"clear", [] { return call(Function::clear_menu); }, rc::ok, 2},
+    };
+    for (const auto& one : calls) {
+        take_up_main();
+        EXPECT_EQ(one.run(), one.result) << one.what;
+        EXPECT_EQ(call(Function::get_tab_count), one.tab_count_after) << one.what;
+    }
+}
+
 TEST_F(Menus, FindsAnOptionByItsName) {
     RecordBuffer named{menu_def::layout};
     named.set(menu_def::name_len, 8);
@@ -166,6 +205,15 @@ TEST_F(Menus, FindsAnOptionByItsName) {
     request.set(menu_option::name, "SAVE");
     EXPECT_EQ(call(Function::get_menu_option, request), rc::ok);
     EXPECT_EQ(request[menu_option::id], 6);
+
+    // Options of the copy file's layout have no names, and a line without an id is not what was asked for.
+    MenuBuilder unnamed{"UNNAMED"};
+    unnamed.option(5, "Save").separator();
+    unnamed.last_option().set(menu_option::id, 0);
+    ASSERT_EQ(unnamed.define(), rc::ok);
+    const RecordBuffer by_name{menu_option::layout};
+    by_name.set(menu_option::name, "SAVE");
+    EXPECT_EQ(call(Function::get_menu_option, by_name), rc::not_found);
 }
 
 TEST_F(Menus, GivesBackEveryOptionThatFitsAndNoMore) {

@@ -263,6 +263,21 @@ TEST_F(RepeatPaging, AWindowHasPagesOfItsOwn) {
     EXPECT_EQ(longs(record)[repeat_ext::next_occ_l], 4);
 }
 
+// The bar counts the rows that lie beyond the visible ones. A table that the program shortens below them and
+// pushes down has none, and shows its thumb at the top.
+TEST_F(RepeatPaging, TheBarOfATableShorterThanItsRowsStaysAtTheTop) {
+    add_scroll_bar(table(5, 5));
+    fill_rows(5);
+    display();
+    const RecordBuffer record = request();
+    record.set(repeat_ext::total_sw, repeat_ext::use_word);
+    record.set(repeat_ext::total_occs, 3);
+    record.set(repeat_ext::disp_sw, repeat_ext::use_word);
+    record.set(repeat_ext::new_disp, 2);
+    ASSERT_EQ(call(Function::set_repeat_ext, record), rc::ok);
+    EXPECT_EQ(GetScrollPos(control("BAR"), SB_CTL), 0);
+}
+
 TEST_F(RepeatPaging, TwoGroupsHaveSlotsAndADeletedOneGivesItsUp) {
     for (const char* name : {"A", "B", "C"}) {
         panel().entry(name).length(9);

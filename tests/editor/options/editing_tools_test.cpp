@@ -103,9 +103,14 @@ TEST_F(QuickEdit, NoFormatLeavesNoLengthsAndABoxOfBlanksChangesNothing) {
 TEST_F(QuickEdit, AListsEntriesFollowItsFormat) {
     panel().list_box("LIST", {"One", "Two"}).at(1, 2).size(10, 3);
     panel().combo_box("COMBO", {"One"}).at(1, 20).size(10, 3);
+    panel().list_box("MORE", {"xx"}).at(5, 2).size(10, 3);
     applies(1, 3, {.value = "99999"}).answers_box("Non-alphanumeric format will be ignored");
     applies(1, 21, {.text = "a,bcde,f", .option = "Protected", .tool = tool_key::protection});
+    applies(5, 3, {.text = "a,b,c"});
     edit();
+    // A list box counts its entries by MAX-LEN.
+    EXPECT_EQ(field("MORE")[field_def::initial_val], "a b c ");
+    EXPECT_EQ(field("MORE")[field_def::max_len], 6);
     EXPECT_EQ(field("LIST")[field_def::fmt], "XXXXX");
     EXPECT_EQ(field("LIST")[field_def::initial_val], "One  Two  ");
     EXPECT_EQ(field("LIST")[field_def::max_len], 10);
