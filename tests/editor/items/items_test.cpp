@@ -385,6 +385,17 @@ TEST_F(Items, AMovedRepeatGroupKeepsTheValuesOfItsLaterMembersWhenTheFirstHasNon
     EXPECT_EQ(StoredValues{edited_panel().repeats().at(0)}.value(1, 1), "2  ");
 }
 
+// A reference that names no file is dropped, and the rows stay as many as they were.
+TEST_F(Items, AMovedRepeatGroupDropsAFileReferenceWithoutAName) {
+    three_rows_from(words({repeat_def::from_file, 0}));
+    user().clicks(in_editor(3, 19)).presses(enter).drags(in_editor(3, 19), in_editor(6, 21));
+    edit();
+    EXPECT_EQ(cell_of("CODE"), Cell(5, 5));
+    const Repeat moved = edited_panel().repeats().at(0);
+    EXPECT_EQ(repeat_def::source(moved).part(Part::fixed).size(), 0u);
+    EXPECT_EQ(moved[repeat_def::vert_occ], 3);
+}
+
 TEST_F(Items, AMovedRepeatGroupStillNamesItsFile) {
     write_file("rows.dat", "A1one\r\nB2two\r\n");
     const std::string reference = words({repeat_def::from_file, 8}) + "rows.dat";
