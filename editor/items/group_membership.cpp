@@ -177,7 +177,10 @@ void store_group() {
 void store_repeat() { call_api_function(Function::set_repeat_def, session.repeat); }
 
 void store_rebuilt_repeat() {
-    const RecordBuffer& repeat = session.repeat;
+    RecordBuffer& repeat = session.repeat;
+    // A reference that names no file is none.
+    if (names_a_file(repeat) && repeat_def::named_file(repeat_def::source(repeat)).empty())
+        repeat.resize(Part::variable, repeat[repeat_def::base_ids].size());
     if (names_a_file(repeat)) give_repeat_the_rows_of_a_file();
     repeat.set(repeat_def::hor_disp, 0);
     repeat.set(repeat_def::vert_disp, 0);

@@ -5,6 +5,7 @@
 #include "tests/support/guarded.h"
 #include "tests/support/library_test.h"
 #include "wyn/records/property.h"
+#include "wyn/records/repeat_def.h"
 
 namespace wyn::test {
 namespace {
@@ -163,6 +164,21 @@ TEST_F(Properties, AnItemGrowsAndShrinksBetweenItsNeighbours) {
         EXPECT_EQ(get("FVC0000000099", 1), step.item) << step.key;
         EXPECT_EQ(get("FVA0000000099", 1) + get("FVH0000000099", 1), "X(4)mine") << step.key;
     }
+}
+
+// Behind a repeat group's base ids stand its values or, here, the name of their file, and no room to spare.
+TEST_F(Properties, ARepeatGroupsListGrowsInFrontOfTheNameOfItsFile) {
+    panel().entry("A").length(2);
+    panel().entry("B").length(2);
+    const std::string reference = words({repeat_def::from_file, 8}) + "rows.dat";
+    RecordBuffer& repeat = panel().repeat({"A"}, 3, 3).with(repeat_def::id, 6).record();
+    repeat.assign(repeat_def::base_ids, words({1}));
+    repeat.resize(Part::variable, 2 + reference.size());
+    copy_bytes(repeat_def::source(repeat).part(Part::fixed), as_bytes(reference));
+    open();
+    EXPECT_EQ(set("RVA0000200002N", 6, "2"), rc::ok);
+    EXPECT_EQ(get("RVA0000000004N", 6), "00001 00002");
+    EXPECT_EQ(as_text(repeat_def::source(current.panel.repeat(6)).part(Part::fixed)), reference);
 }
 
 TEST_F(Properties, AnAppendTellsTheListOfItEvenWhenItAddsNothing) {

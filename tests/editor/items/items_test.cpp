@@ -204,6 +204,17 @@ TEST_F(Items, AFieldIsReadWholeHoweverLongItsValues) {
     edit();
 }
 
+// However long its title, the whole of it comes along.
+TEST_F(Items, AMovedGroupKeepsAllOfALongTitle) {
+    const std::string title = std::string(90, 't') + "end";
+    panel().radio_button("YES", "Yes", "y").at(3, 4).size(8);
+    panel().group({"YES"}).frame(title).one_choice().at(2, 3).size(14, 5);
+    user().clicks(in_editor(4, 14)).presses(enter).drags(in_editor(4, 14), in_editor(6, 19));
+    edit();
+    EXPECT_EQ(cell_of("YES"), Cell(5, 9));
+    EXPECT_EQ(edited_panel().groups().at(0)[group_def::title], title);
+}
+
 TEST_F(Items, ASizedGroupGathersTheFieldsInside) {
     two_choices();
     panel().radio_button("MAYBE", "Maybe", "m").at(3, 20).size(8);
@@ -363,6 +374,26 @@ TEST_F(Items, ARepeatGroupWhoseValuesFillTheirRoomTakesInNoFurtherField) {
     EXPECT_EQ(sized[repeat_def::width], 230);
     EXPECT_EQ(repeat_base_ids(sized), (std::vector{id_of("CODE"), id_of("TEXT")}));
     EXPECT_TRUE(as_text(repeat_def::source(sized).part(Part::fixed)) == values);
+}
+
+// Each member's values are its own, so those of the later ones stay when the first has none.
+TEST_F(Items, AMovedRepeatGroupKeepsTheValuesOfItsLaterMembersWhenTheFirstHasNone) {
+    three_rows_from(words({0, 2, 0, 3}) + "one2  ");
+    user().clicks(in_editor(3, 19)).presses(enter).drags(in_editor(3, 19), in_editor(6, 21));
+    edit();
+    EXPECT_EQ(cell_of("CODE"), Cell(5, 5));
+    EXPECT_EQ(StoredValues{edited_panel().repeats().at(0)}.value(1, 1), "2  ");
+}
+
+// A reference that names no file is dropped, and the rows stay as many as they were.
+TEST_F(Items, AMovedRepeatGroupDropsAFileReferenceWithoutAName) {
+    three_rows_from(words({repeat_def::from_file, 0}));
+    user().clicks(in_editor(3, 19)).presses(enter).drags(in_editor(3, 19), in_editor(6, 21));
+    edit();
+    EXPECT_EQ(cell_of("CODE"), Cell(5, 5));
+    const Repeat moved = edited_panel().repeats().at(0);
+    EXPECT_EQ(repeat_def::source(moved).part(Part::fixed).size(), 0u);
+    EXPECT_EQ(moved[repeat_def::vert_occ], 3);
 }
 
 TEST_F(Items, AMovedRepeatGroupStillNamesItsFile) {
