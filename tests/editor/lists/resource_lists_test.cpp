@@ -110,6 +110,15 @@ TEST_F(ResourceLists, DeleteAColourOnlyWhenTheUserIsSure) {
     EXPECT_TRUE(stored(DefinitionTable::colours, 12));
 }
 
+TEST_F(ResourceLists, SayWhenTheFontsFileCannotKeepAColour) {
+    write_file("fonts.WYN", "damaged");
+    opens_field_property("Color").clicks(row(2), Button::right).types("n");
+    user().types("Alarm").presses(tab).types("Yellow").presses(enter);
+    user().answers_box("The fonts file cannot be written").presses(enter);
+    edit();
+    EXPECT_EQ(read_file("fonts.WYN"), "damaged");
+}
+
 TEST_F(ResourceLists, ThePopupMenuOpensOnTheRowThatWasClicked) {
     const auto menu = [] { return FindWindowA("#32768", nullptr); };
     opens_field_property("Color").clicks(row(3), Button::right).waits_until([&] { return IsWindowVisible(menu()); });
