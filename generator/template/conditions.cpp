@@ -12,6 +12,11 @@ namespace {
 
 constexpr std::string_view relation_characters = "=<>!";
 
+// In the named form only the blank separates; a tab or another control character is part of an operand.
+void skip_blanks(Cursor& cursor) {
+    while (cursor.peek() == ' ') cursor.take();
+}
+
 enum class Relation { equal, not_equal, less_or_equal, less, greater_or_equal, greater };
 
 struct Comparison {
@@ -47,7 +52,7 @@ bool read_quotable_operand(Run& run, Cursor& cursor, std::string_view stops, std
     for (bool quoted = false; !cursor.at_line_end();) {
         if (cursor.take_if('"')) quoted = !quoted;
         else if (!quoted && cursor.at_one_of(stops)) return true;
-        else if (!quoted && is_spacing(cursor.peek())) cursor.take();
+        else if (!quoted && cursor.peek() == ' ') cursor.take();
         else if (!append_piece(run, cursor, operand)) return false;
     }
     return false;
@@ -66,8 +71,8 @@ Comparison parse_condition_named(Run& run, Cursor& cursor) {
     Comparison comparison;
     if (!read_quotable_operand(run, cursor, relation_characters, comparison.x)) return comparison;
     comparison.relation = take_relation(cursor);
-    cursor.skip_spacing();
-    read_quotable_operand(run, cursor, " \t", comparison.y);
+    skip_blanks(cursor);
+    read_quotable_operand(run, cursor, " ", comparison.y);
     return comparison;
 }
 
@@ -115,7 +120,7 @@ bool holds(std::string_view x, Relation relation, std::string_view y) {
 
 bool evaluate_condition(Run& run, const Directive& directive, Cursor& cursor) {
     if (directive.named) {
-        cursor.skip_spacing();
+        skip_blanks(cursor);
         if (cursor.rest().starts_with("first-time")) return run.first_pass;
     }
     const auto [x, relation, y] =

@@ -228,14 +228,15 @@ TEST_F(Directives, ComputeWithVariablesThatOutliveTheRun) {
 }
 
 TEST_F(Directives, CompareNumbersAsNumbersAndTextsAsBytes) {
-    variables = {"128", "a b"};
+    variables = {"128", "a b", "a\tb"};
     const auto holds = [&](const char* condition) { return expand(std::string{condition} + "\r\ny\n$028\n") == "y\n"; };
+    // In the named form a tab is no blank: it belongs to the operand.
     for (const char* condition : {"$027$040=(128) comment", "$02710>(2)", "$027-5<(3)", "$0275-3<(6)", "$027ABC>(AB)",
                                   "$027AB<=(AB )", "$027$032C8(1)=(X'00')", "$027X'E9'>(z)", "$if $var-1 = \"a b\"",
-                                  "$if 1 2 >= 12 x", "$if $panel-name!=\"=\""})
+                                  "$if 1 2 >= 12 x", "$if $panel-name!=\"=\"", "$if $var-2 = a\tb"})
         EXPECT_TRUE(holds(condition)) << condition;
-    for (const char* condition :
-         {"$027$040=(128 )", "$027x!=()", "$027$049!=(1)", "$0279<(-A)", "$if first-time", "$if"})
+    for (const char* condition : {"$027$040=(128 )", "$027x!=()", "$027$049!=(1)", "$0279<(-A)", "$if first-time",
+                                  "$if", "$if a\t= a", "$if a =\ta"})
         EXPECT_FALSE(holds(condition)) << condition;
 }
 
