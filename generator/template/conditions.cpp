@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::string_view relation_characters = "=<>!";
 
-// In the named form only the blank separates; a tab or another control character is part of an operand.
-void skip_blanks(Cursor& cursor) {
-    while (cursor.peek() == ' ') cursor.take();
-}
-
 enum class Relation { equal, not_equal, less_or_equal, less, greater_or_equal, greater };
 
 struct Comparison {
@@ -71,7 +66,7 @@ Comparison parse_condition_named(Run& run, Cursor& cursor) {
     Comparison comparison;
     if (!read_quotable_operand(run, cursor, relation_characters, comparison.x)) return comparison;
     comparison.relation = take_relation(cursor);
-    skip_blanks(cursor);
+    cursor.skip_blanks();
     read_quotable_operand(run, cursor, " ", comparison.y);
     return comparison;
 }
@@ -120,7 +115,7 @@ bool holds(std::string_view x, Relation relation, std::string_view y) {
 
 bool evaluate_condition(Run& run, const Directive& directive, Cursor& cursor) {
     if (directive.named) {
-        skip_blanks(cursor);
+        cursor.skip_blanks();
         if (cursor.rest().starts_with("first-time")) return run.first_pass;
     }
     const auto [x, relation, y] =

@@ -34,6 +34,10 @@ public:
     void skip_spacing() {
         while (!at_line_end() && is_spacing(peek())) take();
     }
+    // Where the named forms separate their operands, only the blank does; a tab belongs to the text.
+    void skip_blanks() {
+        while (peek() == ' ') take();
+    }
 
 private:
     std::string_view rest_;

@@ -9,7 +9,7 @@ namespace wyn::generator {
 namespace {
 
 constexpr size_t longest_variable = 80;
-constexpr std::string_view word_ends = " \t";
+constexpr std::string_view word_ends = " ";
 
 struct NamedVariable {
     std::string* value = nullptr; // null when no variable is named
@@ -40,7 +40,7 @@ std::string operand_text_digits(Run& run, Cursor& cursor) {
 }
 
 std::string operand_text_named(Run& run, Cursor& cursor) {
-    cursor.skip_spacing();
+    cursor.skip_blanks();
     const bool quoted = cursor.take_if('"');
     return expand_until(run, cursor, quoted ? "\"" : word_ends);
 }
@@ -68,9 +68,9 @@ std::string operation_result(const Run& run, std::string_view x, char operation,
 
 // A quoted text or a word, behind a keyword that may be left out.
 std::string_view take_literal(Cursor& cursor, std::string_view keyword) {
-    cursor.skip_spacing();
-    if (Cursor ahead = cursor; ahead.take_until(" \t\"") == keyword) cursor = ahead;
-    cursor.skip_spacing();
+    cursor.skip_blanks();
+    if (Cursor ahead = cursor; ahead.take_until(" \"") == keyword) cursor = ahead;
+    cursor.skip_blanks();
     if (!cursor.take_if('"')) return cursor.take_until(word_ends);
     const std::string_view text = cursor.take_until("\"");
     cursor.take_if('"');

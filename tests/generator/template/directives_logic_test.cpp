@@ -218,6 +218,9 @@ TEST_F(Directives, ComputeWithVariablesThatOutliveTheRun) {
         {"$050 $var-1 = (x)", "(x)"},
         {"$set $var-1", "(x)"},
         {"$inspect $var-1 replacing \"\" by y", "(x)"},
+        // A named operand is a word up to a blank; a tab is part of it.
+        {"$set $var-1 = x\ty", "x\ty"},
+        {"$inspect $var-1 replacing \ty by z", "xz"},
     };
     for (const Case& step : steps) {
         EXPECT_EQ(expand(step.lines), "");
