@@ -140,6 +140,16 @@ TEST_F(ProgramLayout, EveryGroupOfAPanelIsLaidOutOnce) {
     EXPECT_EQ(panel_program_length(), 101);
 }
 
+// A member that is laid out by itself keeps a place of its own and takes no number, even in a group whose members
+// share one value.
+TEST_F(ProgramLayout, AGroupsOwnScrollBarIsLaidOutByItself) {
+    panel().entry("R1").length(1);
+    panel().scroll_bar("BAR").length(3).with(field_def::v2_group_scroll_bar);
+    panel().entry("R2").length(1);
+    panel().group({"R1", "BAR", "R2"}).with(group_def::select_type, SelectType::automatic);
+    EXPECT_EQ(lay_out(panel()), "0/1 1/0 0/2 = 4/2");
+}
+
 TEST_F(ProgramLayout, OccurrencesSideBySideTakeRoomInEveryRow) {
     panel().entry("CODE").at(1, 1).length(4);
     panel().entry("TEXT").at(1, 10).length(8);
