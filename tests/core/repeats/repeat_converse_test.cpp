@@ -4,6 +4,8 @@
 #include "tests/core/repeats/table_test.h"
 #include "tests/support/looks.h"
 
+#include <optional>
+
 namespace wyn::test {
 namespace {
 
@@ -13,6 +15,17 @@ protected:
     std::string last_place() {
         return std::string{trimmed(data()[converse_data::last_field])} + ' ' +
                std::to_string(data()[converse_data::last_occurs]);
+    }
+
+    // A one-field text group of three rows, with the converse asked to start in the second row at the given column.
+    void start_in_the_second_row_of_lines(std::optional<RepeatTabbing> tabbing, int column) {
+        panel().custom("LINE").at(2, 2).length(10).size(12, 2).with(field_def::blank_first, YesNo::no);
+        auto& group = panel().repeat({"LINE"}, 3, 3);
+        if (tabbing) group.with(repeat_def::tab_sw, *tabbing);
+        display();
+        data().set(converse_data::next_fld_id, repeat_field_at(current.panel.repeat(1), id_of("LINE"), 2).id());
+        data().set(converse_data::row_col_sw, row_col::column_in_field);
+        data().set(converse_data::cursor_col, column);
     }
 };
 
@@ -163,12 +176,7 @@ TEST_F(RepeatConverse, AScrollKeyThatReturnsLeavesTheCursorInTheRowItScrolled) {
 }
 
 TEST_F(RepeatConverse, ComingBackToTheFirstRowStartsAtTheBeginningOfItsText) {
-    panel().custom("LINE").at(2, 2).length(10).size(12, 2).with(field_def::blank_first, YesNo::no);
-    panel().repeat({"LINE"}, 3, 3);
-    display();
-    data().set(converse_data::next_fld_id, repeat_field_at(current.panel.repeat(1), id_of("LINE"), 2).id());
-    data().set(converse_data::row_col_sw, row_col::column_in_field);
-    data().set(converse_data::cursor_col, 3);
+    start_in_the_second_row_of_lines(std::nullopt, 3);
     user().types("x").presses(enter);
     converse();
     EXPECT_EQ(value_of("LINE", 1), "x         ");
@@ -177,12 +185,7 @@ TEST_F(RepeatConverse, ComingBackToTheFirstRowStartsAtTheBeginningOfItsText) {
 
 // Only a group that tabs one row takes the cursor back to the row it left; any other keeps the program's column.
 TEST_F(RepeatConverse, TheCursorStartsAtTheColumnThatTheProgramPutsItIn) {
-    panel().custom("LINE").at(2, 2).length(10).size(12, 2).with(field_def::blank_first, YesNo::no);
-    panel().repeat({"LINE"}, 3, 3).with(repeat_def::tab_sw, RepeatTabbing::all_rows);
-    display();
-    data().set(converse_data::next_fld_id, repeat_field_at(current.panel.repeat(1), id_of("LINE"), 2).id());
-    data().set(converse_data::row_col_sw, row_col::column_in_field);
-    data().set(converse_data::cursor_col, 3);
+    start_in_the_second_row_of_lines(RepeatTabbing::all_rows, 3);
     user().types("x").presses(enter);
     converse();
     EXPECT_EQ(value_of("LINE", 2), "   x      ");
