@@ -145,6 +145,19 @@ TEST_F(Grid, LeavingABitListOfSeveralItemsUnchosenKeepsTheirBits) {
     for (const char* name : {"QTY", "RUSH"}) EXPECT_EQ(field(name)[field_def::anchor], anchors) << name;
 }
 
+// A value that the item does not let be changed has no list to choose it from: a choice there would only show a
+// value that is not the item's.
+TEST_F(Grid, OffersNoListForAValueThatCannotBeChanged) {
+    opens_properties_at(14, 30);
+    walks_to("Grid info in panel data").presses(enter).does([] {
+        EXPECT_FALSE(editor_window("$proplst"));
+        EXPECT_FALSE(in_place_entry());
+    });
+    user().presses(up_arrow).presses(enter).presses(escape);
+    edit();
+    EXPECT_EQ(shown("Grid info in panel data"), "No");
+}
+
 TEST_F(Grid, EditsAStaticsTextAsItsTypeAsks) {
     opens_properties_at(1, 3);
     walks_to("Text").presses(shift + end_key).types("Number of pieces ordered").presses(enter);

@@ -177,6 +177,20 @@ TEST_F(Session, InputInACallersWindowWithoutAPanelIsHandedBackWithNoName) {
     EXPECT_FALSE(Name{call_block()[editor_call::panel_name]}.given());
 }
 
+// The frames around the edit window are the editor's own, as much as the edit window: a click there is no input
+// for the caller.
+TEST_F(Session, AClickInTheFrameOfTheEditAreaIsNotHandedBack) {
+    edit();
+    Conversation own{"CALLERS"};
+    own.window_record().set(window_def::col, 340);
+    own.window_record().set(window_def::bor_type, WindowBorder::main);
+    own.panel().size(20, 10).entry("NOTE");
+    own.display();
+    user().clicks([] { return on_screen(editor_window(window_name::edit_frame), {0, 40}); }).clicks(own.on("NOTE"));
+    EXPECT_EQ(handed_back().front(), key::switch_window);
+    EXPECT_EQ(call_block()[editor_call::panel_name], Name{"CALLERS"});
+}
+
 // The editor's loops wait for a switch of window. Input that cannot be taken, because the window no longer holds
 // the panel asked for, is one: to the window where the input stands, or such a loop would wait on for ever.
 TEST_F(Session, InputThatCannotBeTakenIsASwitchToTheCurrentWindow) {
