@@ -89,6 +89,23 @@ TEST_F(ConverseDriver, AnAreaThatTheRecordLacksStaysRegistered) {
     EXPECT_FALSE(IsWindowEnabled(control("NAME")));
 }
 
+// A negative length is no area: the next one still starts where the last real one ended, not inside the record.
+TEST_F(ConverseDriver, ANegativeAreaLengthCountsAsNoArea) {
+    display();
+    for (const Word negative : {converse_data::colr_len, converse_data::field_len}) {
+        RecordBuffer record{converse_data::layout};
+        record.set(converse_data::wait_sw, WaitMode::no_input);
+        record.set(negative, -1);
+        record.set(converse_data::type_len, 1);
+        record.resize_tail(1);
+        record.tail()[0] = static_cast<uint8_t>(Protection::greyed);
+        const Guarded guarded{record.all_bytes()};
+        EXPECT_EQ(call(Function::converse_panel, guarded.address()), rc::ok);
+        EXPECT_EQ(registered_field_area(), field_area().data());
+        EXPECT_FALSE(IsWindowEnabled(control("NAME")));
+    }
+}
+
 TEST_F(ConverseDriver, AnOlderRecordIsNotWrittenBeyondItsEnd) {
     display();
     RecordBuffer record{converse_data::layout};
