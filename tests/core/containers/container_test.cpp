@@ -389,6 +389,18 @@ TEST_F(Container, ASubpanelWithoutAKeyPressesNoButton) {
     }
 }
 
+// The subpanel to be on top is not shown, so its button is not pressed either.
+TEST_F(Container, ASubpanelToBeOnTopThatIsNotShownPressesNoButton) {
+    panel().field("LEFT").with(field_def::help_key, key::f5).with(field_def::curs_skip, Usage::subpanel_on_top);
+    panel().field("LEFT").with(field_def::output, Protection::area_z);
+    panel().field("RIGHT").with(field_def::help_key, key::f6);
+    add_picture_buttons({{{"TO-LEFT", 'L', key::f5}, {"TO-RIGHT", 'R', key::f6}}});
+    user().presses(enter);
+    converse();
+    EXPECT_FALSE(find_window("LEFT"));
+    EXPECT_EQ(program_data()[12], ' ');
+}
+
 TEST_F(Container, AClickOutsideEndsIt) {
     Conversation other{"OTHER"};
     other.panel().size(20, 8).entry("CODE");
