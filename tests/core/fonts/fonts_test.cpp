@@ -60,6 +60,15 @@ TEST_F(FontTables, AnEqualFontKeepsItsNumberAndANewOneTakesTheLowest) {
     greek.set(font_def::char_set, GREEK_CHARSET);
     EXPECT_EQ(define(greek), 2);
     EXPECT_EQ(define(font("Courier New", 16)), 3);
+    // A name of odd length is stored with a zero byte to make it even; that byte is no part of the name.
+    const auto short_name = [] {
+        RecordBuffer record = font("", 24);
+        record.resize(Part::variable, 5);
+        record.set(font_def::name, "Arial");
+        return record;
+    };
+    EXPECT_EQ(define(short_name()), 4);
+    EXPECT_EQ(define(short_name()), 4);
 
     EXPECT_EQ(call(Function::delete_font, font("", 0, 1)), rc::ok);
     EXPECT_EQ(call(Function::delete_font, font("", 0, 1)), rc::not_found);
