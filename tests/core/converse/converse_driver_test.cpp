@@ -12,6 +12,14 @@ protected:
 
     ReturnCode converse_stored() { return call(Function::converse_panel, data().address()); }
 
+    // A converse that waits for no input and greys NAME through its type area.
+    void expect_greyed_by(const RecordBuffer& record) {
+        const Guarded guarded{record.all_bytes()};
+        EXPECT_EQ(call(Function::converse_panel, guarded.address()), rc::ok);
+        EXPECT_EQ(registered_field_area(), field_area().data());
+        EXPECT_FALSE(IsWindowEnabled(control("NAME")));
+    }
+
     void store_panel() {
         create_file("app.pan");
         panel().write();
@@ -83,10 +91,7 @@ TEST_F(ConverseDriver, AnAreaThatTheRecordLacksStaysRegistered) {
     record.set(converse_data::type_len_l, 1);
     record.resize_tail(2);
     record.tail()[1] = static_cast<uint8_t>(Protection::greyed);
-    const Guarded guarded{record.all_bytes()};
-    EXPECT_EQ(call(Function::converse_panel, guarded.address()), rc::ok);
-    EXPECT_EQ(registered_field_area(), field_area().data());
-    EXPECT_FALSE(IsWindowEnabled(control("NAME")));
+    expect_greyed_by(record);
 }
 
 // A negative length is no area: the next one still starts where the last real one ended, not inside the record.
@@ -99,10 +104,7 @@ TEST_F(ConverseDriver, ANegativeAreaLengthCountsAsNoArea) {
         record.set(converse_data::type_len, 1);
         record.resize_tail(1);
         record.tail()[0] = static_cast<uint8_t>(Protection::greyed);
-        const Guarded guarded{record.all_bytes()};
-        EXPECT_EQ(call(Function::converse_panel, guarded.address()), rc::ok);
-        EXPECT_EQ(registered_field_area(), field_area().data());
-        EXPECT_FALSE(IsWindowEnabled(control("NAME")));
+        expect_greyed_by(record);
     }
 }
 

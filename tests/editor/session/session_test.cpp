@@ -38,6 +38,13 @@ protected:
     static std::string setting(const std::string& name) {
         return read_registry_string(settings_key, name, 20).value_or("none");
     }
+    // A main window of the caller's own, beside the editor's, with one entry field.
+    static void show_beside_the_editor(Conversation& own) {
+        own.window_record().set(window_def::col, 340);
+        own.window_record().set(window_def::bor_type, WindowBorder::main);
+        own.panel().size(20, 10).entry("NOTE");
+        own.display();
+    }
     static Place in_screen_window(int row, int col) {
         return [=] { return on_screen(editor_window(window_name::screen), {col * 2 + 1, row * 4 + 1}); };
     }
@@ -45,10 +52,7 @@ protected:
 
 TEST_F(Session, WithoutACallBlockItRunsUntilItsWindowIsClosed) {
     Conversation own{"CALLERS"};
-    own.window_record().set(window_def::col, 340);
-    own.window_record().set(window_def::bor_type, WindowBorder::main);
-    own.panel().size(20, 10).entry("NOTE");
-    own.display();
+    show_beside_the_editor(own);
     // Input in a window of the caller's own only brings the editor back.
     user().clicks(own.on("NOTE")).does([] {
         EXPECT_EQ(title(), "WYN - no file");
@@ -159,10 +163,7 @@ TEST_F(Session, TheCallerIsToldOfEachNewItemWhenItAsks) {
 TEST_F(Session, InputInTheCallersOwnWindowIsHandedBack) {
     edit();
     Conversation own{"CALLERS"};
-    own.window_record().set(window_def::col, 340);
-    own.window_record().set(window_def::bor_type, WindowBorder::main);
-    own.panel().size(20, 10).entry("NOTE");
-    own.display();
+    show_beside_the_editor(own);
     user().clicks(own.on("NOTE"));
     EXPECT_EQ(handed_back().front(), key::switch_window);
     EXPECT_EQ(call_block()[editor_call::panel_name], Name{"CALLERS"});
@@ -182,10 +183,7 @@ TEST_F(Session, InputInACallersWindowWithoutAPanelIsHandedBackWithNoName) {
 TEST_F(Session, AClickInTheFrameOfTheEditAreaIsNotHandedBack) {
     edit();
     Conversation own{"CALLERS"};
-    own.window_record().set(window_def::col, 340);
-    own.window_record().set(window_def::bor_type, WindowBorder::main);
-    own.panel().size(20, 10).entry("NOTE");
-    own.display();
+    show_beside_the_editor(own);
     user().clicks([] { return on_screen(editor_window(window_name::edit_frame), {0, 40}); }).clicks(own.on("NOTE"));
     EXPECT_EQ(handed_back().front(), key::switch_window);
     EXPECT_EQ(call_block()[editor_call::panel_name], Name{"CALLERS"});
@@ -262,10 +260,7 @@ TEST_F(Session, ASecondSessionStartsClean) {
     edit();
     ASSERT_TRUE(session.modified);
     Conversation own{"CALLERS"};
-    own.window_record().set(window_def::col, 340);
-    own.window_record().set(window_def::bor_type, WindowBorder::main);
-    own.panel().size(20, 10).entry("NOTE");
-    own.display();
+    show_beside_the_editor(own);
     call_block().set(editor_call::end_session, YesNo::yes);
     call_editor();
     EXPECT_EQ(call_block()[editor_call::key], key::menu);
